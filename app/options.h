@@ -1,0 +1,18 @@
+#pragma once
+// Command-line options of the strike executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<std::string> profile;  // --profile PATH
+  std::optional<std::string> script;   // --script FILE
+};
+
+// Nothing, with a message in error, for arguments it does not understand.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace app

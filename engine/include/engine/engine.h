@@ -1,0 +1,187 @@
+#pragma once
+// The engine: owns the scene objects, the clocks, the scenes, the store and the platform
+// services, and runs the frame loop. One engine runs at a time (Engine::current()).
+//
+// Frame order (runFrame):
+//   1. host messages        queued messages from the host, delivered by object and method name
+//   2. fixed steps          pending starts, then per 0.02 s of game time: onFixedUpdate,
+//                           the physics step, contact notifications
+//   3. update               pending starts, then onUpdate
+//   4. timed sequences      resumed sequences and delayed calls whose wait is over
+//   5. late update          onLateUpdate
+//   6. scene load           a requested load replaces the scene here, never inside a handler
+//   7. destruction          objects destroyed during the frame are torn down
+//   8. profile commit       the frame's store writes, in one transaction
+// then the renderer draws, when there is one.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/analytics.h"
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/date_text.h"
+#include "engine/host.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/platform.h"
+#include "engine/pref_store.h"
+#include "engine/random.h"
+#include "engine/render.h"
+#include "engine/scenes.h"
+#include "engine/time.h"
+#include "engine/ui.h"
+
+namespace eng {
+
+class PhysicsWorld;
+class Scheduler;
+
+// The application's identity, from the build settings.
+struct Application {
+  std::string version = STRIKE_VERSION;
+  std::string identifier = "com.strikecampaign.game";
+};
+
+struct EngineConfig {
+  std::unique_ptr<PrefStore> prefs;   // default: in memory
+  std::unique_ptr<HostActivity> host; // default: a RecordingHost
+};
+
+class Engine {
+ public:
+  Engine();
+  explicit Engine(EngineConfig config);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  // The running engine, or null.
+  static Engine* current();
+
+  // --- objects -------------------------------------------------------------------------------
+  // A new active object. Its components wake when added, unless a scene is being built, in
+  // which case the whole scene wakes together once its builder has finished.
+  Object& createObject(std::string name, Object* parent = nullptr);
+  // Destroys the object and its subtree at the frame's destruction point; from now on handles
+  // to it resolve to null and lookups skip it.
+  void destroy(Object& object);
+  // Keeps a root object (and its subtree) alive across scene loads.
+  void markPersistent(Object& object);
+
+  // Lookups among live objects, persistent ones included, in creation order.
+  Object* find(std::string_view name, bool includeInactive = false) const;
+  Object* findWithTag(std::string_view tag) const;  // active objects only
+  Object* findByPath(std::string_view path) const;  // "Root/Child/Grandchild"
+  // Live components whose type has that name, active or not, in creation order.
+  std::vector<Component*> componentsOfType(std::string_view typeName) const;
+  template <class T>
+  T* findComponent() const;
+  // Root objects in creation order.
+  std::vector<Object*> roots() const;
+
+  // --- services ------------------------------------------------------------------------------
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  SceneManager& scenes() { return scenes_; }
+  const SceneManager& scenes() const { return scenes_; }
+  PrefStore& prefs() { return *prefs_; }
+  Log& log() { return log_; }
+  HostActivity& host() { return *host_; }
+  HostMessages& hostMessages() { return hostMessages_; }
+  Analytics& analytics() { return analytics_; }
+  SoundLog& sounds() { return sounds_; }
+  RenderSettings& render() { return render_; }
+  const RenderSettings& render() const { return render_; }
+  BusyIndicator& busyIndicator() { return busy_; }
+  Random& random() { return random_; }
+  Clock& clock() { return clock_; }
+  DateFormat& dateFormat() { return dateFormat_; }
+  Application& app() { return app_; }
+  Input& input() { return input_; }
+  PhysicsWorld& physics() { return *physics_; }
+  Scheduler& scheduler() { return *scheduler_; }
+
+  void setInputSource(InputSource* source) { inputSource_ = source; }
+  void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+
+  // --- the loop ------------------------------------------------------------------------------
+  // Runs one frame that took realSeconds of real time. Returns false when the input source
+  // reports that the player closed the window.
+  bool runFrame(double realSeconds);
+  // Performs a requested scene load now (the frame's scene-load point, or the driver's `load`).
+  void applySceneLoad();
+
+  // Engine only: slot lookup behind handles.
+  Object* resolve(uint32_t index, uint64_t serial) const;
+
+ private:
+  friend struct Lifecycle;
+  void deliverHostMessages();
+  void runFixedSteps();
+  void stepPhysics();
+  void flushDestroyed();
+  void buildScene(const std::string& name);
+  template <class F>
+  void forEachLiveComponent(F&& f);
+
+  struct Slot {
+    std::unique_ptr<Object> object;
+    uint64_t serial = 0;
+  };
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
+  std::vector<Object*> destroyQueue_;
+  std::vector<ComponentRef<Component>> pendingStarts_;
+  bool building_ = false;
+  double fixedAccumulator_ = 0;
+
+  Time time_;
+  SceneManager scenes_;
+  std::unique_ptr<PrefStore> prefs_;
+  Log log_;
+  std::unique_ptr<HostActivity> host_;
+  HostMessages hostMessages_;
+  Analytics analytics_;
+  SoundLog sounds_;
+  RenderSettings render_;
+  BusyIndicator busy_;
+  Random random_;
+  Clock clock_;
+  DateFormat dateFormat_;
+  Application app_;
+  Input input_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<Scheduler> scheduler_;
+  InputSource* inputSource_ = nullptr;
+  Renderer* renderer_ = nullptr;
+};
+
+template <class T>
+T* Engine::findComponent() const {
+  for (auto* c : componentsOfType(T::kTypeName))
+    if (auto* t = dynamic_cast<T*>(c)) return t;
+  return nullptr;
+}
+
+// The engine that owns this component.
+inline Engine& Component::engine() const { return object_->engine(); }
+
+template <class T>
+ComponentRef<T>::ComponentRef(T* component) {
+  if (!component) return;
+  owner_ = ObjectRef(component->object());
+  serial_ = component->serial();
+}
+
+template <class T>
+T* ComponentRef<T>::get() const {
+  Object* owner = owner_.get();
+  if (!owner) return nullptr;
+  for (const auto& c : owner->components())
+    if (c->serial() == serial_) return static_cast<T*>(c.get());
+  return nullptr;
+}
+
+}  // namespace eng

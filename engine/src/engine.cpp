@@ -1,0 +1,263 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+#include "engine/physics_world.h"
+#include "lifecycle.h"
+#include "scheduler.h"
+
+namespace eng {
+
+uint64_t takeSerial();
+
+namespace {
+Engine* running = nullptr;
+}
+
+Engine::Engine() : Engine(EngineConfig{}) {}
+
+Engine::Engine(EngineConfig config)
+    : prefs_(config.prefs ? std::move(config.prefs) : PrefStore::inMemory()),
+      host_(config.host ? std::move(config.host) : std::make_unique<RecordingHost>()),
+      dateFormat_(*DateFormat::forLocale("en-US")),
+      physics_(std::make_unique<PhysicsWorld>()),
+      scheduler_(std::make_unique<Scheduler>()) {
+  running = this;
+}
+
+Engine::~Engine() {
+  for (Object* root : roots()) Lifecycle::teardown(*root);
+  scheduler_.reset();
+  slots_.clear();
+  if (running == this) running = nullptr;
+}
+
+Engine* Engine::current() { return running; }
+
+Object& Engine::createObject(std::string name, Object* parent) {
+  uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  uint64_t serial = takeSerial();
+  slots_[index].object.reset(new Object(*this, std::move(name), index, serial));
+  slots_[index].serial = serial;
+  Object& object = *slots_[index].object;
+  object.awaitingAwake_ = building_;
+  if (parent) {
+    object.parent_ = parent;
+    parent->children_.push_back(&object);
+    object.awaitingAwake_ = object.awaitingAwake_ || parent->awaitingAwake_;
+  }
+  return object;
+}
+
+void Engine::destroy(Object& object) {
+  if (object.pendingDestroy_) return;
+  // Mark the subtree first, so that handles to any part of it resolve to null at once.
+  std::vector<Object*> stack{&object};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    o->pendingDestroy_ = true;
+    for (Object* c : o->children_) stack.push_back(c);
+  }
+  destroyQueue_.push_back(&object);
+}
+
+void Engine::markPersistent(Object& object) {
+  Object* root = &object;
+  while (root->parent_) root = root->parent_;
+  root->persistent_ = true;
+}
+
+Object* Engine::resolve(uint32_t index, uint64_t serial) const {
+  if (index >= slots_.size()) return nullptr;
+  const Slot& slot = slots_[index];
+  if (slot.serial != serial || !slot.object || slot.object->pendingDestroy_) return nullptr;
+  return slot.object.get();
+}
+
+std::vector<Object*> Engine::roots() const {
+  std::vector<Object*> result;
+  for (const auto& slot : slots_)
+    if (slot.object && !slot.object->parent_) result.push_back(slot.object.get());
+  std::sort(result.begin(), result.end(), [](Object* a, Object* b) { return a->serial_ < b->serial_; });
+  return result;
+}
+
+Object* Engine::find(std::string_view name, bool includeInactive) const {
+  Object* best = nullptr;
+  for (const auto& slot : slots_) {
+    Object* o = slot.object.get();
+    if (!o || o->pendingDestroy_ || o->name_ != name) continue;
+    if (!includeInactive && !o->activeInHierarchy()) continue;
+    if (!best || o->serial_ < best->serial_) best = o;
+  }
+  return best;
+}
+
+Object* Engine::findWithTag(std::string_view tag) const {
+  Object* best = nullptr;
+  for (const auto& slot : slots_) {
+    Object* o = slot.object.get();
+    if (!o || o->pendingDestroy_ || o->tag_ != tag || !o->activeInHierarchy()) continue;
+    if (!best || o->serial_ < best->serial_) best = o;
+  }
+  return best;
+}
+
+Object* Engine::findByPath(std::string_view path) const {
+  size_t slash = path.find('/');
+  std::string_view head = path.substr(0, slash);
+  for (Object* root : roots()) {
+    if (root->pendingDestroy_ || root->name_ != head) continue;
+    if (slash == std::string_view::npos) return root;
+    if (Object* found = root->child(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+std::vector<Component*> Engine::componentsOfType(std::string_view typeName) const {
+  std::vector<Component*> result;
+  for (const auto& slot : slots_) {
+    Object* o = slot.object.get();
+    if (!o || o->pendingDestroy_) continue;
+    for (const auto& c : o->components_)
+      if (c->type().name == typeName) result.push_back(c.get());
+  }
+  std::sort(result.begin(), result.end(), [](Component* a, Component* b) { return a->serial() < b->serial(); });
+  return result;
+}
+
+template <class F>
+void Engine::forEachLiveComponent(F&& f) {
+  // Objects and components created during the pass wait for the next frame.
+  size_t objectCount = slots_.size();
+  for (size_t i = 0; i < objectCount; ++i) {
+    Object* o = slots_[i].object.get();
+    if (!o || o->pendingDestroy_ || !o->activeInHierarchy()) continue;
+    size_t componentCount = o->components_.size();
+    for (size_t k = 0; k < componentCount && k < o->components_.size(); ++k) {
+      Component* c = o->components_[k].get();
+      if (c->started_ && c->enabled_ && !o->pendingDestroy_ && o->activeInHierarchy()) f(*c);
+    }
+  }
+}
+
+bool Engine::runFrame(double realSeconds) {
+  bool open = inputSource_ ? inputSource_->poll(input_) : true;
+  time_.beginFrame(realSeconds);
+  clock_.advance(realSeconds);
+
+  deliverHostMessages();
+  runFixedSteps();
+  Lifecycle::runPendingStarts(*this);
+  forEachLiveComponent([](Component& c) { c.onUpdate(); });
+  scheduler_->run(time_);
+  forEachLiveComponent([](Component& c) { c.onLateUpdate(); });
+  applySceneLoad();
+  flushDestroyed();
+  prefs_->commit();
+
+  if (renderer_) renderer_->draw(*this);
+  return open;
+}
+
+void Engine::deliverHostMessages() {
+  std::vector<HostMessage> batch;
+  while (!hostMessages_.empty()) batch.push_back(hostMessages_.pop());
+  for (const auto& m : batch) {
+    Object* target = find(m.object);
+    bool delivered = false;
+    if (target) {
+      // Like a message sent by name: every component with a handler of that name receives it.
+      std::vector<Component*> receivers;
+      for (const auto& c : target->components_) receivers.push_back(c.get());
+      for (Component* c : receivers) {
+        const HandlerInfo* h = c->type().handler(m.method);
+        if (!h || !c->isActiveAndEnabled()) continue;
+        h->call(*c, h->argument == ArgumentKind::Text ? Argument(m.text) : Argument());
+        delivered = true;
+      }
+    }
+    if (!delivered) log_.write("host message " + m.object + "." + m.method + " had no receiver");
+  }
+}
+
+void Engine::runFixedSteps() {
+  Lifecycle::runPendingStarts(*this);
+  fixedAccumulator_ += time_.deltaTime();
+  while (fixedAccumulator_ + 1e-6 >= Time::kFixedStep) {
+    fixedAccumulator_ -= Time::kFixedStep;
+    time_.countFixedStep();
+    forEachLiveComponent([](Component& c) { c.onFixedUpdate(); });
+    stepPhysics();
+  }
+}
+
+void Engine::applySceneLoad() {
+  std::shared_ptr<SceneLoad> pending = scenes_.pending_;
+  if (!pending || time_.frameCount() <= scenes_.pendingFromFrame_) return;
+  scenes_.pending_.reset();
+  buildScene(pending->name);
+  pending->done = true;
+}
+
+void Engine::buildScene(const std::string& name) {
+  auto builder = scenes_.builders_.find(name);
+  if (builder == scenes_.builders_.end()) {
+    log_.write("no scene named " + name);
+    return;
+  }
+  // Unload: everything but the persistent roots goes, at once.
+  for (Object* root : roots()) {
+    if (root->persistent_ && !root->pendingDestroy_) continue;
+    destroy(*root);
+  }
+  flushDestroyed();
+  render_ = RenderSettings{};
+  scenes_.active_ = name;
+
+  building_ = true;
+  builder->second(*this);
+  building_ = false;
+  // Wake the new scene together, roots in creation order, children after parent.
+  for (Object* root : roots()) {
+    if (!root->awaitingAwake_) continue;
+    if (root->activeSelf_)
+      Lifecycle::activate(*root);
+    else
+      root->awaitingAwake_ = false;
+  }
+  // Inactive objects of the scene wake when first activated.
+  for (auto& slot : slots_)
+    if (slot.object) slot.object->awaitingAwake_ = false;
+}
+
+void Engine::flushDestroyed() {
+  while (!destroyQueue_.empty()) {
+    std::vector<Object*> batch;
+    batch.swap(destroyQueue_);
+    for (Object* o : batch) {
+      Lifecycle::teardown(*o);
+      if (Object* parent = o->parent_) std::erase(parent->children_, o);
+      // Free the subtree's slots, deepest first.
+      std::vector<Object*> order{o};
+      for (size_t i = 0; i < order.size(); ++i)
+        for (Object* c : order[i]->children_) order.push_back(c);
+      for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        uint32_t index = (*it)->index_;
+        slots_[index].object.reset();
+        slots_[index].serial = 0;
+        freeSlots_.push_back(index);
+      }
+    }
+  }
+}
+
+}  // namespace eng

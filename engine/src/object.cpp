@@ -1,0 +1,79 @@
+#include "engine/object.h"
+
+#include "engine/engine.h"
+#include "lifecycle.h"
+
+namespace eng {
+
+namespace {
+uint64_t nextSerial = 0;
+}
+
+uint64_t takeSerial() { return ++nextSerial; }
+
+Object::Object(Engine& engine, std::string name, uint32_t index, uint64_t serial)
+    : engine_(engine), name_(std::move(name)), index_(index), serial_(serial) {}
+
+Object::~Object() = default;
+
+bool Object::activeInHierarchy() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
+void Object::setActive(bool active) {
+  if (activeSelf_ == active) return;
+  bool was = activeInHierarchy();
+  activeSelf_ = active;
+  bool now = activeInHierarchy();
+  if (was == now || awaitingAwake_ || pendingDestroy_) return;
+  if (now)
+    Lifecycle::activate(*this);
+  else
+    Lifecycle::deactivate(*this);
+}
+
+Component& Object::attach(std::unique_ptr<Component> component) {
+  component->object_ = this;
+  component->serial_ = takeSerial();
+  Component& c = *component;
+  components_.push_back(std::move(component));
+  if (!awaitingAwake_ && !pendingDestroy_ && activeInHierarchy()) Lifecycle::wake(c);
+  return c;
+}
+
+Object* Object::child(std::string_view nameOrPath) const {
+  size_t slash = nameOrPath.find('/');
+  std::string_view head = nameOrPath.substr(0, slash);
+  for (Object* c : children_) {
+    if (c->pendingDestroy_ || c->name_ != head) continue;
+    if (slash == std::string_view::npos) return c;
+    if (Object* found = c->child(nameOrPath.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+Object* Object::findInChildren(std::string_view name) const {
+  for (Object* c : children_) {
+    if (c->pendingDestroy_) continue;
+    if (c->name_ == name) return c;
+    if (Object* found = c->findInChildren(name)) return found;
+  }
+  return nullptr;
+}
+
+std::string Object::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+
+ObjectRef::ObjectRef(const Object& object) : index_(object.index_), serial_(object.serial_) {}
+
+ObjectRef::ObjectRef(const Object* object) {
+  if (object) *this = ObjectRef(*object);
+}
+
+Object* ObjectRef::get() const {
+  Engine* engine = Engine::current();
+  return engine && serial_ ? engine->resolve(index_, serial_) : nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/singleton.h"
+#include "probe.h"
+
+using test::Probe;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+struct LifecycleTest : ::testing::Test {
+  std::vector<std::string> events;  // outlives the engine, whose teardown still reports
+  eng::Engine engine;
+
+  Probe& probe(eng::Object& o, std::string label) { return o.add<Probe>(&events, std::move(label)); }
+};
+
+TEST_F(LifecycleTest, ActivationNotifiesSubtreeChildrenAfterParent) {
+  eng::Object& parent = engine.createObject("parent");
+  eng::Object& child = engine.createObject("child", &parent);
+  parent.setActive(false);
+  probe(parent, "P");
+  probe(child, "C");
+  EXPECT_TRUE(events.empty()) << "nothing wakes while inactive";
+
+  parent.setActive(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"P:awake", "P:enable", "C:awake", "C:enable"}));
+
+  events.clear();
+  parent.setActive(false);
+  EXPECT_EQ(events, (std::vector<std::string>{"P:disable", "C:disable"}));
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+
+  events.clear();
+  parent.setActive(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"P:enable", "C:enable"})) << "awake only once";
+}
+
+TEST_F(LifecycleTest, InactiveChildStaysQuietWhenParentActivates) {
+  eng::Object& parent = engine.createObject("parent");
+  eng::Object& child = engine.createObject("child", &parent);
+  child.setActive(false);
+  probe(child, "C");
+  parent.setActive(false);
+  parent.setActive(true);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(LifecycleTest, ComponentSwitchSendsDisableWithoutDeactivatingTheObject) {
+  eng::Object& o = engine.createObject("o");
+  Probe& p = probe(o, "P");
+  events.clear();
+  p.setEnabled(false);
+  p.setEnabled(false);
+  EXPECT_TRUE(o.activeSelf());
+  p.setEnabled(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"P:disable", "P:enable"}));
+}
+
+TEST_F(LifecycleTest, StartRunsOnceBeforeFirstUpdateAndOnlyWhileEnabled) {
+  eng::Object& o = engine.createObject("o");
+  Probe& p = probe(o, "P");
+  p.setEnabled(false);
+  engine.runFrame(kFrame);
+  EXPECT_EQ(p.updates, 0);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "P:start"), 0);
+
+  p.setEnabled(true);
+  engine.runFrame(kFrame);
+  engine.runFrame(kFrame);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "P:start"), 1);
+  EXPECT_EQ(p.updates, 2);
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowGameTime) {
+  eng::Object& o = engine.createObject("o");
+  Probe& p = probe(o, "P");
+  for (int i = 0; i < 60; ++i) engine.runFrame(kFrame);
+  EXPECT_EQ(p.fixedSteps, 50) << "one second of game time is 50 steps of 0.02 s";
+
+  engine.time().setTimeScale(0);
+  for (int i = 0; i < 60; ++i) engine.runFrame(kFrame);
+  EXPECT_EQ(p.fixedSteps, 50);
+  EXPECT_NEAR(engine.time().realTime(), 2.0, 1e-9);
+  EXPECT_NEAR(engine.time().gameTime(), 1.0, 1e-5);
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredButHandlesLetGoAtOnce) {
+  eng::Object& parent = engine.createObject("parent");
+  eng::Object& child = engine.createObject("child", &parent);
+  probe(child, "C");
+  eng::ObjectRef childRef = child;
+  eng::ComponentRef<Probe> probeRef = *child.get<Probe>();
+  events.clear();
+
+  engine.destroy(parent);
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(probeRef);
+  EXPECT_EQ(engine.find("child", true), nullptr);
+  EXPECT_TRUE(events.empty()) << "teardown waits for the frame's destruction point";
+
+  engine.runFrame(kFrame);
+  EXPECT_EQ(events, (std::vector<std::string>{"C:disable", "C:destroy"}));
+
+  // The freed slot is reused; the old handle must not see the newcomer.
+  eng::Object& newcomer = engine.createObject("newcomer");
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(eng::ObjectRef(newcomer).get(), &newcomer);
+}
+
+class Solo : public eng::Behaviour<Solo> {
+ public:
+  static constexpr std::string_view kTypeName = "Solo";
+  static inline eng::ComponentRef<Solo> Instance;
+  void onAwake() override { eng::claimSingleton(Instance, *this); }
+};
+
+TEST_F(LifecycleTest, SecondSingletonDestroysItsOwnObjectAndUnloadedOneIsGone) {
+  engine.scenes().add("S", [](eng::Engine& e) { e.createObject("solo").add<Solo>(); });
+  engine.scenes().load("S");
+  engine.applySceneLoad();
+  Solo* first = Solo::Instance.get();
+  ASSERT_NE(first, nullptr);
+  uint64_t firstSerial = first->serial();
+
+  eng::Object& extra = engine.createObject("extra");
+  extra.add<Solo>();
+  EXPECT_TRUE(extra.destroyed());
+  EXPECT_EQ(Solo::Instance.get(), first);
+
+  // Reloading unloads the old instance first, so the fresh one takes over.
+  engine.scenes().load("S");
+  engine.applySceneLoad();
+  ASSERT_NE(Solo::Instance.get(), nullptr);
+  EXPECT_NE(Solo::Instance->serial(), firstSerial);
+  EXPECT_EQ(engine.componentsOfType("Solo").size(), 1u);
+}
+
+}  // namespace
