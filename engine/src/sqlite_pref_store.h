@@ -1,0 +1,64 @@
+#pragma once
+// The preference store kept in an SQLite file. Every row is loaded at open; each commit writes the
+// keys changed since the last one in a single transaction.
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "memory_pref_store.h"
+
+namespace eng {
+
+class Log;
+
+// close_v2 so the order in which statements and connection are released does not matter.
+struct SqliteCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct SqliteFinalizer {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using SqliteDb = std::unique_ptr<sqlite3, SqliteCloser>;
+using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalizer>;
+
+class SqlitePrefStore final : public MemoryPrefStore {
+ public:
+  // Null when the file cannot be used at all; the reason is already in the log. A file that is
+  // not a valid store is moved aside and replaced by an empty one.
+  static std::unique_ptr<SqlitePrefStore> open(const std::filesystem::path& file, Log& log);
+
+  void commit() override;
+
+  // Why a file could not be opened as a store (defined beside the checks that find it).
+  struct OpenProblem;
+
+ private:
+  struct Statements {
+    SqliteStatement begin, commit, rollback, upsert, erase;
+  };
+
+  // Opens, checks and loads the file; null with the problem filled in when that fails.
+  static std::unique_ptr<SqlitePrefStore> tryOpen(const std::filesystem::path& file, Log& log,
+                                                  OpenProblem& problem);
+
+  SqlitePrefStore(std::filesystem::path file, Log& log, SqliteDb db, Statements statements)
+      : file_(std::move(file)), log_(log), db_(std::move(db)), statements_(std::move(statements)) {}
+
+  // Empty on success, otherwise SQLite's reason; the transaction is rolled back on failure.
+  std::string writeChanges();
+  // Steps a statement once and resets it: empty on success, otherwise SQLite's reason.
+  std::string run(sqlite3_stmt* statement);
+  void rollBack();
+
+  std::filesystem::path file_;
+  Log& log_;
+  SqliteDb db_;
+  Statements statements_;
+  // A commit that keeps failing (disk full, file locked) is logged once, not once per frame.
+  std::string lastFailure_;
+  int failedCommits_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,462 @@
+#include "engine/pref_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs SQL on a file the way another program (or a hand edit) would, around the store.
+void runSql(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+  const std::string message = error ? error : "";
+  sqlite3_free(error);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+std::string readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes, std::streamoff at = 0) {
+  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+  if (!out) out.open(file, std::ios::binary | std::ios::out);
+  out.seekp(at);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<fs::path> filesStartingWith(const fs::path& dir, const std::string& prefix) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+  }
+  return found;
+}
+
+class PrefStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("pref_store_test-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // A store file holding gold = 5 and name = "Ada", committed and closed.
+  fs::path makeValidStore(const fs::path& file) {
+    auto store = eng::PrefStore::open(file, log_);
+    store->setInt("gold", 5);
+    store->setString("name", "Ada");
+    store->commit();
+    return file;
+  }
+
+  fs::path dir_;
+  eng::Log log_;
+};
+
+using Steps = std::function<void(eng::PrefStore&)>;
+
+struct SemanticsCase {
+  const char* name;
+  Steps steps;
+  // What key "gold" reads as afterwards.
+  bool has;
+  int32_t intRead;         // getInt("gold")
+  int32_t intWithDefault;  // getInt("gold", 42)
+  std::string stringRead;  // getString("gold", "none")
+};
+
+const std::vector<SemanticsCase> kSemantics = {
+    {"absent", [](eng::PrefStore&) {}, false, 0, 42, "none"},
+    {"int", [](eng::PrefStore& s) { s.setInt("gold", 7); }, true, 7, 7, "none"},
+    {"string", [](eng::PrefStore& s) { s.setString("gold", "lots"); }, true, 0, 42, "lots"},
+    {"empty string is a value, not absence", [](eng::PrefStore& s) { s.setString("gold", ""); },
+     true, 0, 42, ""},
+    {"int overwritten",
+     [](eng::PrefStore& s) {
+       s.setInt("gold", 1);
+       s.setInt("gold", 2);
+     },
+     true, 2, 2, "none"},
+    {"string replaced by int",
+     [](eng::PrefStore& s) {
+       s.setString("gold", "x");
+       s.setInt("gold", 3);
+     },
+     true, 3, 3, "none"},
+    {"int replaced by string",
+     [](eng::PrefStore& s) {
+       s.setInt("gold", 3);
+       s.setString("gold", "x");
+     },
+     true, 0, 42, "x"},
+    {"deleted",
+     [](eng::PrefStore& s) {
+       s.setInt("gold", 3);
+       s.remove("gold");
+     },
+     false, 0, 42, "none"},
+    {"deleting an absent key", [](eng::PrefStore& s) { s.remove("gold"); }, false, 0, 42, "none"},
+    {"deleted then written",
+     [](eng::PrefStore& s) {
+       s.setInt("gold", 3);
+       s.remove("gold");
+       s.setString("gold", "y");
+     },
+     true, 0, 42, "y"},
+    {"other case is another key",
+     [](eng::PrefStore& s) {
+       s.setInt("Gold", 1);
+       s.setInt("GOLD", 2);
+     },
+     false, 0, 42, "none"},
+    {"same letters, other cases untouched",
+     [](eng::PrefStore& s) {
+       s.setInt("gold", 1);
+       s.setInt("Gold", 2);
+       s.remove("GOLD");
+     },
+     true, 1, 1, "none"},
+    {"deleted after a commit",
+     [](eng::PrefStore& s) {
+       s.setInt("gold", 3);
+       s.commit();
+       s.remove("gold");
+     },
+     false, 0, 42, "none"},
+    {"kind replaced after a commit",
+     [](eng::PrefStore& s) {
+       s.setString("gold", "x");
+       s.commit();
+       s.setInt("gold", 4);
+     },
+     true, 4, 4, "none"},
+    {"changed and changed back after a commit",
+     [](eng::PrefStore& s) {
+       s.setInt("gold", 5);
+       s.commit();
+       s.setInt("gold", 6);
+       s.setInt("gold", 5);
+     },
+     true, 5, 5, "none"},
+    {"re-added after a committed delete",
+     [](eng::PrefStore& s) {
+       s.setInt("gold", 5);
+       s.commit();
+       s.remove("gold");
+       s.commit();
+       s.setInt("gold", 5);
+     },
+     true, 5, 5, "none"},
+};
+
+void expectReads(const eng::PrefStore& store, const SemanticsCase& c, const char* where) {
+  SCOPED_TRACE(std::string(c.name) + " / " + where);
+  EXPECT_EQ(store.has("gold"), c.has);
+  EXPECT_EQ(store.getInt("gold"), c.intRead);
+  EXPECT_EQ(store.getInt("gold", 42), c.intWithDefault);
+  EXPECT_EQ(store.getString("gold", "none"), c.stringRead);
+  const bool holdsString = c.stringRead != "none";
+  EXPECT_EQ(store.getString("gold"), holdsString ? c.stringRead : "");
+}
+
+// The same reads in memory, in an open file store, and after committing and reopening the file.
+TEST_F(PrefStoreTest, ReadsFollowWritesInMemoryOnFileAndAfterReopen) {
+  int index = 0;
+  for (const SemanticsCase& c : kSemantics) {
+    auto memory = eng::PrefStore::inMemory();
+    c.steps(*memory);
+    expectReads(*memory, c, "in memory");
+
+    const fs::path file = dir_ / ("case" + std::to_string(index++) + ".db");
+    {
+      auto store = eng::PrefStore::open(file, log_);
+      c.steps(*store);
+      expectReads(*store, c, "file, before commit");
+      store->commit();
+    }
+    expectReads(*eng::PrefStore::open(file, log_), c, "file, reopened");
+  }
+  EXPECT_TRUE(log_.all().empty());
+}
+
+TEST_F(PrefStoreTest, AwkwardKeysStringsAndInt32ExtremesRoundTrip) {
+  using Value = std::variant<int32_t, std::string>;
+  const std::vector<std::pair<std::string, Value>> entries = {
+      {"it's \"quoted\"", std::string("O'Brien said \"hi\"")},
+      {"'); DROP TABLE prefs; --", std::string("'; DELETE FROM prefs; --")},
+      {"玩家名称", std::string("李小龙 🐉")},
+      {"", std::string("empty key")},
+      {"key with\nnewline", std::string("value with\0nul", 14)},
+      {"max", std::numeric_limits<int32_t>::max()},
+      {"min", std::numeric_limits<int32_t>::min()},
+      {"minus one", -1},
+      {"zero", 0},
+  };
+  const fs::path file = dir_ / "profile.db";
+  {
+    auto store = eng::PrefStore::open(file, log_);
+    for (const auto& [key, value] : entries) {
+      if (const auto* number = std::get_if<int32_t>(&value)) {
+        store->setInt(key, *number);
+      } else {
+        store->setString(key, std::get<std::string>(value));
+      }
+    }
+    store->commit();
+  }
+  auto reopened = eng::PrefStore::open(file, log_);
+  for (const auto& [key, value] : entries) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(reopened->has(key));
+    if (const auto* number = std::get_if<int32_t>(&value)) {
+      EXPECT_EQ(reopened->getInt(key, 12345), *number);
+    } else {
+      EXPECT_EQ(reopened->getString(key, "absent"), std::get<std::string>(value));
+    }
+  }
+  EXPECT_TRUE(log_.all().empty());
+}
+
+TEST_F(PrefStoreTest, DestroyingTheStoreDropsWhatWasNotCommitted) {
+  const fs::path file = dir_ / "profile.db";
+  {
+    auto store = eng::PrefStore::open(file, log_);
+    store->setInt("gold", 1);
+    store->setInt("kept", 7);
+    store->commit();
+    store->setInt("gold", 2);
+    store->setInt("extra", 3);
+    store->remove("kept");
+  }
+  auto reopened = eng::PrefStore::open(file, log_);
+  EXPECT_EQ(reopened->getInt("gold"), 1);
+  EXPECT_FALSE(reopened->has("extra"));
+  EXPECT_EQ(reopened->getInt("kept"), 7);
+}
+
+TEST_F(PrefStoreTest, MissingFoldersAreCreated) {
+  const fs::path file = dir_ / "saves" / "player one" / "profile.db";
+  {
+    auto store = eng::PrefStore::open(file, log_);
+    store->setInt("gold", 9);
+    store->commit();
+  }
+  EXPECT_TRUE(fs::is_regular_file(file));
+  EXPECT_EQ(eng::PrefStore::open(file, log_)->getInt("gold"), 9);
+  EXPECT_TRUE(log_.all().empty());
+}
+
+struct InvalidFileCase {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+};
+
+TEST_F(PrefStoreTest, InvalidFilesAreMovedAsideAndReplacedByAnEmptyStore) {
+  const std::vector<InvalidFileCase> cases = {
+      {"not SQLite", [](const fs::path& f) { writeBytes(f, "gold=5\nname=Ada\n"); }},
+      {"damaged header",
+       [this](const fs::path& f) { writeBytes(makeValidStore(f), "not a database!!"); }},
+      {"damaged table pages",
+       [this](const fs::path& f) {
+         makeValidStore(f);
+         writeBytes(f, std::string(4096, '\xab'), 4096);
+       }},
+      {"newer schema version",
+       [this](const fs::path& f) { runSql(makeValidStore(f), "PRAGMA user_version = 2"); }},
+      {"another program's database",
+       [](const fs::path& f) { runSql(f, "CREATE TABLE players (id INTEGER, gold INTEGER)"); }},
+      {"same version, other table layout",
+       [](const fs::path& f) {
+         runSql(f,
+                "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT); PRAGMA user_version = 1");
+       }},
+      {"an extra table",
+       [this](const fs::path& f) { runSql(makeValidStore(f), "CREATE TABLE cheats (code TEXT)"); }},
+      {"a value the game never writes",
+       [this](const fs::path& f) {
+         runSql(makeValidStore(f),
+                "PRAGMA ignore_check_constraints = ON; "
+                "INSERT INTO prefs VALUES ('huge', 5000000000)");
+       }},
+  };
+  for (const InvalidFileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir_ / c.name;
+    fs::create_directories(folder);
+    const fs::path file = folder / "profile.db";
+    c.make(file);
+    const std::string original = readBytes(file);
+    log_.takeNew();
+
+    {
+      auto store = eng::PrefStore::open(file, log_);
+      EXPECT_FALSE(store->has("gold"));
+      EXPECT_FALSE(store->has("name"));
+      store->setInt("fresh", 1);
+      store->commit();
+    }
+
+    const std::vector<fs::path> moved = filesStartingWith(folder, "profile.db.corrupt-");
+    ASSERT_EQ(moved.size(), 1u);
+    // profile.db.corrupt-YYYYMMDD-HHMMSS
+    EXPECT_EQ(moved[0].filename().string().size(), std::string("profile.db.corrupt-").size() + 15);
+    EXPECT_EQ(readBytes(moved[0]), original);
+    const std::vector<std::string> lines = log_.takeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(file.string() + " is not a valid preference store"), std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[0].find("moved it to " + moved[0].string()), std::string::npos) << lines[0];
+
+    // The replacement is a working store that reopens without complaint.
+    EXPECT_EQ(eng::PrefStore::open(file, log_)->getInt("fresh"), 1);
+    EXPECT_TRUE(log_.takeNew().empty());
+  }
+}
+
+TEST_F(PrefStoreTest, ASecondBadFileInTheSameSecondDoesNotOverwriteTheFirst) {
+  const fs::path file = dir_ / "profile.db";
+  writeBytes(file, "first bad file");
+  eng::PrefStore::open(file, log_);
+  fs::remove(file);
+  writeBytes(file, "second bad file");
+  eng::PrefStore::open(file, log_);
+
+  std::vector<std::string> contents;
+  for (const fs::path& moved : filesStartingWith(dir_, "profile.db.corrupt-")) {
+    contents.push_back(readBytes(moved));
+  }
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(contents, (std::vector<std::string>{"first bad file", "second bad file"}));
+}
+
+// The journal beside a damaged file belongs to it and goes with it, so none of it is replayed into
+// the new store. SQLite only leaves it behind while the damaged file is open elsewhere too.
+TEST_F(PrefStoreTest, TheJournalBesideABadFileMovesWithIt) {
+  const fs::path file = makeValidStore(dir_ / "profile.db");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "INSERT INTO prefs VALUES ('from journal', 1)", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  ASSERT_TRUE(fs::exists(dir_ / "profile.db-wal"));
+  writeBytes(file, "not a database!!");
+
+  {
+    auto store = eng::PrefStore::open(file, log_);
+    EXPECT_FALSE(store->has("from journal"));
+    EXPECT_FALSE(store->has("gold"));
+    store->setInt("fresh", 1);
+    store->commit();
+  }
+  sqlite3_close(other);
+  const std::vector<fs::path> moved = filesStartingWith(dir_, "profile.db.corrupt-");
+  EXPECT_TRUE(std::any_of(moved.begin(), moved.end(),
+                          [](const fs::path& p) { return p.string().ends_with("-wal"); }));
+  auto reopened = eng::PrefStore::open(file, log_);
+  EXPECT_FALSE(reopened->has("from journal"));
+  EXPECT_EQ(reopened->getInt("fresh"), 1);
+}
+
+TEST_F(PrefStoreTest, AnUnusablePathLeavesAWorkingStoreInMemory) {
+  writeBytes(dir_ / "a file", "in the way");
+  fs::create_directories(dir_ / "a folder" / "profile.db");
+  for (const fs::path& file : {dir_ / "a file" / "profile.db", dir_ / "a folder" / "profile.db"}) {
+    SCOPED_TRACE(file.string());
+    log_.takeNew();
+    auto store = eng::PrefStore::open(file, log_);
+    store->setInt("gold", 5);
+    store->commit();
+    EXPECT_EQ(store->getInt("gold"), 5);
+
+    const std::vector<std::string> lines = log_.takeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("cannot use " + file.string()), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("kept in memory only"), std::string::npos) << lines[0];
+  }
+  EXPECT_TRUE(fs::is_directory(dir_ / "a folder" / "profile.db"));
+}
+
+// Another copy of the game holding the file is no reason to throw the player's settings away.
+TEST_F(PrefStoreTest, AFileLockedByAnotherProgramIsLeftAlone) {
+  const fs::path file = makeValidStore(dir_ / "profile.db");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+
+  {
+    auto store = eng::PrefStore::open(file, log_);
+    EXPECT_FALSE(store->has("gold"));
+    const std::vector<std::string> lines = log_.takeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("cannot use " + file.string()), std::string::npos) << lines[0];
+  }
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  EXPECT_TRUE(filesStartingWith(dir_, "profile.db.corrupt-").empty());
+  EXPECT_EQ(eng::PrefStore::open(file, log_)->getInt("gold"), 5);
+}
+
+TEST_F(PrefStoreTest, AFailedCommitIsLoggedOnceAndRetriedWithNothingLost) {
+  const fs::path file = makeValidStore(dir_ / "profile.db");
+  auto store = eng::PrefStore::open(file, log_);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  // Nothing changed (writing the value a key holds is no change): the lock is never touched.
+  store->setInt("gold", 5);
+  store->commit();
+  EXPECT_TRUE(log_.takeNew().empty());
+
+  store->setInt("gold", 6);
+  store->remove("name");
+  store->commit();
+  std::vector<std::string> lines = log_.takeNew();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("could not save to " + file.string()), std::string::npos) << lines[0];
+  store->commit();  // still locked: retried, not logged again
+  EXPECT_TRUE(log_.takeNew().empty());
+  EXPECT_EQ(store->getInt("gold"), 6);
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  store->commit();
+  lines = log_.takeNew();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("again after 2 failed commits"), std::string::npos) << lines[0];
+
+  store.reset();
+  auto reopened = eng::PrefStore::open(file, log_);
+  EXPECT_EQ(reopened->getInt("gold"), 6);
+  EXPECT_FALSE(reopened->has("name"));
+}
+
+}  // namespace
