@@ -1,0 +1,12 @@
+#pragma once
+// Scene content that more than one scene carries.
+#include "engine/engine.h"
+
+namespace scenes {
+
+// The sound-effect player with its audio source and clips ("button", "bonus", "powerup",
+// "headshot"). Every scene whose handlers play effects adds one; the first survives every later
+// load and the copies of later scenes remove themselves.
+void addSoundEffectPlayer(eng::Engine& engine);
+
+}  // namespace scenes
