@@ -1,12 +1,9 @@
 #include "game/shell/music_controller.h"
 
 #include "engine/singleton.h"
+#include "game/profile/keys.h"
 
 namespace shell {
-
-namespace {
-constexpr std::string_view kSoundSetting = "SOUND";
-}
 
 void MusicController::describe(eng::TypeBuilder<MusicController>& t) {
   t.field("buttonAudioClip", &MusicController::buttonAudioClip);
@@ -44,7 +41,7 @@ void MusicController::PlayHeadShotSound() {
 }
 
 void MusicController::CheckVolume() {
-  if (eng::AudioSource* s = source()) s->mute = engine().prefs().getInt(kSoundSetting) == 0;
+  if (eng::AudioSource* s = source()) s->mute = engine().prefs().getInt(profile::keys::Sound) == 0;
 }
 
 // A scene's first button may be pressed before the player's start has run; the source on the
