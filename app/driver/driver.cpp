@@ -1,0 +1,130 @@
+#include "app/driver/driver.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+
+#include "app/driver/command_families.h"
+#include "app/driver/script_error.h"
+#include "scenes/scenes.h"
+
+namespace app::driver {
+
+namespace {
+
+std::unique_ptr<eng::PrefStore> openStore(const DriverSetup& setup, eng::Log& log) {
+  return setup.profile ? eng::PrefStore::open(*setup.profile, log) : eng::PrefStore::inMemory();
+}
+
+// A label may hold several lines; an answer is always one.
+std::string oneLine(std::string text) {
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+    text.replace(at, 1, "\\n");
+  return text;
+}
+
+long wordCount(const std::string& name) {
+  return 1 + std::count(name.begin(), name.end(), ' ');
+}
+
+}  // namespace
+
+Driver::Driver(const DriverSetup& setup, std::ostream& out, std::ostream& err)
+    : out_(out), err_(err), commands_(allCommands()) {
+  auto host = std::make_unique<eng::RecordingHost>();
+  host_ = host.get();
+  engine_ = std::make_unique<eng::Engine>(
+      eng::EngineConfig{openStore(setup, storeLog_), std::move(host)});
+  for (const auto& line : storeLog_.all()) engine_->log().write(line);
+  storeLog_.setEcho([this](const std::string& line) { engine_->log().write(line); });
+  if (setup.profile) engine_->analytics().setFile(setup.profile->parent_path() / "events.log");
+  scenes::registerAll(engine_->scenes());
+}
+
+Driver::~Driver() {
+  storeLog_.setEcho(nullptr);
+}
+
+void Driver::launch() {
+  engine_->scenes().load(scenes::kBoot);
+  engine_->applySceneLoad();
+  launched_ = true;
+}
+
+void Driver::runFrames(long long count) {
+  for (long long i = 0; i < count; ++i) engine_->runFrame(frameLength_);
+}
+
+int Driver::run(std::istream& script, std::string_view scriptName) {
+  failedExpects_ = 0;
+  int result = kRunPassed;
+  std::string text;
+  for (int number = 1; std::getline(script, text); ++number) {
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    const std::string where = std::string(scriptName) + ":" + std::to_string(number);
+    try {
+      execute(tokenize(text), where);
+    } catch (const std::exception& e) {
+      out_.flush();
+      err_ << where << ": " << e.what() << "\n";
+      result = kRunBadLine;
+      break;
+    }
+  }
+  engine_->prefs().commit();
+  out_.flush();
+  if (result == kRunPassed && failedExpects_ > 0) {
+    err_ << scriptName << ": " << failedExpects_ << (failedExpects_ == 1 ? " expect" : " expects")
+         << " failed\n";
+    result = kRunExpectFailed;
+  }
+  return result;
+}
+
+void Driver::execute(const ScriptLine& line, std::string_view where) {
+  if (line.words.empty()) {
+    if (line.expected) throw ScriptError("usage: expect QUERY... == VALUE");
+    return;
+  }
+  std::vector<std::string> words = line.words;
+  const bool isExpect = words.front() == "expect";
+  if (isExpect) {
+    words.erase(words.begin());
+    if (!line.expected || words.empty()) throw ScriptError("usage: expect QUERY... == VALUE");
+  } else if (line.expected) {
+    throw ScriptError("\"==\" belongs to expect: expect QUERY... == VALUE");
+  }
+
+  std::string query;
+  for (const auto& word : words) query += (query.empty() ? "" : " ") + word;
+  const Command& command = lookup(words);
+  words.erase(words.begin(), words.begin() + wordCount(command.name));
+  if (!isExpect) {
+    if (command.query) {
+      out_ << ask(command, std::move(words)) << "\n";
+    } else {
+      command.action(*this, Args(command.usage, std::move(words)));
+    }
+    return;
+  }
+
+  if (!command.query)
+    throw ScriptError("expect needs a query; " + command.name + " prints nothing");
+  const std::string actual = ask(command, std::move(words));
+  if (actual == *line.expected) return;
+  ++failedExpects_;
+  out_.flush();
+  err_ << where << ": expect " << query << ": wanted \"" << *line.expected << "\", got \"" << actual
+       << "\"\n";
+}
+
+const Command& Driver::lookup(const std::vector<std::string>& words) const {
+  if (const Command* command = commands_.match(words)) return *command;
+  throw ScriptError("unknown command \"" + words.front() + "\"");
+}
+
+std::string Driver::ask(const Command& command, std::vector<std::string> words) {
+  return oneLine(command.query(*this, Args(command.usage, std::move(words))));
+}
+
+}  // namespace app::driver

@@ -1,0 +1,70 @@
+#pragma once
+// The headless driver: plays a script of commands against one engine running the game, prints
+// each query's answer as one line on its output, and says by its exit code how the run went.
+// Scripts, the demo and acceptance checks all drive the game through it.
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/driver/command_table.h"
+#include "app/driver/tokenizer.h"
+#include "engine/engine.h"
+
+namespace app::driver {
+
+struct DriverSetup {
+  // The SQLite profile to play on; none: a fresh profile in memory, never the player's.
+  // Analytics events go to events.log beside the profile file, or stay in memory.
+  std::optional<std::filesystem::path> profile;
+};
+
+// run's results.
+inline constexpr int kRunPassed = 0;
+inline constexpr int kRunExpectFailed = 1;
+inline constexpr int kRunBadLine = 2;
+
+class Driver {
+ public:
+  // The engine starts with the game's scenes registered and no scene loaded.
+  Driver(const DriverSetup& setup, std::ostream& out, std::ostream& err);
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  // Plays the script to its end, or to its first bad line, then commits the profile. Messages on
+  // the error stream start with "scriptName:LINE:".
+  int run(std::istream& script, std::string_view scriptName);
+
+  // --- for commands ---------------------------------------------------------------------------
+  eng::Engine& engine() { return *engine_; }
+  eng::RecordingHost& host() { return *host_; }
+  bool launched() const { return launched_; }
+  // Starts the application at the boot scene.
+  void launch();
+  void runFrames(long long count);
+  double frameLength() const { return frameLength_; }
+  void setFrameLength(double seconds) { frameLength_ = seconds; }
+
+ private:
+  void execute(const ScriptLine& line, std::string_view where);
+  const Command& lookup(const std::vector<std::string>& words) const;
+  std::string ask(const Command& command, std::vector<std::string> words);
+
+  std::ostream& out_;
+  std::ostream& err_;
+  CommandTable commands_;
+  // Written by the store as it opens the profile (a bad file moved aside) and when a commit
+  // fails; outlives the engine, which owns the store. Its lines go on to the engine's log.
+  eng::Log storeLog_;
+  eng::RecordingHost* host_ = nullptr;  // owned by the engine
+  std::unique_ptr<eng::Engine> engine_;
+  bool launched_ = false;
+  double frameLength_ = 1.0 / 60;
+  int failedExpects_ = 0;
+};
+
+}  // namespace app::driver

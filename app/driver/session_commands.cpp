@@ -1,0 +1,65 @@
+// Starting the game, loading scenes and letting time pass.
+#include <cmath>
+
+#include "app/driver/command_families.h"
+#include "app/driver/driver.h"
+#include "app/driver/script_error.h"
+#include "app/driver/value_text.h"
+
+namespace app::driver {
+
+void registerSessionCommands(CommandTable& table) {
+  table.addAction("launch", [](Driver& driver, const Args& args) {
+    args.require(0);
+    if (driver.launched()) throw ScriptError("the game is already running");
+    driver.launch();
+  });
+
+  // As a component's synchronous load would, but at once: the scene's start steps run in the
+  // next frame.
+  table.addAction("load NAME", [](Driver& driver, const Args& args) {
+    args.require(1);
+    if (!driver.engine().scenes().has(args[0]))
+      throw ScriptError("no scene named \"" + args[0] + "\"");
+    if (!driver.launched()) driver.launch();
+    driver.engine().scenes().load(args[0]);
+    driver.engine().applySceneLoad();
+  });
+
+  table.addAction("frames N", [](Driver& driver, const Args& args) {
+    args.require(1);
+    const long long count = args.longInteger(0);
+    if (count < 0) args.usageError();
+    driver.runFrames(count);
+  });
+
+  // Whole frames of the frame length, until at least that much real time has passed.
+  table.addAction("wait SECONDS", [](Driver& driver, const Args& args) {
+    args.require(1);
+    const double seconds = args.number(0);
+    if (!(seconds >= 0) || std::isinf(seconds)) args.usageError();
+    // The small allowance keeps 2 s of 1/60 s frames at 120 frames despite rounding.
+    driver.runFrames(static_cast<long long>(std::ceil(seconds / driver.frameLength() - 1e-9)));
+  });
+
+  table.addAction("frame-length SECONDS", [](Driver& driver, const Args& args) {
+    args.require(1);
+    const double seconds = args.number(0);
+    if (!(seconds > 0) || std::isinf(seconds)) args.usageError();
+    driver.setFrameLength(seconds);
+  });
+
+  table.addQuery("scene", [](Driver& driver, const Args& args) {
+    args.require(0);
+    return driver.engine().scenes().activeName();
+  });
+
+  table.addQuery("timescale", [](Driver& driver, const Args& args) {
+    args.require(0);
+    return formatFloat(driver.engine().time().timeScale());
+  });
+
+  table.addQuery("echo TEXT...", [](Driver&, const Args& args) { return args.joined(); });
+}
+
+}  // namespace app::driver

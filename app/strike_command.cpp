@@ -1,0 +1,46 @@
+#include "app/strike_command.h"
+
+#include <fstream>
+#include <istream>
+#include <ostream>
+
+#include "app/driver/driver.h"
+#include "app/options.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kUsage = "usage: strike --headless [--profile PATH] [--script FILE]\n";
+
+}  // namespace
+
+int runStrike(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err) {
+  std::string problem;
+  const std::optional<Options> options = parseOptions(args, problem);
+  if (!options) {
+    err << "strike: " << problem << "\n" << kUsage;
+    return driver::kRunBadLine;
+  }
+  if (!options->headless) {
+    err << "strike: the desktop window is not available yet; run with --headless\n" << kUsage;
+    return driver::kRunBadLine;
+  }
+
+  std::ifstream file;
+  if (options->script) {
+    file.open(*options->script);
+    if (!file) {
+      err << "strike: cannot read the script " << *options->script << "\n";
+      return driver::kRunBadLine;
+    }
+  }
+
+  driver::DriverSetup setup;
+  if (options->profile) setup.profile = *options->profile;
+  driver::Driver session(setup, out, err);
+  return options->script ? session.run(file, *options->script) : session.run(in, "<stdin>");
+}
+
+}  // namespace app

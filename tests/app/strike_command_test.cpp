@@ -1,0 +1,108 @@
+#include "app/strike_command.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/pref_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ran {
+  int exitCode;
+  std::string out, err;
+};
+
+Ran strike(const std::vector<std::string>& args, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int code = app::runStrike(args, in, out, err);
+  return {code, out.str(), err.str()};
+}
+
+class StrikeCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("strike_command_test-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string writeScript(const std::string& name, const std::string& text) {
+    const fs::path file = dir_ / name;
+    std::ofstream(file) << text;
+    return file.string();
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(StrikeCommandTest, OnlyHeadlessRunsAreAvailable) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{}, {"--profile", "x.db"}}) {
+    const Ran ran = strike(args, "echo never\n");
+    EXPECT_EQ(ran.exitCode, 2);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_NE(ran.err.find("desktop window is not available yet"), std::string::npos) << ran.err;
+    EXPECT_NE(ran.err.find("--headless"), std::string::npos) << ran.err;
+  }
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--headless", "--fullscreen"}, "unknown option --fullscreen"},
+      {{"--headless", "--script"}, "--script needs a value"},
+      {{"--headless", "--script", "/no/such.strike"}, "cannot read the script /no/such.strike"},
+  };
+  for (const auto& c : cases) {
+    const Ran ran = strike(c.args);
+    EXPECT_EQ(ran.exitCode, 2) << c.message;
+    EXPECT_NE(ran.err.find(c.message), std::string::npos) << ran.err;
+  }
+}
+
+TEST_F(StrikeCommandTest, ScriptsComeFromTheFileOrStandardInput) {
+  const std::string script =
+      writeScript("a.strike", "echo from the file\nexpect scene == Elsewhere\n");
+  const Ran fromFile = strike({"--headless", "--script", script});
+  EXPECT_EQ(fromFile.exitCode, 1);
+  EXPECT_EQ(fromFile.out, "from the file\n");
+  EXPECT_NE(fromFile.err.find(script + ":2: expect scene"), std::string::npos) << fromFile.err;
+
+  const Ran fromInput = strike({"--headless"}, "echo from input\nbogus\n");
+  EXPECT_EQ(fromInput.exitCode, 2);
+  EXPECT_EQ(fromInput.out, "from input\n");
+  EXPECT_NE(fromInput.err.find("<stdin>:2: unknown command"), std::string::npos) << fromInput.err;
+}
+
+TEST_F(StrikeCommandTest, AProfileFileKeepsTheRunsWritesAndHeadlessRunsWithoutOneStartEmpty) {
+  const std::string profile = (dir_ / "profile.db").string();
+  const Ran first =
+      strike({"--headless", "--profile", profile},
+             "set int CASH 1200\nset string PLAYER \"Ada L\"\nset int GOLD 3\ndelete GOLD\n");
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  {
+    eng::Log log;
+    auto store = eng::PrefStore::open(profile, log);
+    EXPECT_EQ(store->getInt("CASH"), 1200);
+    EXPECT_EQ(store->getString("PLAYER"), "Ada L");
+    EXPECT_FALSE(store->has("GOLD"));
+  }
+  const Ran again = strike({"--headless", "--profile", profile}, "pref int CASH\npref has GOLD\n");
+  EXPECT_EQ(again.out, "1200\nfalse\n");
+  const Ran fresh = strike({"--headless"}, "pref has CASH\n");
+  EXPECT_EQ(fresh.out, "false\n");
+}
+
+}  // namespace
