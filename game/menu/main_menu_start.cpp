@@ -1,0 +1,123 @@
+// Creation, the menu start, the panel switch and the balance labels.
+#include <string>
+
+#include "engine/singleton.h"
+#include "game/common/panel_switch.h"
+#include "game/menu/main_menu_manager.h"
+#include "game/profile/keys.h"
+#include "game/profile/profile.h"
+
+namespace menu {
+
+namespace keys = profile::keys;
+
+void MainMenuManager::describe(eng::TypeBuilder<MainMenuManager>& t) {
+  t.field("firstTimePanel", &MainMenuManager::firstTimePanel)
+      .field("mainMenuPanel", &MainMenuManager::mainMenuPanel)
+      .field("settingPanel", &MainMenuManager::settingPanel)
+      .field("quitPanel", &MainMenuManager::quitPanel)
+      .field("cashShopPanel", &MainMenuManager::cashShopPanel)
+      .field("goldShopPanel", &MainMenuManager::goldShopPanel)
+      .field("energyShopPanel", &MainMenuManager::energyShopPanel)
+      .field("weaponShopPanel", &MainMenuManager::weaponShopPanel)
+      .field("weaponUpgradePanel", &MainMenuManager::weaponUpgradePanel)
+      .field("missionSelectionPanel", &MainMenuManager::missionSelectionPanel)
+      .field("dailyRewardPanel", &MainMenuManager::dailyRewardPanel)
+      .field("spinWheelPanel", &MainMenuManager::spinWheelPanel)
+      .field("levelSelectionPanel", &MainMenuManager::levelSelectionPanel)
+      .field("megaPackPanel", &MainMenuManager::megaPackPanel)
+      .field("character", &MainMenuManager::character)
+      .field("musicOFFButton", &MainMenuManager::musicOFFButton)
+      .field("soundOFFButton", &MainMenuManager::soundOFFButton)
+      .field("cashText", &MainMenuManager::cashText)
+      .field("goldText", &MainMenuManager::goldText)
+      .field("energyText", &MainMenuManager::energyText)
+      .field("backgroundMusic", &MainMenuManager::backgroundMusic);
+
+  t.handler("UpdateText", &MainMenuManager::UpdateText);
+  t.handler("_PlayButton", &MainMenuManager::_PlayButton)
+      .handler("_SettingButton", &MainMenuManager::_SettingButton)
+      .handler("_MusicButton", &MainMenuManager::_MusicButton)
+      .handler("_SoundButton", &MainMenuManager::_SoundButton)
+      .handler("_QuitButton", &MainMenuManager::_QuitButton)
+      .handler("_YesButton", &MainMenuManager::_YesButton)
+      .handler("_RateButton", &MainMenuManager::_RateButton)
+      .handler("_ShareButton", &MainMenuManager::_ShareButton)
+      .handler("_PrivacyButton", &MainMenuManager::_PrivacyButton)
+      .handler("MoreGame", &MainMenuManager::MoreGame)
+      .handler("KeFu", &MainMenuManager::KeFu)
+      .handler("Hide", &MainMenuManager::Hide)
+      .handler("CleanPackageData", &MainMenuManager::CleanPackageData)
+      .handler("_WeaponShopButton", &MainMenuManager::_WeaponShopButton)
+      .handler("_DailyBonusButton", &MainMenuManager::_DailyBonusButton)
+      .handler("_SpinWheelButton", &MainMenuManager::_SpinWheelButton)
+      .handler("_BackToMainMenu", &MainMenuManager::_BackToMainMenu)
+      .handler("_CollectFirstTimeRewardButton", &MainMenuManager::_CollectFirstTimeRewardButton)
+      .handler("back", &MainMenuManager::back)
+      .handler("_CloseMegaPackPanel", &MainMenuManager::_CloseMegaPackPanel)
+      .handler("_MegaPack", &MainMenuManager::_MegaPack)
+      .handler("_UnlockAllLevels", &MainMenuManager::_UnlockAllLevels);
+  describeShops(t);
+}
+
+void MainMenuManager::onAwake() {
+  eng::claimSingleton(Instance, *this);
+  // Looked up by a surplus copy too: it is harmless, and its object is already on its way out.
+  if (eng::Object* music = engine().find("BackgroundMusic"))
+    backgroundMusic = music->get<eng::AudioSource>();
+}
+
+// Runs once per load of the menu scene, after every object of the scene exists.
+void MainMenuManager::onStart() {
+  eng::PrefStore& prefs = engine().prefs();
+
+  if (profile::countLaunch(prefs)) {
+    if (eng::Object* c = character.get()) c->setActive(false);
+    if (eng::Object* offer = megaPackPanel.get()) offer->setActive(true);
+  }
+
+  if (prefs.getInt(keys::NextButtonPressed) == 1) {
+    prefs.setInt(keys::NextButtonPressed, 0);
+    ShowPanel(levelSelectionPanel);
+  } else {
+    ShowPanel(mainMenuPanel);
+  }
+
+  UpdateText();
+
+  // The welcome panel belongs between the seeding's upgrade levels and its cash reset; showing it
+  // after the whole seeding is the same, since switching panels writes no key.
+  if (profile::seedIfFirstRun(prefs)) ShowPanel(firstTimePanel);
+
+  const bool musicOn = prefs.getInt(keys::Music) == 1;
+  if (eng::Object* marker = musicOFFButton.get()) marker->setActive(!musicOn);
+  if (eng::AudioSource* music = backgroundMusic.get()) music->mute = !musicOn;
+
+  const bool soundOn = prefs.getInt(keys::Sound) == 1;
+  if (eng::Object* marker = soundOFFButton.get()) marker->setActive(!soundOn);
+
+  profile::restoreLoadout(prefs);
+}
+
+void MainMenuManager::ShowPanel(eng::ObjectRef panelToShow) {
+  game::switchPanel(
+      {mainMenuPanel, firstTimePanel, settingPanel, quitPanel, cashShopPanel, goldShopPanel,
+       energyShopPanel, weaponShopPanel, dailyRewardPanel, spinWheelPanel, levelSelectionPanel,
+       weaponUpgradePanel, missionSelectionPanel},
+      eng::ObjectRef());
+  // The switch also closes any open shop. The controllers that shop paused are switched back on
+  // while their panels are hidden, so each refreshes as usual the next time its panel is shown
+  // instead of staying off for good (buying energy from the briefing leaves this way).
+  for (const UnderlyingController& paused : underlyingControllers())
+    paused.controller->setEnabled(true);
+  if (eng::Object* panel = panelToShow.get()) panel->setActive(true);
+}
+
+void MainMenuManager::UpdateText() {
+  const eng::PrefStore& prefs = engine().prefs();
+  if (eng::Text* t = cashText.get()) t->text = std::to_string(prefs.getInt(keys::Cash));
+  if (eng::Text* t = goldText.get()) t->text = std::to_string(prefs.getInt(keys::Gold));
+  if (eng::Text* t = energyText.get()) t->text = std::to_string(prefs.getInt(keys::Energy));
+}
+
+}  // namespace menu
