@@ -1,0 +1,13 @@
+#pragma once
+// The builders of the menu scene's panel contents, one per panel owner, each called once from
+// scenes::buildMainMenu after the layout exists.
+#include "engine/engine.h"
+#include "scenes/menu/menu_layout.h"
+
+namespace scenes::menu {
+
+// The main menu, first-time, settings (with the login panel), quit, currency shop, mega pack and
+// loading panels, the balance bar, the cross-promotion banner and the background music.
+void buildMainMenuPanels(eng::Engine& engine, const MenuLayout& layout);
+
+}  // namespace scenes::menu
