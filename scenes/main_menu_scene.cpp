@@ -74,6 +74,8 @@ void buildMainMenu(eng::Engine& engine) {
   wirePanels(layout);
 
   menu::buildMainMenuPanels(engine, layout);
+  menu::buildDailyRewardPanel(engine, layout);
+  menu::buildSpinWheelPanel(engine, layout);
 }
 
 }  // namespace scenes

@@ -10,4 +10,10 @@ namespace scenes::menu {
 // loading panels, the balance bar, the cross-promotion banner and the background music.
 void buildMainMenuPanels(eng::Engine& engine, const MenuLayout& layout);
 
+// The six days of the daily reward with their receive buttons and received markers.
+void buildDailyRewardPanel(eng::Engine& engine, const MenuLayout& layout);
+
+// The prize wheel with its pointer, free and paid spin buttons, countdown and reward panel.
+void buildSpinWheelPanel(eng::Engine& engine, const MenuLayout& layout);
+
 }  // namespace scenes::menu

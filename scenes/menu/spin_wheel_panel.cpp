@@ -1,0 +1,92 @@
+#include <string>
+
+#include "engine/curve.h"
+#include "game/menu/spin_prizes.h"
+#include "game/menu/spin_wheel_manager.h"
+#include "scenes/menu/menu_panels.h"
+#include "scenes/menu/menu_widgets.h"
+
+namespace scenes::menu {
+
+namespace {
+
+using ::menu::SpinWheelManager;
+
+constexpr const char* kController = "SpinWheelManager";
+constexpr float kWheelRadius = 260;
+
+// Prize kinds in segment order; every kind appears once.
+const std::vector<int> kSegmentKinds{3, 1, 5, 2, 7, 6, 8, 4};
+
+// Fast at the start, settling gently on the segment: 1 - (1 - t)^3, which never overshoots, so
+// the wheel never turns back.
+eng::AnimationCurve easeOut() {
+  return eng::AnimationCurve({{0.0f, 0.0f, 3.0f, 3.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+}
+
+// "+200 CASH", from the table the collect button pays from.
+std::string prizeCaption(int kind) {
+  const std::optional<::menu::SpinPrize> prize = ::menu::spinPrize(kind);
+  if (!prize) return "";
+  return "+" + std::to_string(prize->amount) + " " + std::string(prize->balanceKey);
+}
+
+// Labelled with what a kind shown on this panel pays; both kinds of a panel pay the same.
+eng::ObjectRef addPrizePanel(eng::Object& rewardPanel, const char* name, int kind) {
+  eng::Image& picture = addPicture(rewardPanel, name, "prize_panel", {-200, -120, 400, 200});
+  addLabel(picture.object(), "PrizeText", prizeCaption(kind), {0, 70, 400, 60}, 36);
+  picture.object().setActive(false);
+  return picture.object();
+}
+
+// Segment i stands at -i x anglePerItem on the wheel, so turning the wheel to
+// i x anglePerItem degrees brings it under the pointer at the top.
+void addSegments(eng::Object& wheel, const std::vector<int>& kinds) {
+  const float step = 360.0f / static_cast<float>(kinds.size());
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    eng::Object& segment = wheel.engine().createObject("Segment-" + std::to_string(i), &wheel);
+    segment.transform().setLocalEulerAngles({0, 0, -step * static_cast<float>(i)});
+    eng::Text& label = addLabel(segment, "PrizeText", prizeCaption(kinds[i]), {-70, 0, 140, 40});
+    label.object().transform().setLocalPosition({0, kWheelRadius * 0.7f, 0});
+  }
+}
+
+}  // namespace
+
+void buildSpinWheelPanel(eng::Engine& engine, const MenuLayout& layout) {
+  eng::Object* panel = layout.spinWheelPanel.get();
+  if (!panel) return;
+  addLabel(*panel, "Title", "SPIN WHEEL", {-300, -330, 600, 60}, 40);
+
+  eng::Object& wheel = engine.createObject("Wheel", panel);
+  wheel.add<eng::Image>().widget.rect = {-kWheelRadius, -kWheelRadius, 2 * kWheelRadius,
+                                         2 * kWheelRadius};
+  addSegments(wheel, kSegmentKinds);
+  auto& manager = wheel.add<SpinWheelManager>();
+  manager.prize = kSegmentKinds;
+  manager.animationCurve = easeOut();
+  addPicture(*panel, "Pointer", "wheel_pointer", {-20, -kWheelRadius - 40, 40, 60});
+
+  manager.timeText = addLabel(*panel, "TimeText", "00:00:00", {360, -60, 240, 50}, 32);
+  addButton(*panel, "FreeButton", "FREE SPIN", {360, 0, 240, 70}, wheel, kController,
+            "_FreeButton");
+  addButton(*panel, "SpinButton",
+            "SPIN FOR " + std::to_string(SpinWheelManager::kSpinPrice) + " GOLD",
+            {360, 100, 240, 70}, wheel, kController, "_SpinButton");
+  addButton(*panel, "BackButton", "BACK", {-620, -340, 140, 60}, layout.menuController,
+            "MainMenuManager", "_BackToMainMenu");
+
+  // Over the wheel, hidden until a spin ends; one prize panel shows at a time.
+  eng::Image& reward = addPicture(*panel, "RewardPanel", "reward_panel", {-640, -360, 1280, 720});
+  eng::Object& rewardPanel = reward.object();
+  manager.rewardPanel = rewardPanel;
+  manager.grenadePanel = addPrizePanel(rewardPanel, "GrenadePanel", 5);
+  manager.cashPanel = addPrizePanel(rewardPanel, "CashPanel", 3);
+  manager.goldPanel = addPrizePanel(rewardPanel, "GoldPanel", 2);
+  manager.energyPanel = addPrizePanel(rewardPanel, "EnergyPanel", 1);
+  addButton(rewardPanel, "CollectButton", "COLLECT", {-120, 150, 240, 70}, wheel, kController,
+            "_CollectButton");
+  rewardPanel.setActive(false);
+}
+
+}  // namespace scenes::menu
