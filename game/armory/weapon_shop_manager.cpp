@@ -1,0 +1,150 @@
+// Tabs, equipped markers, buy and equip buttons, equipping and opening the upgrade panel.
+#include "game/armory/weapon_shop_manager.h"
+
+#include "game/armory/visibility.h"
+#include "game/common/panel_switch.h"
+#include "game/profile/keys.h"
+#include "game/shell/sound_effects.h"
+
+namespace armory {
+
+namespace keys = profile::keys;
+using profile::WeaponClass;
+using profile::WeaponEntry;
+
+void WeaponShopManager::describe(eng::TypeBuilder<WeaponShopManager>& t) {
+  using M = WeaponShopManager;
+  t.field("weaponShopPanel", &M::weaponShopPanel)
+      .field("weaponUpgradePanel", &M::weaponUpgradePanel)
+      .field("assualtGunPressedButton", &M::assualtGunPressedButton)
+      .field("sniperGunPressedButton", &M::sniperGunPressedButton)
+      .field("elitePackagePressedButton", &M::elitePackagePressedButton)
+      .field("assualtGunPanel", &M::assualtGunPanel)
+      .field("sniperGunPanel", &M::sniperGunPanel)
+      .field("elitePackagePanel", &M::elitePackagePanel)
+      .field("assualtBuyButton", &M::assualtBuyButton)
+      .field("assualtEquipButton", &M::assualtEquipButton)
+      .field("assualtEquippedButton", &M::assualtEquippedButton)
+      .field("sniperBuyButton", &M::sniperBuyButton)
+      .field("sniperEquipButton", &M::sniperEquipButton)
+      .field("sniperEquippedButton", &M::sniperEquippedButton)
+      .field("_viedoButton", &M::_viedoButton);
+
+  t.handler("HideAllAssualtEquippedButtons", &M::HideAllAssualtEquippedButtons)
+      .handler("HideAllSniperEquippedButtons", &M::HideAllSniperEquippedButtons)
+      .handler("InitWeapons", &M::InitWeapons)
+      .handler("_AssualtButton", &M::_AssualtButton)
+      .handler("_SniperButton", &M::_SniperButton)
+      .handler("_ElitePackageButton", &M::_ElitePackageButton)
+      .handler("_BuyButton", &M::_BuyButton)
+      .handler("_EquipButton", &M::_EquipButton)
+      .handler("_UpgradeButton", &M::_UpgradeButton)
+      .handler("_BuyElitePackageButton", &M::_BuyElitePackageButton)
+      .handler("_BuyLuxuryPackageButton", &M::_BuyLuxuryPackageButton)
+      .handler("_VideoBuyButton", &M::_VideoBuyButton)
+      .handler("videoBuyBack", &M::videoBuyBack)
+      .handler("PurchaseUnlockMK16", &M::PurchaseUnlockMK16)
+      .handler("PurMK16", &M::PurMK16)
+      .handler("PurchaseUnlockDragonOv", &M::PurchaseUnlockDragonOv)
+      .handler("PurDragon", &M::PurDragon);
+}
+
+// Opening the shop, coming back from the upgrade panel and closing a currency shop opened over
+// it all land here, so the panel always comes back on the assault tab, rebuilt from the profile.
+void WeaponShopManager::onEnable() {
+  selectTab(assualtGunPanel, assualtGunPressedButton);
+  InitWeapons();
+}
+
+// The elite page is left as it is; the next enable switches back to the assault page anyway.
+void WeaponShopManager::onDisable() {
+  setShown(assualtGunPanel, false);
+  setShown(sniperGunPanel, false);
+}
+
+void WeaponShopManager::ShowPanel(eng::ObjectRef panelToShow) {
+  game::switchPanel({assualtGunPanel, sniperGunPanel, elitePackagePanel}, panelToShow);
+}
+
+void WeaponShopManager::selectTab(const eng::ObjectRef& page, const eng::ObjectRef& highlight) {
+  ShowPanel(page);
+  for (const eng::ObjectRef& h :
+       {assualtGunPressedButton, sniperGunPressedButton, elitePackagePressedButton})
+    setShown(h, h == highlight);
+}
+
+void WeaponShopManager::HideAllAssualtEquippedButtons() {
+  hideAll(assualtEquippedButton);
+}
+void WeaponShopManager::HideAllSniperEquippedButtons() {
+  hideAll(sniperEquippedButton);
+}
+
+void WeaponShopManager::InitWeapons() {
+  eng::PrefStore& prefs = engine().prefs();
+
+  // After the briefing's swap a slot may hold a weapon of the other class: that class's markers
+  // are then left as they are.
+  const WeaponEntry* primary = profile::findWeapon(prefs.getString(keys::PrimaryEquippedWeapon));
+  if (primary && primary->weaponClass == WeaponClass::Assault) {
+    HideAllAssualtEquippedButtons();
+    setShown(assualtEquippedButton, primary->classSlot, true);
+  }
+  const WeaponEntry* secondary =
+      profile::findWeapon(prefs.getString(keys::SecondaryEquippedWeapon));
+  if (secondary && secondary->weaponClass == WeaponClass::Sniper) {
+    HideAllSniperEquippedButtons();
+    setShown(sniperEquippedButton, secondary->classSlot, true);
+  }
+
+  for (const WeaponEntry& weapon : profile::allWeapons())
+    if (!weapon.ownedFromStart) showOwnership(weapon, profile::owns(prefs, weapon));
+}
+
+void WeaponShopManager::showOwnership(const WeaponEntry& weapon, bool owned) {
+  const bool assault = weapon.weaponClass == WeaponClass::Assault;
+  setShown(assault ? assualtBuyButton : sniperBuyButton, weapon.classSlot - 1, !owned);
+  setShown(assault ? assualtEquipButton : sniperEquipButton, weapon.classSlot, owned);
+}
+
+void WeaponShopManager::_AssualtButton() {
+  shell::playButtonSound();
+  selectTab(assualtGunPanel, assualtGunPressedButton);
+}
+
+void WeaponShopManager::_SniperButton() {
+  shell::playButtonSound();
+  selectTab(sniperGunPanel, sniperGunPressedButton);
+}
+
+void WeaponShopManager::_ElitePackageButton() {
+  shell::playButtonSound();
+  selectTab(elitePackagePanel, elitePackagePressedButton);
+}
+
+// One handler writes the name and the number, so the menus (which go by the name) and the
+// mission (which goes by the number) can never disagree about the weapon in a slot.
+void WeaponShopManager::_EquipButton(const std::string& weaponName) {
+  shell::playButtonSound();
+  const WeaponEntry* weapon = profile::findWeapon(weaponName);
+  if (!weapon) return;
+  if (weapon->weaponClass == WeaponClass::Assault) {
+    HideAllAssualtEquippedButtons();
+    setShown(assualtEquippedButton, weapon->classSlot, true);
+  } else {
+    HideAllSniperEquippedButtons();
+    setShown(sniperEquippedButton, weapon->classSlot, true);
+  }
+  profile::equip(engine().prefs(), *weapon);
+}
+
+// The upgrade panel reads the selected weapon when it is shown. Ownership is not required:
+// levels bought early are in force once the weapon is owned.
+void WeaponShopManager::_UpgradeButton(const std::string& weaponName) {
+  shell::playButtonSound();
+  engine().prefs().setString(keys::SelectedWeaponForUpgrade, weaponName);
+  setShown(weaponShopPanel, false);
+  setShown(weaponUpgradePanel, true);
+}
+
+}  // namespace armory
