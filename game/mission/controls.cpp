@@ -1,0 +1,112 @@
+// The mission's buttons: pause and resume, restart, quit, next, health kit, video health and
+// the weapon-trial promotion panels. Every way out of the mission sets the time scale back to 1
+// first, since the pause, completion and failure panels freeze the game.
+#include "game/host/android_tool.h"
+#include "game/mission/game_manager.h"
+#include "game/profile/keys.h"
+#include "game/shell/sound_effects.h"
+
+namespace mission {
+
+namespace keys = profile::keys;
+
+namespace {
+
+void setActive(const eng::ObjectRef& object, bool active) {
+  if (eng::Object* o = object.get()) o->setActive(active);
+}
+
+}  // namespace
+
+void GameManager::_PauseButton() {
+  host::AndroidTool::single().Ad2Func();
+  isLevelPause = true;
+  ShowPanel(pausePanel);
+  engine().time().setTimeScale(0);
+}
+
+void GameManager::_ResumeButton() {
+  engine().time().setTimeScale(1);
+  shell::playButtonSound();
+  isLevelPause = false;
+  ShowPanel(gamePlayPanel);
+  setActive(uiCanvas, true);  // the panel switch has just hidden it
+}
+
+void GameManager::_RestartButton() {
+  host::AndroidTool::single().CallAdEvent(host::AndroidToolEnum::None,
+                                          host::AdCallBack(*this, "RestartBack"));
+}
+
+// Reloading the active scene plays the same level again with a fresh controller.
+void GameManager::RestartBack() {
+  engine().time().setTimeScale(1);
+  leaveTo(engine().scenes().activeName());
+}
+
+void GameManager::_QuitButton() {
+  engine().time().setTimeScale(1);
+  shell::playButtonSound();
+  leaveTo("MainMenu");
+}
+
+// The menu opens on level selection, where the next level is chosen.
+void GameManager::_NextButton() {
+  engine().time().setTimeScale(1);
+  shell::playButtonSound();
+  engine().prefs().setInt(keys::NextButtonPressed, 1);
+  leaveTo("MainMenu");
+}
+
+// Needs no game time, so it also works on a frozen panel.
+void GameManager::_HealthKitButton() {
+  shell::playButtonSound();
+  eng::PrefStore& prefs = engine().prefs();
+  const int kits = prefs.getInt(keys::HealthKit);
+  kit::Player* p = player.get();
+  if (kits <= 0 || !p) return;
+  prefs.setInt(keys::HealthKit, kits - 1);
+  p->hitPoints = p->maxHitPoints;
+  UpdatePlayerHealth(p->hitPoints);
+  UpdateText();
+}
+
+void GameManager::_onVideoHelatPlane() {
+  setActive(VideoHealtPlane, true);
+}
+
+void GameManager::_closeVideoHelatPlane() {
+  setActive(VideoHealtPlane, false);
+}
+
+void GameManager::_videoHelatButton() {
+  host::AndroidTool::single().CallAdEvent(host::AndroidToolEnum::None,
+                                          host::AdCallBack(*this, "videoHelatBack"));
+}
+
+// A fixed 100, the health bar's full scale, whatever the player's maximum.
+void GameManager::videoHelatBack() {
+  setActive(VideoHealtPlane, false);
+  if (kit::Player* p = player.get()) {
+    p->hitPoints = 100;
+    UpdatePlayerHealth(p->hitPoints);
+  }
+  UpdateText();
+}
+
+void GameManager::_CloseButton() {
+  shell::playButtonSound();
+  setActive(assualtPromotionPanel, false);
+  setActive(sniperPromotionPanel, false);
+}
+
+// The weapons themselves are unlocked in the weapon shop; here the buttons only answer the tap.
+void GameManager::PurchaseUnlockMK16() {
+  shell::playButtonSound();
+}
+
+void GameManager::PurchaseUnlockDragonOv() {
+  shell::playButtonSound();
+}
+
+}  // namespace mission

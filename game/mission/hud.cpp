@@ -1,0 +1,45 @@
+// The HUD parts the kit drives: the health bar, the head-shot notice and the sniper scope.
+#include "game/mission/game_manager.h"
+
+namespace mission {
+
+namespace {
+
+constexpr int kFirstSniperWeapon = 6;
+constexpr int kLastSniperWeapon = 10;
+
+void setActive(const eng::ObjectRef& object, bool active) {
+  if (eng::Object* o = object.get()) o->setActive(active);
+}
+
+}  // namespace
+
+// The bar's full scale is 100 hit points.
+void GameManager::UpdatePlayerHealth(float hitPoints) {
+  if (eng::Image* bar = healthFillImage.get()) bar->setFillAmount(hitPoints / 100);
+}
+
+// The notice hides itself again.
+void GameManager::ShowHeadShotText() {
+  setActive(headShotText, true);
+}
+
+// Called every frame while a sniper weapon is zoomed, so it holds no state of its own.
+void GameManager::EnableScopeImage() {
+  setActive(scopeImage.owner(), true);
+  for (const eng::ObjectRef& object : scopes) setActive(object, false);
+  const kit::Player* p = player.get();
+  eng::Image* picture = scopeSprite.get();
+  if (!p || !picture) return;
+  const int weapon = p->weaponInHand();
+  const size_t index = static_cast<size_t>(weapon - kFirstSniperWeapon);
+  if (weapon >= kFirstSniperWeapon && weapon <= kLastSniperWeapon && index < scopeSprites.size())
+    picture->sprite = scopeSprites[index];
+}
+
+void GameManager::DiableScopeImage() {
+  setActive(scopeImage.owner(), false);
+  for (const eng::ObjectRef& object : scopes) setActive(object, true);
+}
+
+}  // namespace mission

@@ -1,0 +1,161 @@
+// Objective lines, HUD counters, kill counting, the completion with its stars, reward and unlock,
+// the tripled reward after a video, and the failure.
+#include <limits>
+
+#include "engine/sequence.h"
+#include "game/host/android_tool.h"
+#include "game/mission/game_manager.h"
+#include "game/mission/level_table.h"
+#include "game/mission/objective_table.h"
+#include "game/profile/balance.h"
+#include "game/profile/keys.h"
+#include "game/shell/sound_effects.h"
+
+namespace mission {
+
+namespace keys = profile::keys;
+
+namespace {
+
+void setText(const eng::ComponentRef<eng::Text>& label, std::string text) {
+  if (eng::Text* t = label.get()) t->text = std::move(text);
+}
+
+void activate(const eng::ObjectRef& object) {
+  if (eng::Object* o = object.get()) o->setActive(true);
+}
+
+}  // namespace
+
+void GameManager::InitMissions() {
+  setText(firstObjectiveText, std::string(kMainObjective));
+  const std::optional<LevelObjectives> objectives = levelObjectives(storedLevel());
+  if (!objectives) return;
+  setText(secondObjectiveText, std::string(objectives->secondObjective));
+  setText(thirdObjectiveText, std::string(objectives->thirdObjective));
+}
+
+void GameManager::UpdateText() {
+  const eng::PrefStore& prefs = engine().prefs();
+  setText(enemyKilledText, std::to_string(enemyKilled) + "/" + std::to_string(totalEnemies));
+  setText(healthKitAmountText, std::to_string(prefs.getInt(keys::HealthKit)));
+  setText(grenadeAmountText, std::to_string(prefs.getInt(keys::Grenade)));
+}
+
+void GameManager::OnEnemyKilled() {
+  if (totalEnemies - enemyKilled == 1) activateBulletTime = true;
+  enemyKilled += 1;
+  UpdateText();
+  if (enemyKilled >= totalEnemies) startSequence(ShowLevelComplete());
+}
+
+// The first step runs inside the kill that reached the target, so the stars see that instant's
+// hit points, head shots and time. Everything a completion earns is written before any panel
+// shows, so leaving the scene at any later moment keeps it.
+eng::Sequence GameManager::ShowLevelComplete() {
+  // A completion pays, unlocks and rates once: a grenade that kills two, or a kill counted after
+  // the target, only adds to the counter.
+  if (isLevelComplete) co_return;
+  LevelEvent("LevelComplete");
+  isLevelComplete = true;
+
+  eng::PrefStore& prefs = engine().prefs();
+  if (const std::optional<LevelObjectives> objectives = levelObjectives(storedLevel())) {
+    applyStarRule(*objectives);
+    profile::addToBalance(prefs, keys::Cash, objectives->cash);
+    profile::addToBalance(prefs, keys::Gold, objectives->gold);
+    setText(cashRewardText, std::to_string(objectives->cash));
+    setText(goldRewardText, std::to_string(objectives->gold));
+  }
+  // Unlocks the next level, even past the last one (completing 30 writes level 31's key). No
+  // level follows the largest storable index.
+  if (const int level = storedLevel(); level < std::numeric_limits<int>::max())
+    prefs.setInt(keys::level(level + 1), 1);
+
+  co_await eng::WaitSeconds{2};
+  ShowPanel(levelCompletePanel);
+  engine().log().write("游戏胜利");
+
+  const int level = storedLevel();
+  if (prefs.getInt(keys::AssaultPromotion) == 2 && level == 2) {
+    prefs.setInt(keys::AssaultPromotion, 3);
+    activate(assualtPromotionPanel);
+  } else if (prefs.getInt(keys::SniperPromotion) == 2 && level == 5) {
+    prefs.setInt(keys::SniperPromotion, 3);
+    activate(sniperPromotionPanel);
+  }
+  engine().time().setTimeScale(0);
+}
+
+void GameManager::applyStarRule(const LevelObjectives& objectives) {
+  const kit::Player* p = player.get();
+  const MissionResult result{p ? p->hitPoints : 0, headShots, remainingTime};
+  const int stored = engine().prefs().getInt(keys::levelStar(storedLevel()));
+  switch (keepBest(starGrant(objectives, result), stored)) {
+    case 3:
+      return SetThreeStars();
+    case 2:
+      return SetTwoStars();
+    default:
+      return SetOneStar();
+  }
+}
+
+void GameManager::SetOneStar() {
+  writeStars(1);
+  activate(star_1);
+}
+
+void GameManager::SetTwoStars() {
+  writeStars(2);
+  activate(star_1);
+  activate(star_2);
+}
+
+void GameManager::SetThreeStars() {
+  writeStars(3);
+  activate(star_1);
+  activate(star_2);
+  activate(star_3);
+}
+
+void GameManager::writeStars(int stars) {
+  engine().prefs().setInt(keys::levelStar(storedLevel()), stars);
+}
+
+void GameManager::lingqu() {
+  const int level = storedLevel();
+  engine().log().write(std::to_string(level));
+  if (const std::optional<LevelObjectives> objectives = levelObjectives(level)) {
+    eng::PrefStore& prefs = engine().prefs();
+    profile::addToBalance(prefs, keys::Cash, objectives->cash);
+    profile::addToBalance(prefs, keys::Gold, objectives->gold);
+  }
+}
+
+void GameManager::ThreeLingQu() {
+  host::AndroidTool::single().CallAdEvent(host::AndroidToolEnum::AddCoins,
+                                          host::AdCallBack(*this, "ThreeLingquBack"));
+}
+
+// Twice more on top of the completion's payment: the level's reward three times in all. The
+// bridge runs a handler again on a repeated success message, so only the first one pays.
+void GameManager::ThreeLingquBack() {
+  if (tripleRewardCollected_) return;
+  tripleRewardCollected_ = true;
+  lingqu();
+  lingqu();
+  engine().time().setTimeScale(1);
+  shell::playButtonSound();
+  engine().prefs().setInt(keys::NextButtonPressed, 1);
+  leaveTo("MainMenu");
+}
+
+eng::Sequence GameManager::ShowLevelFail() {
+  isLevelFail = true;
+  co_await eng::WaitSeconds{0.5};
+  ShowPanel(levelFailPanel);
+  engine().time().setTimeScale(0);
+}
+
+}  // namespace mission
