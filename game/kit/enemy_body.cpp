@@ -1,0 +1,54 @@
+#include "game/kit/enemy_body.h"
+
+#include "engine/physics.h"
+#include "game/kit/enemy.h"
+#include "game/kit/enemy_ai.h"
+#include "game/kit/hit_part.h"
+#include "game/kit/layers.h"
+
+namespace kit {
+
+namespace {
+
+constexpr float kBodyMass = 8;  // light, so a death push throws it visibly
+constexpr eng::Vec3 kBodySize{0.6f, kEnemyBodyHeight, 0.4f};
+constexpr eng::Vec3 kHeadSize{0.3f, 0.3f, 0.3f};
+// A finger's width between body and head, so the head never rubs on its own body as it falls.
+constexpr eng::Vec3 kHeadOffset{0, kEnemyBodyHeight / 2 + 0.05f + 0.15f, 0};
+
+void makePart(eng::Object& part, eng::Vec3 size, bool head) {
+  part.setLayer(layers::kEnemyPart);
+  part.setTag(std::string(tags::kFlesh));
+  part.add<eng::BoxCollider>(size);
+  auto& hitPart = part.add<HitPart>();
+  hitPart.head = head;
+  hitPart.damageMultiplier = head ? kHeadDamageMultiplier : 1;
+}
+
+}  // namespace
+
+eng::Object& buildEnemy(eng::Engine& engine, eng::Object* parent, eng::Vec3 feet, float yawDegrees,
+                        const EnemyStats& stats) {
+  eng::Object& root = engine.createObject("Enemy", parent);
+  root.transform().setPosition(feet + eng::Vec3{0, kEnemyBodyHeight / 2, 0});
+  root.transform().setEulerAngles({0, yawDegrees, 0});
+  // Carried by its legs (moved by its behaviour) until death frees the body.
+  auto& body = root.add<eng::Rigidbody>(kBodyMass);
+  body.setKinematic(true);
+  body.setFreezeRotation(true);
+  makePart(root, kBodySize, false);
+
+  auto& enemy = root.add<Enemy>();
+  enemy.hitPoints = enemy.maxHitPoints = stats.hitPoints;
+  auto& ai = root.add<EnemyAI>();
+  ai.damage = stats.damage;
+  ai.accuracy = stats.accuracy;
+  ai.fireInterval = stats.fireInterval;
+
+  eng::Object& head = engine.createObject("Head", &root);
+  head.transform().setLocalPosition(kHeadOffset);
+  makePart(head, kHeadSize, true);
+  return root;
+}
+
+}  // namespace kit

@@ -1,0 +1,23 @@
+#pragma once
+// How an enemy is put together: a body on its feet that takes shots, a head above it that takes
+// more, the enemy's hit points and its behaviour. Enemies are brought in by spawners.
+#include "engine/engine.h"
+
+namespace kit {
+
+// What makes one level's enemies harder than another's.
+struct EnemyStats {
+  float hitPoints = 100;
+  float damage = 6;        // per hit on the player
+  float accuracy = 0.55f;  // chance to hit at close range
+  float fireInterval = 1.2f;
+};
+
+inline constexpr float kEnemyBodyHeight = 1.5f;  // the body's centre stands half of this up
+inline constexpr float kHeadDamageMultiplier = 2;
+
+// An enemy standing on the ground point feet, facing yawDegrees, below parent.
+eng::Object& buildEnemy(eng::Engine& engine, eng::Object* parent, eng::Vec3 feet, float yawDegrees,
+                        const EnemyStats& stats);
+
+}  // namespace kit

@@ -1,0 +1,36 @@
+#include "game/kit/enemy_spawner.h"
+
+namespace kit {
+
+namespace {
+constexpr float kSideBySide = 1.5f;  // between enemies sharing a point
+}  // namespace
+
+void EnemySpawner::describe(eng::TypeBuilder<EnemySpawner>& t) {
+  t.field("enemyCount", &EnemySpawner::enemyCount)
+      .field("spawnPoints", &EnemySpawner::spawnPoints)
+      .field("enemyHitPoints", &EnemySpawner::enemyHitPoints)
+      .field("enemyDamage", &EnemySpawner::enemyDamage)
+      .field("enemyAccuracy", &EnemySpawner::enemyAccuracy)
+      .field("enemyFireInterval", &EnemySpawner::enemyFireInterval);
+  t.property("spawned", &EnemySpawner::spawned);
+}
+
+void EnemySpawner::onEnable() {
+  if (spawned_) return;
+  spawned_ = true;
+  EnemyStats stats{enemyHitPoints, enemyDamage, enemyAccuracy, enemyFireInterval};
+  std::vector<const eng::Object*> points;
+  for (const auto& ref : spawnPoints)
+    if (const eng::Object* point = ref.get()) points.push_back(point);
+  if (points.empty()) points.push_back(&object());
+
+  for (int i = 0; i < enemyCount; ++i) {
+    const eng::Transform& point = points[i % points.size()]->transform();
+    int round = i / static_cast<int>(points.size());
+    eng::Vec3 feet = point.position() + point.right() * (kSideBySide * static_cast<float>(round));
+    enemies_.emplace_back(buildEnemy(engine(), &object(), feet, point.eulerAngles().y, stats));
+  }
+}
+
+}  // namespace kit

@@ -1,0 +1,40 @@
+#include "game/kit/grenade.h"
+
+#include "engine/physics.h"
+#include "game/kit/layers.h"
+
+namespace kit {
+
+namespace {
+constexpr float kMass = 0.4f;
+constexpr eng::Vec3 kSize{0.12f, 0.12f, 0.12f};
+}  // namespace
+
+void Grenade::describe(eng::TypeBuilder<Grenade>& t) {
+  t.field("fuseSeconds", &Grenade::fuseSeconds);
+}
+
+void Grenade::onStart() {
+  invoke(fuseSeconds, [this] { burst(); });
+}
+
+void Grenade::burst() {
+  explode(engine(), object().transform().position(), blast);
+  engine().destroy(object());
+}
+
+eng::Object& spawnGrenade(eng::Engine& engine, eng::Vec3 position, eng::Vec3 velocity,
+                          float fuseSeconds, const Blast& blast) {
+  eng::Object& object = engine.createObject("ThrownGrenade");
+  object.setLayer(layers::kGrenade);
+  object.transform().setPosition(position);
+  auto& body = object.add<eng::Rigidbody>(kMass);
+  object.add<eng::BoxCollider>(kSize);
+  auto& grenade = object.add<Grenade>();
+  grenade.fuseSeconds = fuseSeconds;
+  grenade.blast = blast;
+  body.setVelocity(velocity);
+  return object;
+}
+
+}  // namespace kit

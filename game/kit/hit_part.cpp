@@ -1,0 +1,18 @@
+#include "game/kit/hit_part.h"
+
+#include "game/kit/enemy.h"
+#include "game/kit/hierarchy.h"
+
+namespace kit {
+
+void HitPart::describe(eng::TypeBuilder<HitPart>& t) {
+  t.field("head", &HitPart::head)
+      .field("damageMultiplier", &HitPart::damageMultiplier)
+      .field("headShotCounted", &HitPart::headShotCounted);
+}
+
+Enemy* HitPart::enemy() const {
+  return inSelfOrParents<Enemy>(object());
+}
+
+}  // namespace kit

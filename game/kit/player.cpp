@@ -1,0 +1,25 @@
+#include "game/kit/player.h"
+
+#include "game/kit/game_calls.h"
+#include "game/kit/player_weapons.h"
+
+namespace kit {
+
+void Player::describe(eng::TypeBuilder<Player>& t) {
+  t.field("hitPoints", &Player::hitPoints).field("maxHitPoints", &Player::maxHitPoints);
+  t.property("weaponInHand", &Player::weaponInHand);
+}
+
+int Player::weaponInHand() const {
+  const PlayerWeapons* weapons = sibling<PlayerWeapons>();
+  return weapons ? weapons->weaponInHand() : 0;
+}
+
+void Player::takeHit(float damage) {
+  if (hitPoints < 1) return;
+  hitPoints -= damage;
+  calls::playerHealthChanged(hitPoints);
+  if (hitPoints < 1) calls::playerDied(*this);
+}
+
+}  // namespace kit

@@ -1,0 +1,46 @@
+#pragma once
+// The player's weapon inventory. The list holds the grenade at position 0 and the ten catalogue
+// weapons at the positions of their numbers. At start the profile's loadout marks the two
+// carried weapons and picks the one drawn first; the weapon in hand is the only active one.
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "game/kit/weapon.h"
+
+namespace kit {
+
+class PlayerWeapons : public eng::Behaviour<PlayerWeapons> {
+ public:
+  static constexpr std::string_view kTypeName = "PlayerWeapons";
+  static void describe(eng::TypeBuilder<PlayerWeapons>& t);
+
+  int primaryWeapon = 0;    // from the profile
+  int secondaryWeapon = 0;  // from the profile
+  int firstWeapon = 1;      // drawn at start; the scene's value holds on level 5 without a trial
+  int currentWeapon = 0;    // position of the weapon in hand
+  std::vector<eng::ComponentRef<Weapon>> weapons;  // by weapon number; 0 is the grenade
+  bool zoomed = false;                             // aiming through the scope of the weapon in hand
+
+  Weapon* weapon(int position) const;
+  Weapon* inHand() const { return weapon(currentWeapon); }
+  // 1 to 10, or 0 with the grenade (or nothing) in hand.
+  int weaponInHand() const;
+  // Puts the weapon at that position in hand if the player carries it; the others are put away.
+  bool draw(int position);
+
+  void onStart() override;
+
+ private:
+  void hold(Weapon& chosen, int position);
+};
+
+// The loadout as the profile gives it, for a scene whose first weapon is configuredFirst.
+struct Loadout {
+  int primaryWeapon = 0;
+  int secondaryWeapon = 0;
+  int firstWeapon = 0;
+};
+Loadout readLoadout(const eng::PrefStore& prefs, int configuredFirst);
+
+}  // namespace kit

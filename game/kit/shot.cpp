@@ -1,0 +1,65 @@
+#include "game/kit/shot.h"
+
+#include <cmath>
+
+#include "engine/physics.h"
+#include "game/kit/enemy.h"
+#include "game/kit/hierarchy.h"
+#include "game/kit/hit_part.h"
+#include "game/kit/kill_cam.h"
+#include "game/kit/layers.h"
+#include "game/kit/player.h"
+#include "game/kit/player_hit.h"
+#include "game/kit/ragdoll.h"
+#include "game/kit/slow_motion.h"
+#include "game/kit/weapon.h"
+
+namespace kit {
+
+namespace {
+constexpr int kFirstSniperNumber = 6;
+}  // namespace
+
+eng::Vec3 spreadDirection(eng::Vec3 aim, float spreadDegrees, eng::Random& random) {
+  aim = aim.normalized();
+  if (spreadDegrees <= 0) return aim;
+  // Any axis across the aim will do; pick one that is not parallel to it.
+  eng::Vec3 helper = std::fabs(aim.y) < 0.9f ? eng::Vec3{0, 1, 0} : eng::Vec3{1, 0, 0};
+  eng::Vec3 side = aim.cross(helper).normalized();
+  eng::Vec3 up = side.cross(aim);
+  // Uniform over the disc of the cone's end, so a wider spread scatters evenly.
+  float radius = std::tan(spreadDegrees * eng::kDegToRad) * std::sqrt(random.value01());
+  float turn = 2 * 3.14159265f * random.value01();
+  return (aim + side * (radius * std::cos(turn)) + up * (radius * std::sin(turn))).normalized();
+}
+
+void shoot(const Weapon& weapon, float spreadDegrees) {
+  eng::Engine& engine = weapon.engine();
+  const eng::Object* camera = weapon.aimCamera.get();
+  const eng::Transform& aim = camera ? camera->transform() : weapon.object().transform();
+  eng::Vec3 origin = aim.position();
+  eng::Vec3 direction = spreadDirection(aim.forward(), spreadDegrees, engine.random());
+  Player* player = inSelfOrParents<Player>(weapon.object());
+
+  auto hit = eng::raycast(engine, origin, direction, weapon.range, layers::kShotMask,
+                          player ? eng::ObjectRef(player->object()) : eng::ObjectRef());
+  eng::Object* struck = hit ? hit->object.get() : nullptr;
+  HitPart* part = struck ? struck->get<HitPart>() : nullptr;
+  Enemy* enemy = part ? part->enemy() : nullptr;
+  if (!enemy) return;
+
+  SlowMotion* slowMotion = player ? player->sibling<SlowMotion>() : nullptr;
+  PlayerHit playerHit{static_cast<float>(weapon.damage), hit->distance, false};
+  HitOutcome outcome = hitEnemy(*enemy, part, playerHit, slowMotion);
+  if (!outcome.killed) return;
+  // The sniper shot that completes the mission is watched from the bullet; its impact throws
+  // the body instead of this shot.
+  if (weapon.number() >= kFirstSniperNumber && outcome.reachedKillTarget && player) {
+    if (KillCam* killCam = player->sibling<KillCam>(); killCam && killCam->launch(*struck, origin))
+      return;
+  }
+  ragdollDeath(*enemy, inSelfOrParents<eng::Rigidbody>(*struck), weapon.force, direction,
+               hit->point);
+}
+
+}  // namespace kit

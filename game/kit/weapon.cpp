@@ -1,0 +1,76 @@
+#include "game/kit/weapon.h"
+
+#include <algorithm>
+
+#include "game/kit/shot.h"
+#include "game/kit/weapon_profile.h"
+#include "game/profile/weapon_catalogue.h"
+
+namespace kit {
+
+void Weapon::describe(eng::TypeBuilder<Weapon>& t) {
+  t.field("haveWeapon", &Weapon::haveWeapon)
+      .field("damage", &Weapon::damage)
+      .field("bulletsPerClip", &Weapon::bulletsPerClip)
+      .field("bulletsLeft", &Weapon::bulletsLeft)
+      .field("bulletsToReload", &Weapon::bulletsToReload)
+      .field("range", &Weapon::range)
+      .field("ammo", &Weapon::ammo)
+      .field("maxAmmo", &Weapon::maxAmmo)
+      .field("fireInterval", &Weapon::fireInterval)
+      .field("reloadTime", &Weapon::reloadTime)
+      .field("spread", &Weapon::spread)
+      .field("zoomedSpread", &Weapon::zoomedSpread)
+      .field("zoomFieldOfView", &Weapon::zoomFieldOfView)
+      .field("force", &Weapon::force)
+      .field("aimCamera", &Weapon::aimCamera);
+  t.property("reloading", &Weapon::reloading);
+}
+
+int Weapon::number() const {
+  const profile::WeaponEntry* entry = profile::findWeapon(object().name());
+  return entry ? entry->number : 0;
+}
+
+bool Weapon::readyToFire() const {
+  const eng::Time& time = engine().time();
+  // A frozen mission (pause, result panels) takes no shots, held trigger or not.
+  return !isGrenade() && !reloading_ && bulletsLeft > 0 && time.timeScale() > 0 &&
+         time.gameTime() >= nextShotAt_;
+}
+
+bool Weapon::fire(bool zoomed) {
+  if (!readyToFire()) return false;
+  --bulletsLeft;
+  nextShotAt_ = engine().time().gameTime() + fireInterval;
+  shoot(*this, zoomed ? zoomedSpread : spread);
+  if (bulletsLeft <= 0) reload();
+  return true;
+}
+
+void Weapon::reload() {
+  if (isGrenade() || reloading_ || bulletsLeft >= bulletsPerClip) return;
+  reloading_ = true;
+  reloadDoneAt_ = engine().time().gameTime() + reloadTime;
+}
+
+void Weapon::onStart() {
+  applyProfileStats(*this, engine().prefs());
+}
+
+// Drawing an empty weapon starts its reload; putting it away drops a reload in progress.
+void Weapon::onEnable() {
+  if (bulletsLeft <= 0) reload();
+}
+
+void Weapon::onDisable() {
+  reloading_ = false;
+}
+
+void Weapon::onUpdate() {
+  if (!reloading_ || engine().time().gameTime() < reloadDoneAt_) return;
+  reloading_ = false;
+  bulletsLeft = std::min(bulletsPerClip, bulletsLeft + bulletsToReload);
+}
+
+}  // namespace kit

@@ -1,0 +1,22 @@
+#pragma once
+// The player's hands: the frame's controls draw, aim, fire and reload the weapon in hand and
+// throw grenades. While a sniper weapon is in hand the mission's scope overlay follows the zoom
+// every frame. A frozen game (time scale 0) or a dead player takes no action.
+#include <string_view>
+
+#include "engine/engine.h"
+
+namespace kit {
+
+class WeaponControls : public eng::Behaviour<WeaponControls> {
+ public:
+  static constexpr std::string_view kTypeName = "WeaponControls";
+  static void describe(eng::TypeBuilder<WeaponControls>& t);
+
+  eng::ComponentRef<eng::Camera> mainCamera;  // narrows its view while zoomed
+  float fieldOfView = 60;                     // of the main camera, unzoomed
+
+  void onUpdate() override;
+};
+
+}  // namespace kit

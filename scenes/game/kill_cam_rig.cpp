@@ -1,0 +1,37 @@
+#include "scenes/game/kill_cam_rig.h"
+
+#include "engine/physics.h"
+#include "game/kit/layers.h"
+#include "game/mission/bullet.h"
+
+namespace scenes::game {
+
+namespace {
+constexpr float kMass = 0.05f;
+constexpr eng::Vec3 kSize{0.05f, 0.05f, 0.2f};
+// The camera rides behind and a little above the bullet, looking past it at the target.
+constexpr eng::Vec3 kChaseOffset{0, 0.08f, -0.6f};
+}  // namespace
+
+eng::ObjectRef buildKillCamBullet(eng::Engine& engine) {
+  eng::Object& root = engine.createObject("Bullet");
+  root.setLayer(kit::layers::kKillCam);
+  root.add<eng::Rigidbody>(kMass);
+  root.add<eng::BoxCollider>(kSize);
+  root.add<eng::AudioSource>();
+  eng::Object& body = engine.createObject("BulletBody", &root);
+  eng::Object& cam = engine.createObject("BulletCam", &root);
+  cam.transform().setLocalPosition(kChaseOffset);
+  cam.add<eng::Camera>();
+  cam.setActive(false);
+
+  auto& bullet = root.add<mission::Bullet>();
+  bullet.bulletBody = body;
+  bullet.bulletCam = cam;
+  bullet.fire = "sniper_bullet_fire";
+  bullet.hit = "sniper_bullet_hit";
+  root.setActive(false);
+  return root;
+}
+
+}  // namespace scenes::game

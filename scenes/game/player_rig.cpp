@@ -1,0 +1,56 @@
+#include "scenes/game/player_rig.h"
+
+#include "engine/physics.h"
+#include "game/kit/grenade_throw.h"
+#include "game/kit/kill_cam.h"
+#include "game/kit/layers.h"
+#include "game/kit/player.h"
+#include "game/kit/player_controller.h"
+#include "game/kit/player_weapons.h"
+#include "game/kit/slow_motion.h"
+#include "game/kit/weapon_controls.h"
+#include "scenes/game/weapon_rack.h"
+
+namespace scenes::game {
+
+namespace {
+constexpr float kMass = 75;
+constexpr float kRadius = 0.4f;
+constexpr float kHeight = 1.8f;
+constexpr eng::Vec3 kEye{0, 0.7f, 0};  // above the capsule's centre
+}  // namespace
+
+PlayerRig buildPlayerRig(eng::Engine& engine) {
+  eng::Object& root = engine.createObject("Player");
+  root.setLayer(kit::layers::kPlayer);
+  root.setTag(std::string(kit::tags::kPlayer));
+  root.transform().setPosition({0, kHeight / 2, 0});
+  auto& body = root.add<eng::Rigidbody>(kMass);
+  body.setFreezeRotation(true);
+  root.add<eng::CapsuleCollider>(kRadius, kHeight);
+
+  eng::Object& view = engine.createObject("View", &root);
+  eng::Object& mainCamera = engine.createObject("MainCamera", &view);
+  mainCamera.setTag(std::string(kit::tags::kMainCamera));
+  mainCamera.transform().setLocalPosition(kEye);
+  auto& camera = mainCamera.add<eng::Camera>();
+  eng::Object& weaponCamera = engine.createObject("WeaponCamera", &mainCamera);
+  weaponCamera.setTag(std::string(kit::tags::kWeaponCam));
+  weaponCamera.add<eng::Camera>();
+
+  auto& player = root.add<kit::Player>();
+  auto& inventory = root.add<kit::PlayerWeapons>();
+  addWeaponRack(engine, weaponCamera, mainCamera, inventory);
+  auto& controller = root.add<kit::PlayerController>();
+  controller.view = view;
+  controller.eye = mainCamera;
+  auto& controls = root.add<kit::WeaponControls>();
+  controls.mainCamera = camera;
+  controls.fieldOfView = camera.fieldOfView;
+  root.add<kit::GrenadeThrow>().throwFrom = mainCamera;
+  root.add<kit::SlowMotion>();
+  root.add<kit::KillCam>();
+  return {player, mainCamera, weaponCamera};
+}
+
+}  // namespace scenes::game

@@ -1,0 +1,92 @@
+#pragma once
+// A small mission world for kit tests: flat ground, the mission scene's player rig, enemies
+// placed by hand, and (when a test needs the mission's side) a GameManager with the HUD parts the
+// kit's calls show up on.
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/physics.h"
+#include "game/kit/enemy.h"
+#include "game/kit/enemy_ai.h"
+#include "game/kit/enemy_body.h"
+#include "game/kit/layers.h"
+#include "game/kit/player.h"
+#include "game/kit/player_weapons.h"
+#include "game/mission/game_manager.h"
+#include "game/profile/keys.h"
+#include "scenes/game/player_rig.h"
+
+namespace kit_test {
+
+namespace keys = profile::keys;
+
+struct KitScene {
+  eng::Engine engine;
+  scenes::game::PlayerRig rig;
+
+  // The profile is read when the kit starts, so a test sets it before the first frame.
+  KitScene() {
+    eng::Object& ground = engine.createObject("Ground");
+    ground.setLayer(kit::layers::kLevel);
+    ground.transform().setPosition({0, -0.5f, 0});
+    ground.add<eng::BoxCollider>(eng::Vec3{400, 1, 400});
+    rig = scenes::game::buildPlayerRig(engine);
+  }
+
+  kit::Player& player() { return *rig.player.get(); }
+  kit::PlayerWeapons& weapons() { return *player().sibling<kit::PlayerWeapons>(); }
+  kit::Weapon& weapon(int number) { return *weapons().weapon(number); }
+
+  void loadout(int primary, int secondary, int level = 1) {
+    engine.prefs().setInt(keys::PrimaryWeapon, primary);
+    engine.prefs().setInt(keys::SecondaryWeapon, secondary);
+    engine.prefs().setInt(keys::SelectedLevelIndex, level);
+  }
+
+  // The mission's controller with the HUD parts the kit drives; its own start runs next frame.
+  mission::GameManager& addGameManager() {
+    eng::Object& object = engine.createObject("GameManager");
+    auto& gm = object.add<mission::GameManager>();
+    gm.player = rig.player;
+    eng::Object& hud = engine.createObject("HUD");
+    gm.healthFillImage = engine.createObject("healthFill", &hud).add<eng::Image>();
+    eng::Object& scope = engine.createObject("scopeImage", &hud);
+    gm.scopeImage = scope.add<eng::Image>();
+    scope.setActive(false);
+    gm.scopeSprite = engine.createObject("scopeSprite", &scope).add<eng::Image>();
+    gm.scopeSprites = {"scope-AS50", "scope-S32A", "scope-KSR29", "scope-DragonOv", "scope-MSR"};
+    eng::Object& headShot = engine.createObject("headShotText", &hud);
+    headShot.setActive(false);
+    gm.headShotText = headShot;
+    gm.grenadeAmountText = engine.createObject("grenades", &hud).add<eng::Text>();
+    gm.enemyKilledText = engine.createObject("kills", &hud).add<eng::Text>();
+    gm.levelFailPanel = engine.createObject("levelFailPanel", &hud);
+    gm.levelFailPanel->setActive(false);
+    return gm;
+  }
+
+  // An enemy standing at feet; a fighting one notices and shoots the player.
+  kit::Enemy& enemyAt(eng::Vec3 feet, float hitPoints = 100, bool fighting = false) {
+    kit::EnemyStats stats;
+    stats.hitPoints = hitPoints;
+    eng::Object& e = kit::buildEnemy(engine, nullptr, feet, 180, stats);
+    if (!fighting) e.get<kit::EnemyAI>()->setEnabled(false);
+    return *e.get<kit::Enemy>();
+  }
+
+  // Turns the player's view straight at a point.
+  void aimAt(eng::Vec3 point) {
+    eng::Object& eye = *rig.mainCamera.get();
+    eng::Vec3 facing = eng::eulerFacing(point - eye.transform().position());
+    eye.parent()->transform().setLocalEulerAngles({0, facing.y, 0});
+    eye.transform().setLocalEulerAngles({facing.x, 0, 0});
+  }
+
+  eng::Vec3 eyePosition() { return rig.mainCamera->transform().position(); }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine.runFrame(1.0 / 60);
+  }
+};
+
+}  // namespace kit_test
