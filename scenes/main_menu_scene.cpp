@@ -76,6 +76,8 @@ void buildMainMenu(eng::Engine& engine) {
   menu::buildMainMenuPanels(engine, layout);
   menu::buildDailyRewardPanel(engine, layout);
   menu::buildSpinWheelPanel(engine, layout);
+  menu::buildWeaponShopPanel(engine, layout);
+  menu::buildWeaponUpgradePanel(engine, layout);
 }
 
 }  // namespace scenes

@@ -18,6 +18,8 @@
 
 namespace armory {
 
+struct WeaponPackage;
+
 class WeaponShopManager : public eng::Behaviour<WeaponShopManager> {
  public:
   static constexpr std::string_view kTypeName = "WeaponShopManager";
@@ -75,8 +77,7 @@ class WeaponShopManager : public eng::Behaviour<WeaponShopManager> {
   void selectTab(const eng::ObjectRef& page, const eng::ObjectRef& highlight);
   // Buy button hidden and equip button shown once owned, the other way round before.
   void showOwnership(const profile::WeaponEntry& weapon, bool owned);
-  void buyPackage(int goldPrice, int consumables, std::string_view assaultWeapon,
-                  std::string_view sniperWeapon);
+  void buyPackage(const WeaponPackage& package);
   void grantFullyUpgraded(std::string_view weaponName);
 };
 

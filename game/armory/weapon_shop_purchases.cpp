@@ -1,4 +1,5 @@
 // Buying weapons for cash or gold, and the two gold packages.
+#include "game/armory/weapon_packages.h"
 #include "game/armory/weapon_shop_manager.h"
 #include "game/menu/spending.h"
 #include "game/profile/balance.h"
@@ -9,15 +10,6 @@ namespace armory {
 
 namespace keys = profile::keys;
 using profile::WeaponEntry;
-
-namespace {
-
-constexpr int kElitePackagePrice = 120;
-constexpr int kElitePackageConsumables = 10;
-constexpr int kLuxuryPackagePrice = 300;
-constexpr int kLuxuryPackageConsumables = 30;
-
-}  // namespace
 
 // A player who is short is sent to the matching currency shop and nothing is written.
 void WeaponShopManager::_BuyButton(const std::string& weaponName) {
@@ -34,24 +26,23 @@ void WeaponShopManager::_BuyButton(const std::string& weaponName) {
 }
 
 void WeaponShopManager::_BuyElitePackageButton() {
-  buyPackage(kElitePackagePrice, kElitePackageConsumables, "AK47", "S32A");
+  buyPackage(kElitePackage);
 }
 
 void WeaponShopManager::_BuyLuxuryPackageButton() {
-  buyPackage(kLuxuryPackagePrice, kLuxuryPackageConsumables, "C46", "MSR");
+  buyPackage(kLuxuryPackage);
 }
 
 // A package can be bought again and again: the consumables and the price apply in full each
 // time, and weapons already owned simply stay owned.
-void WeaponShopManager::buyPackage(int goldPrice, int consumables, std::string_view assaultWeapon,
-                                   std::string_view sniperWeapon) {
+void WeaponShopManager::buyPackage(const WeaponPackage& package) {
   shell::playButtonSound();
   eng::PrefStore& prefs = engine().prefs();
-  menu::spend(prefs, keys::Gold, goldPrice, [&] {
-    profile::addToBalance(prefs, keys::Grenade, consumables);
-    profile::addToBalance(prefs, keys::HealthKit, consumables);
-    prefs.setInt(assaultWeapon, 1);
-    prefs.setInt(sniperWeapon, 1);
+  menu::spend(prefs, keys::Gold, package.goldPrice, [&] {
+    profile::addToBalance(prefs, keys::Grenade, package.consumables);
+    profile::addToBalance(prefs, keys::HealthKit, package.consumables);
+    prefs.setInt(package.assaultWeapon, 1);
+    prefs.setInt(package.sniperWeapon, 1);
     InitWeapons();
   });
 }

@@ -16,4 +16,12 @@ void buildDailyRewardPanel(eng::Engine& engine, const MenuLayout& layout);
 // The prize wheel with its pointer, free and paid spin buttons, countdown and reward panel.
 void buildSpinWheelPanel(eng::Engine& engine, const MenuLayout& layout);
 
+// The weapon shop: assault, sniper and elite package tabs, a card per weapon with its price, buy,
+// video offer, equip and upgrade buttons and the equipped marker, and the two packages.
+void buildWeaponShopPanel(eng::Engine& engine, const MenuLayout& layout);
+
+// The upgrade panel: the selected weapon's picture and name, the four stat tabs with their level
+// bars, the price with its currency icon, the upgrade button and its effect.
+void buildWeaponUpgradePanel(eng::Engine& engine, const MenuLayout& layout);
+
 }  // namespace scenes::menu

@@ -1,0 +1,154 @@
+// The weapon shop: tabs for the assault weapons, the sniper weapons and the elite packages, one
+// card per weapon and the back button. Prices and package contents are captioned from the
+// catalogue and the package table the shop charges from.
+//
+// A weapon card holds its buy button (with the video offer inside it, so the offer goes away with
+// the button once the weapon is owned), its equip button with the equipped marker, and an upgrade
+// button that is always there: levels may be bought before the weapon.
+#include <string>
+
+#include "game/armory/weapon_packages.h"
+#include "game/armory/weapon_shop_manager.h"
+#include "scenes/menu/menu_panels.h"
+#include "scenes/menu/menu_widgets.h"
+
+namespace scenes::menu {
+
+namespace {
+
+using armory::WeaponShopManager;
+using profile::WeaponEntry;
+
+constexpr const char* kShop = "WeaponShopManager";
+constexpr float kCardWidth = 220;
+constexpr float kCardSpacing = 240;
+
+// "1500 CASH", "120 GOLD": what the buy button charges.
+std::string priceCaption(const WeaponEntry& weapon) {
+  return std::to_string(weapon.price) +
+         (weapon.currency == profile::Currency::Gold ? " GOLD" : " CASH");
+}
+
+std::string packageCaption(const armory::WeaponPackage& package) {
+  return std::to_string(package.consumables) + " GRENADES + " +
+         std::to_string(package.consumables) + " HEALTH KITS + " +
+         std::string(package.assaultWeapon) + " + " + std::string(package.sniperWeapon);
+}
+
+// The rewarded-video offer of a weapon, if it has one, placed inside its buy button.
+void addVideoOffer(eng::Object& buyButton, eng::ObjectRef shop, const WeaponEntry& weapon,
+                   WeaponShopManager& manager) {
+  const eng::Rect below{0, 70, kCardWidth - 20, 50};
+  const std::string name(weapon.name);
+  if (name == "MK16") {
+    addButton(buyButton, "UnlockButton", "FREE: WATCH A VIDEO", below, shop, kShop,
+              "PurchaseUnlockMK16");
+  } else if (name == "DragonOv") {
+    addButton(buyButton, "UnlockButton", "FREE: WATCH A VIDEO", below, shop, kShop,
+              "PurchaseUnlockDragonOv");
+  } else {
+    eng::Button& video = addButton(buyButton, "VideoBuyButton", "FREE: WATCH A VIDEO", below, shop,
+                                   kShop, "_VideoBuyButton", name);
+    manager._viedoButton.push_back(video.object());
+  }
+}
+
+// One weapon's card on its class page.
+void addWeaponCard(eng::Object& page, eng::ObjectRef shop, const WeaponEntry& weapon,
+                   WeaponShopManager& manager) {
+  const bool assault = weapon.weaponClass == profile::WeaponClass::Assault;
+  const std::string name(weapon.name);
+  const float x = (static_cast<float>(weapon.classSlot) - 2) * kCardSpacing;
+  eng::Image& card = addPicture(page, name, "weapon_card", {x, 20, kCardWidth, 420});
+  eng::Object& cardObject = card.object();
+  addPicture(cardObject, "Picture", "weapon_" + name, {0, 0, kCardWidth, 120});
+  addLabel(cardObject, "Name", name, {0, 130, kCardWidth, 40});
+
+  if (!weapon.ownedFromStart) {
+    eng::Button& buy = addButton(cardObject, "BuyButton", priceCaption(weapon),
+                                 {10, 180, kCardWidth - 20, 60}, shop, kShop, "_BuyButton", name);
+    (assault ? manager.assualtBuyButton : manager.sniperBuyButton).push_back(buy.object());
+    addVideoOffer(buy.object(), shop, weapon, manager);
+  }
+
+  // The starting weapon's equip button is always there; the others appear once owned.
+  eng::Button& equip = addButton(cardObject, "EquipButton", "EQUIP", {10, 180, kCardWidth - 20, 60},
+                                 shop, kShop, "_EquipButton", name);
+  equip.object().setActive(weapon.ownedFromStart);
+  (assault ? manager.assualtEquipButton : manager.sniperEquipButton).push_back(equip.object());
+
+  eng::Image& marker =
+      addPicture(cardObject, "EquippedMarker", "equipped_marker", {10, 180, kCardWidth - 20, 60});
+  addLabel(marker.object(), "Text", "EQUIPPED", {0, 0, kCardWidth - 20, 60}, 24);
+  marker.object().setActive(false);
+  (assault ? manager.assualtEquippedButton : manager.sniperEquippedButton)
+      .push_back(marker.object());
+
+  addButton(cardObject, "UpgradeButton", "UPGRADE", {10, 340, kCardWidth - 20, 60}, shop, kShop,
+            "_UpgradeButton", name);
+}
+
+eng::Object& addPage(eng::Object& panel, const char* name, bool shownFirst) {
+  eng::Object& page = panel.engine().createObject(name, &panel);
+  page.add<eng::Image>().widget.rect = {0, 20, 1240, 440};
+  page.setActive(shownFirst);
+  return page;
+}
+
+// A tab button with its highlight, shown while the tab is selected.
+eng::ObjectRef addTab(eng::Object& panel, const char* name, const char* caption, float x,
+                      const char* handler, bool selected) {
+  eng::Button& tab = addButton(panel, name, caption, {x, -230, 260, 60}, panel, kShop, handler);
+  eng::Image& pressed = addPicture(tab.object(), "Pressed", "tab_pressed", {0, 0, 260, 60});
+  pressed.object().setActive(selected);
+  return pressed.object();
+}
+
+void addPackage(eng::Object& page, const char* name, const char* title,
+                const armory::WeaponPackage& package, float x, const char* handler) {
+  eng::Image& card = addPicture(page, name, "package_card", {x, 20, 440, 400});
+  eng::Object& cardObject = card.object();
+  addLabel(cardObject, "Title", title, {0, 20, 440, 50}, 36);
+  addLabel(cardObject, "Contents", packageCaption(package), {0, 120, 440, 80});
+  addButton(cardObject, "BuyButton", std::to_string(package.goldPrice) + " GOLD",
+            {70, 300, 300, 70}, page.parent(), kShop, handler);
+}
+
+}  // namespace
+
+void buildWeaponShopPanel(eng::Engine&, const MenuLayout& layout) {
+  eng::Object* panel = layout.weaponShopPanel.get();
+  if (!panel) return;
+  auto& manager = panel->add<WeaponShopManager>();
+  manager.weaponShopPanel = layout.weaponShopPanel;
+  manager.weaponUpgradePanel = layout.weaponUpgradePanel;
+  const eng::ObjectRef shop = *panel;
+
+  addLabel(*panel, "Title", "WEAPON SHOP", {0, -290, 500, 60}, 44);
+  manager.assualtGunPressedButton =
+      addTab(*panel, "AssaultTab", "ASSAULT", -300, "_AssualtButton", true);
+  manager.sniperGunPressedButton = addTab(*panel, "SniperTab", "SNIPER", 0, "_SniperButton", false);
+  manager.elitePackagePressedButton =
+      addTab(*panel, "ElitePackageTab", "ELITE", 300, "_ElitePackageButton", false);
+
+  eng::Object& assaultPage = addPage(*panel, "assualtGunPanel", true);
+  eng::Object& sniperPage = addPage(*panel, "sniperGunPanel", false);
+  manager.assualtGunPanel = assaultPage;
+  manager.sniperGunPanel = sniperPage;
+  // Cards in number order, so the video offers line up as the controller lists them.
+  for (const WeaponEntry& weapon : profile::allWeapons())
+    addWeaponCard(weapon.weaponClass == profile::WeaponClass::Assault ? assaultPage : sniperPage,
+                  shop, weapon, manager);
+
+  eng::Object& elitePage = addPage(*panel, "elitePackagePanel", false);
+  manager.elitePackagePanel = elitePage;
+  addPackage(elitePage, "ElitePackage", "ELITE PACKAGE", armory::kElitePackage, -260,
+             "_BuyElitePackageButton");
+  addPackage(elitePage, "LuxuryPackage", "LUXURY PACKAGE", armory::kLuxuryPackage, 260,
+             "_BuyLuxuryPackageButton");
+
+  addButton(*panel, "BackButton", "BACK", {-600, -320, 140, 60}, layout.menuController,
+            "MainMenuManager", "_BackToMainMenu");
+}
+
+}  // namespace scenes::menu
