@@ -4,6 +4,7 @@
 
 #include "engine/physics_world.h"
 #include "lifecycle.h"
+#include "physics_bindings.h"
 #include "scheduler.h"
 
 namespace eng {
@@ -21,6 +22,7 @@ Engine::Engine(EngineConfig config)
       host_(config.host ? std::move(config.host) : std::make_unique<RecordingHost>()),
       dateFormat_(*DateFormat::forLocale("en-US")),
       physics_(std::make_unique<PhysicsWorld>()),
+      physicsBindings_(std::make_unique<PhysicsBindings>()),
       scheduler_(std::make_unique<Scheduler>()) {
   running = this;
 }

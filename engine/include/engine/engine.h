@@ -35,6 +35,7 @@
 
 namespace eng {
 
+class PhysicsBindings;
 class PhysicsWorld;
 class Scheduler;
 
@@ -102,6 +103,8 @@ class Engine {
   Input& input() { return input_; }
   PhysicsWorld& physics() { return *physics_; }
   Scheduler& scheduler() { return *scheduler_; }
+  // Engine only: which collider owns each physics body.
+  PhysicsBindings& physicsBindings() { return *physicsBindings_; }
 
   void setInputSource(InputSource* source) { inputSource_ = source; }
   void setRenderer(Renderer* renderer) { renderer_ = renderer; }
@@ -153,6 +156,7 @@ class Engine {
   Application app_;
   Input input_;
   std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<PhysicsBindings> physicsBindings_;
   std::unique_ptr<Scheduler> scheduler_;
   InputSource* inputSource_ = nullptr;
   Renderer* renderer_ = nullptr;
