@@ -78,6 +78,8 @@ void buildMainMenu(eng::Engine& engine) {
   menu::buildSpinWheelPanel(engine, layout);
   menu::buildWeaponShopPanel(engine, layout);
   menu::buildWeaponUpgradePanel(engine, layout);
+  menu::buildLevelSelectionPanel(engine, layout);
+  menu::buildMissionSelectionPanel(engine, layout);
 }
 
 }  // namespace scenes

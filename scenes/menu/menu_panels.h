@@ -16,6 +16,14 @@ void buildDailyRewardPanel(eng::Engine& engine, const MenuLayout& layout);
 // The prize wheel with its pointer, free and paid spin buttons, countdown and reward panel.
 void buildSpinWheelPanel(eng::Engine& engine, const MenuLayout& layout);
 
+// The level list: three pages of ten level buttons with their locks and stars, the page locks,
+// the page buttons and the star total.
+void buildLevelSelectionPanel(eng::Engine& engine, const MenuLayout& layout);
+
+// The mission briefing: objectives, weapon displays for both slots, supplies, the start button
+// with its energy animation, and the two loan offers.
+void buildMissionSelectionPanel(eng::Engine& engine, const MenuLayout& layout);
+
 // The weapon shop: assault, sniper and elite package tabs, a card per weapon with its price, buy,
 // video offer, equip and upgrade buttons and the equipped marker, and the two packages.
 void buildWeaponShopPanel(eng::Engine& engine, const MenuLayout& layout);

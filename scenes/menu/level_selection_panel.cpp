@@ -1,0 +1,99 @@
+// The level list: three pages of ten level buttons, the locks over pages two and three, the page
+// buttons and the star total. The scene's first look is page one with every level locked and no
+// star shown; the controller only ever lifts locks and shows stars from the profile.
+#include <string>
+
+#include "game/campaign/level_selection_manager.h"
+#include "scenes/menu/menu_panels.h"
+#include "scenes/menu/menu_widgets.h"
+
+namespace scenes::menu {
+
+namespace {
+
+using campaign::LevelSelectionManager;
+
+constexpr const char* kController = "LevelSelectionManager";
+constexpr int kLevelsPerPage = 10;
+constexpr int kColumns = 5;
+constexpr float kButtonSize = 150;
+constexpr float kSpacing = 190;
+constexpr float kStarSize = 36;
+
+// A level button: its number, the lock over it and the three filled stars beneath.
+eng::ObjectRef addLevelButton(eng::Object& page, eng::ObjectRef controller, int level,
+                              int placeOnPage) {
+  const float x = (placeOnPage % kColumns - (kColumns - 1) / 2.0f) * kSpacing;
+  const float y = (placeOnPage / kColumns - 0.5f) * kSpacing;
+  eng::Button& button =
+      addButton(page, "LevelButton" + std::to_string(level), std::to_string(level),
+                {x, y, kButtonSize, kButtonSize}, controller, kController, "_LevelButton", level);
+  eng::Object& object = button.object();
+
+  eng::Image& lock =
+      addPicture(object, "LockImage", "level_lock", {0, 0, kButtonSize, kButtonSize});
+  // Level 1 is open from the start; the controller never has to lift its lock.
+  lock.object().setActive(level != 1);
+  for (int star = 1; star <= 3; ++star) {
+    eng::Image& filled =
+        addPicture(object, "StarFilled-" + std::to_string(star), "star_filled",
+                   {(star - 2) * kStarSize, kButtonSize / 2, kStarSize, kStarSize});
+    filled.object().setActive(false);
+  }
+  return object;
+}
+
+eng::ObjectRef addPage(eng::Object& panel, const char* name, int firstLevel,
+                       LevelSelectionManager& manager) {
+  eng::Object& page = panel.engine().createObject(name, &panel);
+  page.add<eng::Image>().widget.rect = {0, 20, 1000, 420};
+  for (int i = 0; i < kLevelsPerPage; ++i)
+    manager.levels.push_back(addLevelButton(page, panel, firstLevel + i, i));
+  return page;
+}
+
+// Drawn over its page until the star total reaches what the page needs.
+eng::ObjectRef addLockPanel(eng::Object& panel, const char* name, int starsNeeded) {
+  eng::Image& lock = addPicture(panel, name, "page_lock", {0, 20, 1000, 420});
+  addLabel(lock.object(), "Text", "COLLECT " + std::to_string(starsNeeded) + " STARS TO UNLOCK",
+           {0, 0, 700, 60}, 36);
+  lock.object().setActive(false);
+  return lock.object();
+}
+
+}  // namespace
+
+void buildLevelSelectionPanel(eng::Engine&, const MenuLayout& layout) {
+  eng::Object* panel = layout.levelSelectionPanel.get();
+  if (!panel) return;
+  auto& manager = panel->add<LevelSelectionManager>();
+  manager.levelSelectionPanel = layout.levelSelectionPanel;
+  manager.missionSelectionPanel = layout.missionSelectionPanel;
+
+  addLabel(*panel, "Title", "SELECT MISSION", {0, -280, 600, 70}, 48);
+  addPicture(*panel, "TotalStarsIcon", "star_filled", {420, -280, 50, 50});
+  manager.totalStarsText = addLabel(*panel, "TotalStarsText", "0", {500, -280, 100, 50}, 36);
+
+  manager.level1_10Panel = addPage(*panel, "Level1_10Panel", 1, manager);
+  manager.level11_20Panel = addPage(*panel, "Level11_20Panel", 11, manager);
+  manager.level21_30Panel = addPage(*panel, "Level21_30Panel", 21, manager);
+  manager.level11_20Panel->setActive(false);
+  manager.level21_30Panel->setActive(false);
+  manager.level11_20LockPanel =
+      addLockPanel(*panel, "Level11_20LockPanel", LevelSelectionManager::kStarsForPageTwo);
+  manager.level21_30LockPanel =
+      addLockPanel(*panel, "Level21_30LockPanel", LevelSelectionManager::kStarsForPageThree);
+
+  manager.nextButton =
+      addButton(*panel, "NextButton", ">", {590, 20, 80, 120}, *panel, kController, "_NextButton")
+          .object();
+  manager.previousButton = addButton(*panel, "PreviousButton", "<", {-590, 20, 80, 120}, *panel,
+                                     kController, "_PreviousButton")
+                               .object();
+  manager.previousButton->setActive(false);
+
+  addButton(*panel, "BackButton", "BACK", {-600, -320, 140, 60}, layout.menuController,
+            "MainMenuManager", "_BackToMainMenu");
+}
+
+}  // namespace scenes::menu

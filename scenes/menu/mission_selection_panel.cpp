@@ -1,0 +1,118 @@
+// The mission briefing: mission number and objectives, a display of every weapon in each of the
+// two slots (the controller shows the equipped ones), the swap and upgrade buttons, grenades and
+// health kits with their prices, the start button with its energy price and animation, and the
+// two loan offers, drawn over everything else.
+#include <string>
+#include <vector>
+
+#include "game/campaign/mission_selection_manager.h"
+#include "game/profile/weapon_catalogue.h"
+#include "scenes/menu/menu_panels.h"
+#include "scenes/menu/menu_widgets.h"
+
+namespace scenes::menu {
+
+namespace {
+
+using campaign::MissionSelectionManager;
+
+constexpr const char* kController = "MissionSelectionManager";
+
+// Every weapon of the catalogue, at its catalogue position, hidden until the controller shows
+// the one equipped in this slot.
+std::vector<eng::ObjectRef> addWeaponDisplays(eng::Object& panel, const std::string& slot,
+                                              float x) {
+  eng::Object& frame = panel.engine().createObject(slot + "Slot", &panel);
+  frame.add<eng::Image>().widget.rect = {x, 40, 420, 220};
+  addLabel(frame, "SlotText", slot == "Primary" ? "PRIMARY" : "SECONDARY", {0, -90, 300, 40});
+  std::vector<eng::ObjectRef> displays;
+  for (const profile::WeaponEntry& weapon : profile::allWeapons()) {
+    const std::string name(weapon.name);
+    eng::Image& display =
+        addPicture(frame, slot + "Weapon_" + name, "weapon_" + name, {0, 0, 380, 160});
+    addLabel(display.object(), "NameText", name, {0, 70, 300, 36});
+    display.object().setActive(false);
+    displays.push_back(display.object());
+  }
+  return displays;
+}
+
+// A supply: its icon, the count owned, and the buy button with its price and currency.
+eng::ComponentRef<eng::Text> addSupply(eng::Object& panel, const char* name, const char* icon,
+                                       const char* handler, int price, const char* currency,
+                                       float x) {
+  addPicture(panel, std::string(name) + "Icon", icon, {x - 60, 230, 60, 60});
+  eng::Text& count = addLabel(panel, std::string(name) + "AmountText", "0", {x, 230, 80, 50});
+  eng::Button& buy = addButton(panel, std::string("Buy") + name + "Button", "BUY",
+                               {x + 110, 230, 120, 60}, panel, kController, handler);
+  addLabel(buy.object(), "PriceText", std::to_string(price) + " " + currency, {0, 45, 160, 30}, 20);
+  return count;
+}
+
+eng::ObjectRef addTrialOffer(eng::Object& panel, const char* name, const char* weapon) {
+  eng::Image& offer = addPicture(panel, name, "trial_offer", {0, 0, 1280, 720});
+  eng::Object& object = offer.object();
+  addLabel(object, "Title", std::string("FREE TRIAL: ") + weapon + ", FULLY UPGRADED",
+           {0, -200, 900, 70}, 44);
+  addLabel(object, "Text", "Take it into this mission on loan.", {0, -120, 800, 50});
+  addPicture(object, "WeaponPicture", std::string("weapon_") + weapon, {0, 20, 480, 200});
+  addButton(object, "FreeButton", "TRY IT FREE", {0, 200, 300, 80}, panel, kController,
+            "_FreeButton");
+  addButton(object, "CloseButton", "X", {560, -300, 70, 70}, panel, kController, "_CloseButton");
+  object.setActive(false);
+  return object;
+}
+
+}  // namespace
+
+void buildMissionSelectionPanel(eng::Engine&, const MenuLayout& layout) {
+  eng::Object* panel = layout.missionSelectionPanel.get();
+  if (!panel) return;
+  auto& manager = panel->add<MissionSelectionManager>();
+  manager.levelSelectionPanel = layout.levelSelectionPanel;
+  manager.missionSelectionPanel = layout.missionSelectionPanel;
+  manager.weaponShopPanel = layout.weaponShopPanel;
+  manager.weaponUpgradePanel = layout.weaponUpgradePanel;
+  manager.loadingPanel = layout.loadingPanel;
+
+  manager.missionNumberText = addLabel(*panel, "MissionNumberText", "", {0, -290, 400, 60}, 44);
+  manager.firstObjectiveText = addLabel(*panel, "FirstObjectiveText", "", {0, -230, 600, 40});
+  manager.secondObjectiveText = addLabel(*panel, "SecondObjectiveText", "", {0, -190, 600, 40});
+  manager.thirdObjectiveText = addLabel(*panel, "ThirdObjectiveText", "", {0, -150, 600, 40});
+
+  manager.primaryWeapons = addWeaponDisplays(*panel, "Primary", -280);
+  manager.secondaryWeapons = addWeaponDisplays(*panel, "Secondary", 280);
+  eng::Button& swap = addButton(*panel, "SwitchButton", "Primary", {0, 40, 120, 80}, *panel,
+                                kController, "_SwitchButton");
+  manager.selectedWeaponText = swap.object().child("Text")->get<eng::Text>();
+  addButton(*panel, "UpgradePrimaryWeaponButton", "UPGRADE", {-280, 170, 200, 50}, *panel,
+            kController, "_UpgradePrimaryWeaponButton");
+  addButton(*panel, "UpgradeSecondaryWeaponButton", "UPGRADE", {280, 170, 200, 50}, *panel,
+            kController, "_UpgradeSecondaryWeaponButton");
+
+  manager.grenadeAmountText = addSupply(*panel, "Grenade", "grenade", "_BuyGrenadeButton",
+                                        MissionSelectionManager::kGrenadePriceInCash, "CASH", -420);
+  manager.healthKitAmountText =
+      addSupply(*panel, "HealthKit", "health_kit", "_BuyHealthKitButton",
+                MissionSelectionManager::kHealthKitPriceInGold, "GOLD", -80);
+
+  eng::Button& shop = addButton(*panel, "WeaponShopButton", "WEAPON SHOP", {250, 230, 220, 60},
+                                *panel, kController, "WeaponActcall");
+  shop.bind(*panel, kController, "_WeaponShopButton");
+  addButton(*panel, "BackButton", "BACK", {-600, -320, 140, 60}, *panel, kController,
+            "_BackToLevelSelection");
+  eng::Button& start = addButton(*panel, "StartButton", "START", {520, 230, 220, 90}, *panel,
+                                 kController, "_StartButton");
+  addLabel(start.object(), "PriceText",
+           std::to_string(MissionSelectionManager::kEnergyPerMission) + " ENERGY", {0, 60, 200, 30},
+           20);
+
+  eng::Image& energyAnim = addPicture(*panel, "EnergyAnim", "energy_spent", {520, 120, 200, 120});
+  energyAnim.object().setActive(false);
+  manager.energyAnim = energyAnim.object();
+
+  manager.assualtPromotionPanel = addTrialOffer(*panel, "AssualtPromotionPanel", "MK16");
+  manager.sniperPromotionPanel = addTrialOffer(*panel, "SniperPromotionPanel", "DragonOv");
+}
+
+}  // namespace scenes::menu
