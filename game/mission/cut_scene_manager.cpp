@@ -1,0 +1,21 @@
+#include "game/mission/cut_scene_manager.h"
+
+namespace mission {
+
+void CutSceneManager::describe(eng::TypeBuilder<CutSceneManager>& t) {
+  t.field("crossHair", &CutSceneManager::crossHair)
+      .field("cutScene", &CutSceneManager::cutScene)
+      .field("gamePlay", &CutSceneManager::gamePlay)
+      .field("time", &CutSceneManager::time);
+}
+
+// The switch happens once, on the step that reaches the length; later steps only count.
+void CutSceneManager::onFixedUpdate() {
+  time += 1;
+  if (time != kLengthInSteps) return;
+  if (eng::Object* o = crossHair.get()) o->setActive(true);
+  if (eng::Object* o = gamePlay.get()) o->setActive(true);
+  if (eng::Object* o = cutScene.get()) o->setActive(false);
+}
+
+}  // namespace mission

@@ -1,0 +1,176 @@
+#include "scenes/game/mission_ui.h"
+
+#include <string>
+
+#include "game/shell/destroy_after_time.h"
+#include "scenes/menu/menu_widgets.h"
+
+namespace scenes::game {
+
+namespace {
+
+using menu::addButton;
+using menu::addLabel;
+using menu::addPicture;
+
+constexpr const char* kManager = "GameManager";
+constexpr eng::Rect kFullScreen{0, 0, 1280, 720};
+
+eng::Object& addPanel(eng::Object& parent, const char* name, bool active = false) {
+  eng::Object& panel = parent.engine().createObject(name, &parent);
+  panel.add<eng::Image>().widget = {kFullScreen, {}, {0, 0, 0, 0.6f}};
+  panel.setActive(active);
+  return panel;
+}
+
+// Pins an element (its picture, label and button alike) to a corner or edge of the screen.
+template <class W>
+W& anchored(W& element, eng::Anchor anchor) {
+  eng::Object& object = element.object();
+  if (auto* image = object.get<eng::Image>()) image->widget.anchor = anchor;
+  if (auto* text = object.get<eng::Text>()) text->widget.anchor = anchor;
+  if (auto* button = object.get<eng::Button>()) button->widget.anchor = anchor;
+  return element;
+}
+
+void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectRef crossHair) {
+  eng::Engine& engine = uiCanvas.engine();
+  const eng::ObjectRef m = manager.object();
+
+  // Inside the HUD canvas, so it is the panel that resuming brings back.
+  eng::Object& panel = addPanel(uiCanvas, "gamePlayPanel", true);
+  panel.get<eng::Image>()->widget.color = {0, 0, 0, 0};
+  manager.gamePlayPanel = panel;
+  manager.enemyKilledText =
+      anchored(addLabel(panel, "EnemyKilledText", "0/2", {0, 40, 200, 50}, 36), {0.5f, 0});
+  addPicture(panel, "HealthBarBack", "health_bar_back", {180, 40, 300, 24});
+  manager.healthFillImage =
+      anchored(addPicture(panel, "HealthFillImage", "health_bar_fill", {180, 40, 300, 24}), {0, 0});
+  eng::Button& kitButton = addButton(panel, "HealthKitButton", "+HP", {-220, -80, 100, 100}, m,
+                                     kManager, "_HealthKitButton");
+  anchored(kitButton, {1, 1});
+  manager.healthKitAmountText =
+      addLabel(kitButton.object(), "HealthKitAmountText", "0", {40, -40, 40, 30}, 24);
+  eng::Object& grenade = engine.createObject("GrenadeIcon", &panel);
+  anchored(grenade.add<eng::Image>(), {1, 1}).widget.rect = {-340, -80, 100, 100};
+  grenade.get<eng::Image>()->sprite = "grenade_icon";
+  manager.grenadeAmountText = addLabel(grenade, "GrenadeAmountText", "0", {40, -40, 40, 30}, 24);
+  anchored(addButton(panel, "PauseButton", "II", {-60, 50, 80, 80}, m, kManager, "_PauseButton"),
+           {1, 0});
+
+  // Shown by a head-shot kill; hides itself a second later.
+  eng::Object& headShot = engine.createObject("headShotText", &panel);
+  headShot.add<eng::Text>().text = "HEAD SHOT!";
+  headShot.get<eng::Text>()->fontSize = 48;
+  headShot.get<eng::Text>()->widget = {{0, -160, 400, 70}, {}, {1, 0.2f, 0.1f, 1}};
+  headShot.add<shell::DestroyAfterTime>();
+  headShot.setActive(false);
+  manager.headShotText = headShot;
+
+  // The scope overlay, one picture per sniper weapon; the crosshair makes way for it.
+  eng::Image& scope = addPicture(uiCanvas, "scopeImage", "scope_frame", kFullScreen);
+  manager.scopeImage = scope;
+  manager.scopeSprite = addPicture(scope.object(), "scopeSprite", "scope_AS50", kFullScreen);
+  manager.scopeSprites = {"scope_AS50", "scope_S32A", "scope_KSR29", "scope_DragonOv", "scope_MSR"};
+  scope.object().setActive(false);
+  manager.scopes = {crossHair};
+}
+
+void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m) {
+  addLabel(panel, "Title", "PAUSED", {0, -200, 500, 80}, 56);
+  addButton(panel, "ResumeButton", "RESUME", {0, -50, 320, 80}, m, kManager, "_ResumeButton");
+  addButton(panel, "RestartButton", "RESTART", {0, 50, 320, 80}, m, kManager, "_RestartButton");
+  addButton(panel, "QuitButton", "QUIT", {0, 150, 320, 80}, m, kManager, "_QuitButton");
+}
+
+void buildLevelCompletePanel(eng::Object& panel, mission::GameManager& manager) {
+  const eng::ObjectRef m = manager.object();
+  addLabel(panel, "Title", "MISSION COMPLETE", {0, -280, 700, 80}, 56);
+
+  // Authored hidden: the completion only ever shows stars.
+  eng::ObjectRef* stars[] = {&manager.star_1, &manager.star_2, &manager.star_3};
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = "StarFilled-" + std::to_string(i + 1);
+    eng::Image& star = addPicture(panel, name, "star_filled", {-120.0f + 120 * i, -170, 100, 100});
+    star.object().setActive(false);
+    *stars[i] = star.object();
+  }
+
+  manager.firstObjectiveText = addLabel(panel, "FirstObjectiveText", "", {0, -80, 600, 40});
+  manager.secondObjectiveText = addLabel(panel, "SecondObjectiveText", "", {0, -35, 600, 40});
+  manager.thirdObjectiveText = addLabel(panel, "ThirdObjectiveText", "", {0, 10, 600, 40});
+  manager.cashRewardText = addLabel(panel, "CashRewardText", "0", {-120, 80, 200, 50}, 36);
+  manager.goldRewardText = addLabel(panel, "GoldRewardText", "0", {120, 80, 200, 50}, 36);
+
+  addButton(panel, "NextButton", "NEXT", {280, 260, 220, 80}, m, kManager, "_NextButton");
+  addButton(panel, "QuitButton", "MENU", {-280, 260, 220, 80}, m, kManager, "_QuitButton");
+  addButton(panel, "ThreeLingQuButton", "x3 REWARD", {0, 170, 300, 80}, m, kManager, "ThreeLingQu");
+  addButton(panel, "RestartButton", "RETRY", {0, 260, 220, 80}, m, kManager, "_RestartButton");
+}
+
+void buildLevelFailPanel(eng::Object& panel, const eng::ObjectRef& m) {
+  addLabel(panel, "Title", "MISSION FAILED", {0, -200, 700, 80}, 56);
+  addButton(panel, "RestartButton", "RETRY", {-200, 150, 260, 80}, m, kManager, "_RestartButton");
+  addButton(panel, "QuitButton", "MENU", {200, 150, 260, 80}, m, kManager, "_QuitButton");
+  addButton(panel, "VideoHealthButton", "FULL HEALTH", {0, 20, 320, 80}, m, kManager,
+            "_onVideoHelatPlane");
+}
+
+void buildPromotionPanel(eng::Object& panel, const eng::ObjectRef& m, const char* weapon,
+                         const char* unlockHandler) {
+  addPicture(panel, "WeaponPicture", std::string("weapon_") + weapon, {0, -60, 520, 240});
+  addLabel(panel, "Title", std::string("TRY THE ") + weapon, {0, -250, 600, 70}, 48);
+  addButton(panel, "UnlockButton", "UNLOCK", {0, 160, 300, 80}, m, kManager, unlockHandler);
+  addButton(panel, "CloseButton", "X", {360, -250, 70, 70}, m, kManager, "_CloseButton");
+}
+
+void buildVideoHealthPanel(eng::Object& panel, const eng::ObjectRef& m) {
+  addLabel(panel, "Title", "WATCH A VIDEO FOR FULL HEALTH", {0, -120, 800, 70}, 40);
+  addButton(panel, "WatchButton", "WATCH", {0, 40, 300, 80}, m, kManager, "_videoHelatButton");
+  addButton(panel, "CloseButton", "X", {360, -200, 70, 70}, m, kManager, "_closeVideoHelatPlane");
+}
+
+}  // namespace
+
+void buildMissionUi(eng::Engine& engine, mission::GameManager& manager, eng::ObjectRef crossHair) {
+  const eng::ObjectRef m = manager.object();
+  eng::Object& canvas = engine.createObject("Canvas");
+
+  // The panel switch hides the HUD canvas, so the panels are its siblings, not its children.
+  eng::Object& uiCanvas = engine.createObject("uiCanvas", &canvas);
+  manager.uiCanvas = uiCanvas;
+  buildHud(uiCanvas, manager, crossHair);
+
+  eng::Object& pause = addPanel(canvas, "pausePanel");
+  buildPausePanel(pause, m);
+  manager.pausePanel = pause;
+
+  eng::Object& complete = addPanel(canvas, "levelCompletePanel");
+  buildLevelCompletePanel(complete, manager);
+  manager.levelCompletePanel = complete;
+
+  eng::Object& fail = addPanel(canvas, "levelFailPanel");
+  buildLevelFailPanel(fail, m);
+  manager.levelFailPanel = fail;
+
+  // Over the level-complete panel, which shows them.
+  eng::Object& assault = addPanel(canvas, "assualtPromotionPanel");
+  buildPromotionPanel(assault, m, "MK16", "PurchaseUnlockMK16");
+  manager.assualtPromotionPanel = assault;
+  eng::Object& sniper = addPanel(canvas, "sniperPromotionPanel");
+  buildPromotionPanel(sniper, m, "DragonOv", "PurchaseUnlockDragonOv");
+  manager.sniperPromotionPanel = sniper;
+
+  eng::Object& videoHealth = addPanel(canvas, "VideoHealtPlane");
+  buildVideoHealthPanel(videoHealth, m);
+  manager.VideoHealtPlane = videoHealth;
+
+  // Last, so it covers whatever panel the player left from. It only shows; the controller's
+  // loading sequence does the loading.
+  eng::Object& loading = addPanel(canvas, "loadingPanel");
+  loading.get<eng::Image>()->widget.color = {0, 0, 0, 1};
+  addLabel(loading, "Text", "LOADING...", {0, 0, 500, 80}, 48);
+  manager.loadingPanel = loading;
+}
+
+}  // namespace scenes::game

@@ -1,0 +1,179 @@
+// The mission's buttons and the HUD parts the kit drives.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "mission_fixture.h"
+
+namespace mission_test {
+namespace {
+
+TEST_F(MissionFixture, PauseFreezesTheTimerAndResumeBringsTheHudBack) {
+  startMission(2);
+  engine.sounds().takeNew();
+  gm()._PauseButton();
+  EXPECT_TRUE(gm().isLevelPause);
+  EXPECT_TRUE(shown(gm().pausePanel));
+  EXPECT_FALSE(shown(gm().uiCanvas));
+  EXPECT_EQ(engine.time().timeScale(), 0);
+  EXPECT_TRUE(engine.sounds().takeNew().empty());
+  EXPECT_EQ(dynamic_cast<eng::RecordingHost&>(engine.host()).takeNew(),
+            std::vector<std::string>{"ChaPing"});  // the interstitial, no reply awaited
+
+  const float paused = gm().remainingTime;
+  run(2);
+  EXPECT_FLOAT_EQ(gm().remainingTime, paused);
+
+  gm()._ResumeButton();
+  EXPECT_FALSE(gm().isLevelPause);
+  EXPECT_FALSE(shown(gm().pausePanel));
+  EXPECT_TRUE(shown(gm().uiCanvas));
+  EXPECT_TRUE(shown(gm().gamePlayPanel));
+  EXPECT_EQ(engine.time().timeScale(), 1);
+  EXPECT_EQ(engine.sounds().takeNew(), std::vector<std::string>{"button"});
+  run(1);
+  EXPECT_NEAR(gm().remainingTime, paused - 1, 0.01f);
+}
+
+struct HealthKitCase {
+  int kits;
+  float hitPoints;
+  float maxHitPoints;
+  int kitsAfter;
+  float hitPointsAfter;
+};
+
+TEST_F(MissionFixture, HealthKitHealsToTheMaximumWhileKitsLast) {
+  for (HealthKitCase c : {HealthKitCase{3, 20, 100, 2, 100}, HealthKitCase{1, 20, 150, 0, 150},
+                          HealthKitCase{0, 20, 100, 0, 20}, HealthKitCase{-2, 20, 100, -2, 20}}) {
+    engine.prefs().setInt(keys::HealthKit, c.kits);
+    startMission(1);
+    player().hitPoints = c.hitPoints;
+    player().maxHitPoints = c.maxHitPoints;
+    gm().UpdatePlayerHealth(c.hitPoints);
+    engine.time().setTimeScale(0);  // works on a frozen panel too
+    engine.sounds().takeNew();
+
+    gm()._HealthKitButton();
+    EXPECT_EQ(engine.sounds().takeNew(), std::vector<std::string>{"button"});
+    EXPECT_EQ(pref(keys::HealthKit), c.kitsAfter);
+    EXPECT_FLOAT_EQ(player().hitPoints, c.hitPointsAfter);
+    EXPECT_FLOAT_EQ(gm().healthFillImage->fillAmount(), std::min(c.hitPointsAfter / 100, 1.0f));
+    EXPECT_EQ(text(gm().healthKitAmountText), std::to_string(c.kits > 0 ? c.kitsAfter : c.kits));
+    engine.time().setTimeScale(1);
+  }
+}
+
+TEST_F(MissionFixture, VideoHealthGivesExactlyAHundredOnceTheHostConfirms) {
+  startMission(1);
+  player().maxHitPoints = 150;
+  player().hitPoints = 12;
+  gm()._onVideoHelatPlane();
+  EXPECT_TRUE(shown(gm().VideoHealtPlane));
+
+  gm()._videoHelatButton();
+  run(1);
+  EXPECT_FLOAT_EQ(player().hitPoints, 12);
+  EXPECT_TRUE(shown(gm().VideoHealtPlane));
+
+  hostConfirms("0");
+  EXPECT_FLOAT_EQ(player().hitPoints, 100);
+  EXPECT_FLOAT_EQ(gm().healthFillImage->fillAmount(), 1);
+  EXPECT_FALSE(shown(gm().VideoHealtPlane));
+
+  gm()._onVideoHelatPlane();
+  gm()._closeVideoHelatPlane();
+  EXPECT_FALSE(shown(gm().VideoHealtPlane));
+}
+
+TEST_F(MissionFixture, ScopeOverlayFollowsTheZoomWithTheWeaponsPicture) {
+  startMission(1);
+  auto& weapons = *player().sibling<kit::PlayerWeapons>();
+  ASSERT_TRUE(weapons.draw(9));  // "DragonOv"
+  const eng::ObjectRef crossHair = gm().scopes[0];
+
+  gm().EnableScopeImage();
+  EXPECT_TRUE(shown(gm().scopeImage.owner()));
+  EXPECT_EQ(gm().scopeSprite->sprite, "scope-DragonOv");
+  EXPECT_FALSE(shown(crossHair));
+
+  gm().DiableScopeImage();
+  EXPECT_FALSE(shown(gm().scopeImage.owner()));
+  EXPECT_TRUE(shown(crossHair));
+
+  // Only sniper weapons have a picture; any other keeps the last one.
+  ASSERT_TRUE(weapons.draw(3));
+  gm().EnableScopeImage();
+  EXPECT_EQ(gm().scopeSprite->sprite, "scope-DragonOv");
+}
+
+TEST_F(MissionFixture, HeadShotNoticeAndHealthBar) {
+  startMission(1);
+  gm().ShowHeadShotText();
+  EXPECT_TRUE(shown(gm().headShotText));
+  gm().UpdatePlayerHealth(37);
+  EXPECT_FLOAT_EQ(gm().healthFillImage->fillAmount(), 0.37f);
+}
+
+struct LeaveCase {
+  void (mission::GameManager::*button)();
+  int nextButtonPressed;
+};
+
+TEST_F(MissionFixture, NextAndQuitLeaveToTheMenuNextMarksLevelSelection) {
+  for (LeaveCase c : {LeaveCase{&mission::GameManager::_NextButton, 1},
+                      LeaveCase{&mission::GameManager::_QuitButton, 0}}) {
+    engine.prefs().setInt(keys::NextButtonPressed, 0);
+    startMission(6);
+    completeWith(100);
+    run(2.1);
+    engine.sounds().takeNew();
+
+    (gm().*c.button)();
+    EXPECT_EQ(engine.time().timeScale(), 1);
+    EXPECT_EQ(engine.sounds().takeNew(), std::vector<std::string>{"button"});
+    EXPECT_EQ(pref(keys::NextButtonPressed), c.nextButtonPressed);
+    EXPECT_EQ(pref(keys::SelectedLevelIndex), 6);
+    EXPECT_TRUE(shown(gm().loadingPanel));
+    EXPECT_FALSE(shown(gm().levelCompletePanel));
+    frame();
+    frame();
+    EXPECT_EQ(engine.scenes().activeName(), "MainMenu");
+    EXPECT_FALSE(mission::GameManager::Instance);
+  }
+}
+
+TEST_F(MissionFixture, RestartReloadsTheLevelOnlyAfterTheHostConfirms) {
+  startMission(8);
+  player().startSequence(gm().ShowLevelFail());
+  run(1);
+  const uint64_t failedController = gm().serial();
+
+  gm()._RestartButton();
+  run(1);
+  EXPECT_EQ(gm().serial(), failedController);
+  EXPECT_TRUE(shown(gm().levelFailPanel));
+  EXPECT_EQ(engine.time().timeScale(), 0);
+
+  hostConfirms("0");
+  EXPECT_EQ(engine.time().timeScale(), 1);
+  EXPECT_TRUE(shown(gm().loadingPanel));
+  frame();
+  frame();
+  EXPECT_EQ(engine.scenes().activeName(), "Game");
+  EXPECT_NE(gm().serial(), failedController);
+  EXPECT_FALSE(gm().isLevelFail);
+  EXPECT_EQ(gm().currentLevel, 8);
+  EXPECT_TRUE(shown(gm().enemySpawners[7]));
+}
+
+TEST_F(MissionFixture, PromotionUnlockButtonsOnlyAnswerTheTap) {
+  startMission(2);
+  engine.sounds().takeNew();
+  gm().PurchaseUnlockMK16();
+  gm().PurchaseUnlockDragonOv();
+  EXPECT_EQ(engine.sounds().takeNew(), (std::vector<std::string>{"button", "button"}));
+}
+
+}  // namespace
+}  // namespace mission_test
