@@ -1,5 +1,4 @@
 #include "engine/engine.h"
-#include "game/kit/player.h"
 #include "game/mission/game_manager.h"
 #include "scenes/game/intro_cut_scene.h"
 #include "scenes/game/level_content.h"

@@ -34,7 +34,6 @@ W& anchored(W& element, eng::Anchor anchor) {
 }
 
 void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectRef crossHair) {
-  eng::Engine& engine = uiCanvas.engine();
   const eng::ObjectRef m = manager.object();
 
   // Inside the HUD canvas, so it is the panel that resuming brings back.
@@ -43,7 +42,7 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
   manager.gamePlayPanel = panel;
   manager.enemyKilledText =
       anchored(addLabel(panel, "EnemyKilledText", "0/2", {0, 40, 200, 50}, 36), {0.5f, 0});
-  addPicture(panel, "HealthBarBack", "health_bar_back", {180, 40, 300, 24});
+  anchored(addPicture(panel, "HealthBarBack", "health_bar_back", {180, 40, 300, 24}), {0, 0});
   manager.healthFillImage =
       anchored(addPicture(panel, "HealthFillImage", "health_bar_fill", {180, 40, 300, 24}), {0, 0});
   eng::Button& kitButton = addButton(panel, "HealthKitButton", "+HP", {-220, -80, 100, 100}, m,
@@ -51,18 +50,17 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
   anchored(kitButton, {1, 1});
   manager.healthKitAmountText =
       addLabel(kitButton.object(), "HealthKitAmountText", "0", {40, -40, 40, 30}, 24);
-  eng::Object& grenade = engine.createObject("GrenadeIcon", &panel);
-  anchored(grenade.add<eng::Image>(), {1, 1}).widget.rect = {-340, -80, 100, 100};
-  grenade.get<eng::Image>()->sprite = "grenade_icon";
-  manager.grenadeAmountText = addLabel(grenade, "GrenadeAmountText", "0", {40, -40, 40, 30}, 24);
+  eng::Image& grenade =
+      anchored(addPicture(panel, "GrenadeIcon", "grenade_icon", {-340, -80, 100, 100}), {1, 1});
+  manager.grenadeAmountText =
+      addLabel(grenade.object(), "GrenadeAmountText", "0", {40, -40, 40, 30}, 24);
   anchored(addButton(panel, "PauseButton", "II", {-60, 50, 80, 80}, m, kManager, "_PauseButton"),
            {1, 0});
 
   // Shown by a head-shot kill; hides itself a second later.
-  eng::Object& headShot = engine.createObject("headShotText", &panel);
-  headShot.add<eng::Text>().text = "HEAD SHOT!";
-  headShot.get<eng::Text>()->fontSize = 48;
-  headShot.get<eng::Text>()->widget = {{0, -160, 400, 70}, {}, {1, 0.2f, 0.1f, 1}};
+  eng::Text& headShotLabel = addLabel(panel, "headShotText", "HEAD SHOT!", {0, -160, 400, 70}, 48);
+  headShotLabel.widget.color = {1, 0.2f, 0.1f, 1};
+  eng::Object& headShot = headShotLabel.object();
   headShot.add<shell::DestroyAfterTime>();
   headShot.setActive(false);
   manager.headShotText = headShot;

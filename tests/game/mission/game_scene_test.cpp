@@ -92,7 +92,7 @@ TEST_F(GameScene, LevelOneOpensWithTheIntroUntilSkipped) {
   EXPECT_LT(gm().remainingTime, 100);
 }
 
-TEST_F(GameScene, ThreeFogsDenserAndAMissionPlayedThroughItsButtons) {
+TEST_F(GameScene, LevelThreeFogsDenserAndAMissionPlaysThroughItsButtons) {
   start(3);
   EXPECT_FLOAT_EQ(engine.render().fogDensity, 0.02f);
 
@@ -102,6 +102,11 @@ TEST_F(GameScene, ThreeFogsDenserAndAMissionPlayedThroughItsButtons) {
   press("Canvas/pausePanel/ResumeButton");
   EXPECT_TRUE(shown("Canvas/uiCanvas/gamePlayPanel"));
   EXPECT_EQ(engine.time().timeScale(), 1);
+
+  gm().ShowHeadShotText();
+  EXPECT_TRUE(shown("Canvas/uiCanvas/gamePlayPanel/headShotText"));
+  run(1.1);
+  EXPECT_FALSE(shown("Canvas/uiCanvas/gamePlayPanel/headShotText"));
 
   gm().OnEnemyKilled();
   gm().OnEnemyKilled();
