@@ -1,4 +1,5 @@
 // Kills, the completion with stars, rewards and unlock, the tripled reward and the failure.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,8 @@ TEST_F(MissionFixture, TripleRewardAfterTheVideoPaysTwiceMoreAndLeavesToLevelSel
   EXPECT_EQ(pref(keys::NextButtonPressed), 1);
   EXPECT_EQ(engine.time().timeScale(), 1);
   EXPECT_TRUE(shown(gm().loadingPanel));
+  const std::vector<std::string>& log = engine.log().all();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "10"), 2);  // each payment logs the level
 
   hostConfirms("1");  // a repeated success message pays nothing more
   EXPECT_EQ(pref(keys::Cash), 750);
