@@ -17,7 +17,7 @@ bool due(const Wait& w, const Time& time) {
     case Wait::Kind::GameTime: return time.gameTime() + kTimeTolerance >= w.until;
     case Wait::Kind::RealTime: return time.realTime() + kTimeTolerance >= w.until;
     case Wait::Kind::NextFrame: return true;
-    case Wait::Kind::Condition: return !w.condition || w.condition();
+    case Wait::Kind::Flag: return !w.flag || *w.flag;
   }
   return true;
 }

@@ -126,10 +126,7 @@ void GameManager::LevelEvent(const std::string& value) {
 eng::Sequence GameManager::ShowLoading(std::string sceneName) {
   std::shared_ptr<const eng::SceneLoad> load = engine().scenes().loadAsync(std::move(sceneName));
   ShowPanel(loadingPanel);
-  // Named, not a temporary: this compiler destroys a temporary awaited operand twice when the
-  // suspended sequence is torn down with the scene.
-  const eng::WaitUntil loaded{[load] { return load->done; }};
-  co_await loaded;
+  co_await eng::WaitUntil{&load->done};
 }
 
 void GameManager::leaveTo(std::string sceneName) {

@@ -134,3 +134,46 @@ TEST_F(SequenceTest, InvokeRunsAfterGameDelayUnlessOwnerDestroyed) {
 }
 
 }  // namespace
+
+namespace {
+
+class Waiter : public eng::Behaviour<Waiter> {
+ public:
+  static constexpr std::string_view kTypeName = "Waiter";
+  eng::Sequence waitOnOwnedFlag(std::shared_ptr<bool> flag) {
+    co_await eng::WaitUntil{flag.get()};
+    ++resumed;
+  }
+  int resumed = 0;
+};
+
+TEST(SequenceTeardown, FlagWaitResumesOnceTheFlagIsSet) {
+  eng::Engine engine;
+  Waiter& waiter = engine.createObject("waiter").add<Waiter>();
+  auto flag = std::make_shared<bool>(false);
+  waiter.startSequence(waiter.waitOnOwnedFlag(flag));
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(waiter.resumed, 0);
+  *flag = true;
+  engine.runFrame(1.0 / 60);
+  EXPECT_EQ(waiter.resumed, 1);
+}
+
+// A sequence suspended while it owns state is torn down when its object goes; the state must be
+// released exactly once.
+TEST(SequenceTeardown, OwnedStateIsReleasedOnceWhenTheSequenceStops) {
+  auto flag = std::make_shared<bool>(false);
+  {
+    eng::Engine engine;
+    eng::Object& o = engine.createObject("waiter");
+    Waiter& waiter = o.add<Waiter>();
+    waiter.startSequence(waiter.waitOnOwnedFlag(flag));
+    engine.runFrame(1.0 / 60);
+    EXPECT_GT(flag.use_count(), 1);
+    engine.destroy(o);
+    engine.runFrame(1.0 / 60);
+  }
+  EXPECT_EQ(flag.use_count(), 1);
+}
+
+}  // namespace

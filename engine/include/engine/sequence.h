@@ -8,25 +8,25 @@
 //   }
 //   startSequence(LoadMainMenu());
 //
+// The awaitables hold plain values only: GCC 12 destroys the temporaries of a co_await
+// expression twice when a suspended sequence is torn down, which is harmless only for types
+// without a destructor. Keep anything that owns memory in a named local of the sequence.
+//
 // Calling a sequence function runs its body at once up to the first wait, so its first step
 // happens inside the handler that starts it. The engine resumes it in the frame's sequence phase.
 // A sequence stops when its component's object is deactivated or destroyed, not when only the
 // component is disabled.
 #include <coroutine>
 #include <exception>
-#include <functional>
-#include <memory>
 
 namespace eng {
 
-struct SceneLoad;
-
 // What a suspended sequence waits for. Times are absolute, on the engine's clocks.
 struct Wait {
-  enum class Kind { GameTime, RealTime, NextFrame, Condition } kind = Kind::NextFrame;
-  double until = 0;        // GameTime, RealTime: resume once that clock reaches it
+  enum class Kind { GameTime, RealTime, NextFrame, Flag } kind = Kind::NextFrame;
+  double until = 0;          // GameTime, RealTime: resume once that clock reaches it
   long long afterFrame = 0;  // every kind waits at least for a later frame than this one
-  std::function<bool()> condition;
+  const bool* flag = nullptr;  // Flag: resume once it reads true
 };
 
 class Sequence {
@@ -69,7 +69,7 @@ Wait makeWait(Wait::Kind kind, double seconds);
 struct WaitAwaiter {
   Wait wait;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Sequence::Handle h) { h.promise().wait = std::move(wait); }
+  void await_suspend(Sequence::Handle h) { h.promise().wait = wait; }
   void await_resume() const noexcept {}
 };
 }  // namespace detail
@@ -91,13 +91,14 @@ struct NextFrame {
   detail::WaitAwaiter operator co_await() const { return {detail::makeWait(Wait::Kind::NextFrame, 0)}; }
 };
 
-// Waits, checking once a frame, until the condition holds.
+// Waits, checking once a frame, until the flag reads true (a SceneLoad's done, say). Whatever
+// owns the flag must outlive the wait: hold it in a local of the sequence.
 struct WaitUntil {
-  std::function<bool()> condition;
+  const bool* flag;
   detail::WaitAwaiter operator co_await() const {
-    Wait w = detail::makeWait(Wait::Kind::Condition, 0);
-    w.condition = condition;
-    return {std::move(w)};
+    Wait w = detail::makeWait(Wait::Kind::Flag, 0);
+    w.flag = flag;
+    return {w};
   }
 };
 
