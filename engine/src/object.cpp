@@ -34,6 +34,28 @@ void Object::setActive(bool active) {
     Lifecycle::deactivate(*this);
 }
 
+bool Object::setParent(Object* parent) {
+  for (Object* p = parent; p; p = p->parent_)
+    if (p == this) return false;
+  if (parent == parent_) return true;
+  bool was = activeInHierarchy();
+  Vec3 position = transform_.position();
+  Vec3 euler = transform_.eulerAngles();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  transform_.setPosition(position);
+  transform_.setEulerAngles(euler);
+  bool now = activeInHierarchy();
+  if (was != now && !awaitingAwake_ && !pendingDestroy_) {
+    if (now)
+      Lifecycle::activate(*this);
+    else
+      Lifecycle::deactivate(*this);
+  }
+  return true;
+}
+
 Component& Object::attach(std::unique_ptr<Component> component) {
   component->object_ = this;
   component->serial_ = takeSerial();

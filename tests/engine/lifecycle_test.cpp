@@ -111,6 +111,27 @@ TEST_F(LifecycleTest, DestroyIsDeferredButHandlesLetGoAtOnce) {
   EXPECT_EQ(eng::ObjectRef(newcomer).get(), &newcomer);
 }
 
+TEST_F(LifecycleTest, ReparentingKeepsTheWorldPlaceAndFollowsTheNewParentsState) {
+  eng::Object& hidden = engine.createObject("hidden");
+  hidden.setActive(false);
+  hidden.transform().setPosition({5, 0, 0});
+  eng::Object& item = engine.createObject("item");
+  item.transform().setPosition({1, 2, 3});
+  probe(item, "I");
+  events.clear();
+
+  EXPECT_TRUE(item.setParent(&hidden));
+  EXPECT_EQ(events, (std::vector<std::string>{"I:disable"}));
+  EXPECT_NEAR(item.transform().position().x, 1, 1e-5);
+  EXPECT_NEAR(item.transform().localPosition().x, -4, 1e-5);
+  EXPECT_EQ(hidden.child("item"), &item);
+
+  EXPECT_FALSE(hidden.setParent(&item)) << "no cycles";
+  EXPECT_TRUE(item.setParent(nullptr));
+  EXPECT_EQ(events.back(), "I:enable");
+  EXPECT_TRUE(hidden.children().empty());
+}
+
 class Solo : public eng::Behaviour<Solo> {
  public:
   static constexpr std::string_view kTypeName = "Solo";

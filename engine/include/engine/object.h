@@ -31,6 +31,10 @@ class Object {
   const Transform& transform() const { return transform_; }
 
   Object* parent() const { return parent_; }
+  // Moves the object under another parent (null: to the root), keeping its world position and
+  // rotation. Components whose effective state changes get onEnable / onDisable. A parent
+  // inside the object's own subtree is refused.
+  bool setParent(Object* parent);
   const std::vector<Object*>& children() const { return children_; }
   // The direct child of that name, or a path of names "A/B/C" below this object; null if none.
   Object* child(std::string_view nameOrPath) const;
