@@ -72,6 +72,8 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
   manager.scopeSprites = {"scope_AS50", "scope_S32A", "scope_KSR29", "scope_DragonOv", "scope_MSR"};
   scope.object().setActive(false);
   manager.scopes = {crossHair};
+  // Part of the HUD canvas, so the pause and end panels hide it with the rest of the HUD.
+  if (eng::Object* cross = crossHair.get()) cross->setParent(&uiCanvas);
 }
 
 void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m) {
