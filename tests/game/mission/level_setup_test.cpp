@@ -18,6 +18,7 @@ struct LevelCase {
   std::optional<std::string> fogColor;  // none: the scene's colour stays
   float fogDensity;
 };
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << "level " << c.level; }
 
 class LevelSetupTest : public MissionFixture, public ::testing::WithParamInterface<LevelCase> {};
 

@@ -17,6 +17,7 @@ struct StarCase {
   int storedBefore;
   int expected;
 };
+void PrintTo(const StarCase& c, std::ostream* os) { *os << c.what; }
 
 class StarRuleTest : public MissionFixture, public ::testing::WithParamInterface<StarCase> {};
 
@@ -76,6 +77,7 @@ struct RewardCase {
   int gold;
   std::string unlocks;
 };
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << "level " << c.level; }
 
 class RewardTest : public MissionFixture, public ::testing::WithParamInterface<RewardCase> {};
 
