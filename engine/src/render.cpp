@@ -7,6 +7,11 @@ namespace eng {
 
 void Camera::describe(TypeBuilder<Camera>& t) { t.field("fieldOfView", &Camera::fieldOfView); }
 
+void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
+  t.field("shape", &MeshRenderer::shape).field("material", &MeshRenderer::material);
+  t.property("color", &MeshRenderer::colorText);
+}
+
 void ParticleEffect::describe(TypeBuilder<ParticleEffect>& t) {
   t.field("time", &ParticleEffect::time).field("useGameTime", &ParticleEffect::useGameTime);
 }

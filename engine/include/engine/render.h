@@ -24,6 +24,23 @@ class Camera : public Behaviour<Camera> {
   float fieldOfView = 60;  // degrees, vertical
 };
 
+// How an object looks: a flat-coloured primitive with an optional named material, in the
+// object's own axes. The headless engine keeps it for tests and debug views; a window draws it.
+class MeshRenderer : public Behaviour<MeshRenderer> {
+ public:
+  static constexpr std::string_view kTypeName = "MeshRenderer";
+  static void describe(TypeBuilder<MeshRenderer>& t);
+
+  enum class Shape { Box, Capsule, Sphere };
+  Shape shape = Shape::Box;
+  Vec3 size{1, 1, 1};    // metres: box edges; capsule and sphere (2 radius, height, 2 radius)
+  Vec3 center;           // metres, offset from the object's origin
+  Color color;
+  std::string material;  // e.g. "Concrete"; empty for the flat colour alone
+
+  std::string colorText() const { return color.toHex(); }
+};
+
 // A particle effect advanced by the engine's frame time, or by a given time (see simulate).
 class ParticleEffect : public Behaviour<ParticleEffect> {
  public:
