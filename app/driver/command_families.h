@@ -18,6 +18,7 @@ void registerPrefCommands(CommandTable& table);       // pref, set, delete
 void registerPlatformCommands(CommandTable& table);   // host-message, clock, locale, seed
 void registerRecordCommands(CommandTable& table);     // host-calls, log, sounds, events
 void registerRenderCommands(CommandTable& table);     // fog, skybox
+void registerKitCommands(CommandTable& table);        // kit kill, kit autoplay, kit hp...
 
 // Every family's commands.
 CommandTable allCommands();

@@ -1,0 +1,252 @@
+// The shooter kit from a script: fatal hits on the nearest enemy and enemy hits on the player
+// through the kit's own damage paths, the player's weapon controls, the enemies' behaviour
+// switch, a bot that plays the mission with the real controls, and where the fight stands.
+#include <climits>
+#include <cmath>
+#include <optional>
+
+#include "app/driver/autoplay_bot.h"
+#include "app/driver/command_families.h"
+#include "app/driver/driver.h"
+#include "app/driver/kit_world.h"
+#include "app/driver/script_error.h"
+#include "app/driver/value_text.h"
+#include "engine/physics.h"
+#include "game/kit/enemy.h"
+#include "game/kit/enemy_ai.h"
+#include "game/kit/explosion.h"
+#include "game/kit/grenade_throw.h"
+#include "game/kit/head_shot.h"
+#include "game/kit/hierarchy.h"
+#include "game/kit/hit_part.h"
+#include "game/kit/player.h"
+#include "game/kit/player_hit.h"
+#include "game/kit/player_weapons.h"
+#include "game/kit/ragdoll.h"
+#include "game/kit/slow_motion.h"
+#include "game/kit/weapon.h"
+#include "game/mission/game_manager.h"
+
+namespace app::driver {
+
+namespace {
+
+// A "near" hit that is not near already comes from here, a "far" one from there.
+constexpr float kNearDistance = 5;
+constexpr float kFarDistance = 30;
+constexpr float kDefaultForce = 30;  // a body's throw without a weapon in hand
+constexpr double kAutoplaySeconds = 600;
+// Slow motion stretches game time over more frames; a game frozen for good still ends the run.
+constexpr double kFramesPerGameSecondAllowance = 10;
+
+kit::Player& requirePlayer(Driver& driver) {
+  kit::Player* player = findPlayer(driver.engine());
+  if (!player) throw ScriptError("no player in the loaded scenes (load Game first)");
+  return *player;
+}
+
+kit::PlayerWeapons& requireWeapons(kit::Player& player) {
+  auto* inventory = player.sibling<kit::PlayerWeapons>();
+  if (!inventory) throw ScriptError("the player carries no weapons");
+  return *inventory;
+}
+
+kit::Enemy& requireNearestEnemy(Driver& driver, const kit::Player& player) {
+  kit::Enemy* enemy = nearestLivingEnemy(driver.engine(), eyeOf(player));
+  if (!enemy) throw ScriptError("no living enemy");
+  return *enemy;
+}
+
+enum class Blow { Body, Head, Grenade };
+
+struct KillOrder {
+  Blow blow = Blow::Body;
+  std::optional<bool> near;  // none: from where the player stands
+};
+
+KillOrder readKillOrder(const Args& args) {
+  args.require(0, 2);
+  KillOrder order;
+  bool blowGiven = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (!blowGiven && (word == "head" || word == "body" || word == "grenade")) {
+      order.blow = word == "head" ? Blow::Head : word == "body" ? Blow::Body : Blow::Grenade;
+      blowGiven = true;
+    } else if (!order.near && (word == "near" || word == "far")) {
+      order.near = word == "near";
+    } else {
+      args.usageError();
+    }
+  }
+  return order;
+}
+
+// The distance the kill's rules see: where the player stands when that already answers the
+// order, else a stand-in of the right kind on the same line.
+float hitDistance(float real, std::optional<bool> near) {
+  if (!near) return real;
+  bool isNear = real < kit::kHeadShotDistance;
+  if (*near) return isNear ? real : kNearDistance;
+  return isNear ? kFarDistance : real;
+}
+
+void killNearest(Driver& driver, const Args& args) {
+  const KillOrder order = readKillOrder(args);
+  kit::Player& player = requirePlayer(driver);
+  kit::Enemy& enemy = requireNearestEnemy(driver, player);
+  const bool blast = order.blow == Blow::Grenade;
+  kit::HitPart* part = blast ? nullptr : hitPartOf(enemy, order.blow == Blow::Head);
+  if (!blast && !part) throw ScriptError("the nearest enemy has no such part");
+
+  const eng::Vec3 eye = eyeOf(player);
+  const eng::Vec3 point = (part ? part->object() : enemy.object()).transform().position();
+  const float multiplier = part ? part->damageMultiplier : 1;
+  const kit::PlayerHit hit{enemy.hitPoints / multiplier + 1,
+                           hitDistance(eng::distance(eye, point), order.near), blast};
+  kit::SlowMotion* slowMotion = blast ? nullptr : player.sibling<kit::SlowMotion>();
+  kit::hitEnemy(enemy, part, hit, slowMotion);
+  if (!enemy.dead()) return;
+
+  // The body flies off the line from the player, as a shot's or a blast's kill throws it.
+  float force = blast ? kit::Blast{}.force : kDefaultForce;
+  if (!blast)
+    if (kit::Weapon* hand = requireWeapons(player).inHand(); hand && !hand->isGrenade())
+      force = hand->force;
+  eng::Rigidbody* struck = part ? kit::inSelfOrParents<eng::Rigidbody>(part->object()) : nullptr;
+  kit::ragdollDeath(enemy, struck, force, point - eye, point);
+}
+
+void setEnemiesActing(Driver& driver, bool acting) {
+  for (eng::Component* c : driver.engine().componentsOfType(kit::EnemyAI::kTypeName)) {
+    const auto* enemy = c->sibling<kit::Enemy>();
+    c->setEnabled(acting && !(enemy && enemy->dead()));
+  }
+}
+
+// Puts the bot on the controls until the mission ends or the game time runs out, and always
+// takes it off again, leaving no control held.
+class BotAtControls {
+ public:
+  BotAtControls(eng::Engine& engine, AutoplayBot& bot) : engine_(engine) {
+    engine_.setInputSource(&bot);
+  }
+  ~BotAtControls() {
+    engine_.setInputSource(nullptr);
+    engine_.input() = {};
+  }
+  BotAtControls(const BotAtControls&) = delete;
+  BotAtControls& operator=(const BotAtControls&) = delete;
+
+ private:
+  eng::Engine& engine_;
+};
+
+std::string autoplay(Driver& driver, const Args& args) {
+  args.require(0, 1);
+  const double seconds = args.size() == 1 ? args.number(0) : kAutoplaySeconds;
+  if (!(seconds > 0) || std::isinf(seconds)) args.usageError();
+  eng::Engine& engine = driver.engine();
+  if (!mission::GameManager::Instance.get())
+    throw ScriptError("no mission is running (load Game first)");
+
+  AutoplayBot bot(engine, driver.frameLength(),
+                  static_cast<uint32_t>(engine.random().range(0, INT_MAX)));
+  BotAtControls controls(engine, bot);
+  const double until = engine.time().gameTime() + seconds;
+  const auto frameBudget = static_cast<long long>(
+      std::ceil(seconds * kFramesPerGameSecondAllowance / driver.frameLength()));
+  for (long long frame = 0;; ++frame) {
+    const mission::GameManager* gm = mission::GameManager::Instance.get();
+    if (!gm) break;  // the mission scene was left
+    if (gm->isLevelComplete) return "complete";
+    if (gm->isLevelFail) return "failed";
+    if (engine.time().gameTime() >= until || frame >= frameBudget) break;
+    driver.runFrames(1);
+  }
+  return "timeout";
+}
+
+}  // namespace
+
+void registerKitCommands(CommandTable& table) {
+  table.addAction("kit kill [head|body|grenade] [near|far]", killNearest);
+
+  table.addAction("kit hit-player DAMAGE", [](Driver& driver, const Args& args) {
+    args.require(1);
+    const double damage = args.number(0);
+    if (!(damage >= 0) || std::isinf(damage)) args.usageError();
+    requirePlayer(driver).takeHit(static_cast<float>(damage));
+  });
+
+  // Held from now on, as the zoom control would be; the scope takes effect at once.
+  table.addAction("kit zoom on|off", [](Driver& driver, const Args& args) {
+    args.require(1);
+    if (args[0] != "on" && args[0] != "off") args.usageError();
+    const bool on = args[0] == "on";
+    kit::PlayerWeapons& inventory = requireWeapons(requirePlayer(driver));
+    driver.engine().input().aim = on;
+    kit::Weapon* hand = inventory.inHand();
+    inventory.zoomed = on && hand && hand->canZoom();
+  });
+
+  // With N, draws weapon N first if the player carries it; prints the weapon in hand either way.
+  table.addQuery("kit weapon [N]", [](Driver& driver, const Args& args) {
+    args.require(0, 1);
+    kit::Player& player = requirePlayer(driver);
+    if (args.size() == 1) requireWeapons(player).draw(args.integer(0));
+    return std::to_string(player.weaponInHand());
+  });
+
+  table.addAction("kit throw-grenade", [](Driver& driver, const Args& args) {
+    args.require(0);
+    kit::Player& player = requirePlayer(driver);
+    auto* thrower = player.sibling<kit::GrenadeThrow>();
+    if (!thrower) throw ScriptError("the player cannot throw grenades");
+    if (player.alive()) thrower->throwOne();
+  });
+
+  // One pull of the trigger on the weapon in hand, along the view, zoomed or not.
+  table.addAction("kit fire", [](Driver& driver, const Args& args) {
+    args.require(0);
+    kit::Player& player = requirePlayer(driver);
+    kit::PlayerWeapons& inventory = requireWeapons(player);
+    kit::Weapon* hand = inventory.inHand();
+    if (!hand || !player.alive()) return;
+    if (!hand->isGrenade()) {
+      hand->fire(inventory.zoomed);
+    } else if (auto* thrower = player.sibling<kit::GrenadeThrow>()) {
+      thrower->throwOne();
+    }
+  });
+
+  table.addAction("kit aim [head]", [](Driver& driver, const Args& args) {
+    args.require(0, 1);
+    if (args.size() == 1 && args[0] != "head") args.usageError();
+    kit::Player& player = requirePlayer(driver);
+    kit::Enemy& enemy = requireNearestEnemy(driver, player);
+    kit::HitPart* part = hitPartOf(enemy, args.size() == 1);
+    lookAt(player, (part ? part->object() : enemy.object()).transform().position());
+  });
+
+  table.addQuery("kit enemies", [](Driver& driver, const Args& args) {
+    args.require(0);
+    return std::to_string(livingEnemies(driver.engine()).size());
+  });
+
+  table.addQuery("kit hp", [](Driver& driver, const Args& args) {
+    args.require(0);
+    return formatFloat(requirePlayer(driver).hitPoints);
+  });
+
+  // Off: every enemy stands still and holds its fire (hits from a script still land).
+  table.addAction("kit ai off|on", [](Driver& driver, const Args& args) {
+    args.require(1);
+    if (args[0] != "on" && args[0] != "off") args.usageError();
+    setEnemiesActing(driver, args[0] == "on");
+  });
+
+  table.addQuery("kit autoplay [SECONDS]", autoplay);
+}
+
+}  // namespace app::driver
