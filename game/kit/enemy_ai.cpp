@@ -17,10 +17,11 @@ constexpr eng::Vec3 kEyeHeight{0, 0.95f, 0};       // the head, above the body's
 constexpr eng::Vec3 kPlayerEyeHeight{0, 0.7f, 0};  // a player without a camera rig
 constexpr float kArrived = 0.6f;                   // close enough to a point walked to
 constexpr float kWallMargin = 0.5f;                // keeps the body off the walls
+constexpr float kShoulder = 0.4f;                  // half the body's width, turned any way
 constexpr float kAimTolerance = 12;                // degrees off the player it still shoots
 constexpr float kFarChance = 0.2f;                 // share of its accuracy left at sight range
-// Ways around a wall, tried in turn: straight on, then ever wider either side.
-constexpr float kDetours[] = {0, 40, -40, 80, -80, 120, -120};
+// Ways around a wall, tried in turn: straight on, then ever wider off to a side.
+constexpr float kDetours[] = {0, 30, 60, 90, 135};
 
 eng::Vec3 flat(eng::Vec3 v) {
   return eng::Vec3{v.x, 0, v.z};
@@ -159,14 +160,27 @@ bool EnemyAI::walk(eng::Vec3 direction, float step, float dt) {
   eng::Vec3 ahead = direction.normalized();
   if (ahead.length() == 0) return false;
   eng::Vec3 body = object().transform().position();
-  for (float detour : kDetours) {
-    eng::Vec3 way = turned(ahead, detour);
-    auto wall = eng::raycast(engine(), body, way, step + kWallMargin, layers::bit(layers::kLevel),
-                             eng::ObjectRef(object()));
-    if (wall) continue;
-    object().transform().setPosition(body + way * step);
-    if (state_ != State::Attack) turnTowards(body + way, dt);
-    return true;
+  // Keeps going round the side it chose, or it would dither in front of the wall.
+  for (float side : {detourSide_, -detourSide_}) {
+    for (float detour : kDetours) {
+      eng::Vec3 way = turned(ahead, detour * side);
+      if (blocked(body, way, step)) continue;
+      if (detour != 0) detourSide_ = side;
+      object().transform().setPosition(body + way * step);
+      if (state_ != State::Attack) turnTowards(body + way, dt);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Rays from the middle and both shoulders, so walking along a wall does not graze it.
+bool EnemyAI::blocked(eng::Vec3 body, eng::Vec3 way, float step) const {
+  eng::Vec3 side = eng::Vec3{way.z, 0, -way.x} * kShoulder;
+  for (eng::Vec3 from : {body, body + side, body - side}) {
+    if (eng::raycast(engine(), from, way, step + kWallMargin, layers::bit(layers::kLevel),
+                     eng::ObjectRef(object())))
+      return true;
   }
   return false;
 }

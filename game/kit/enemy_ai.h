@@ -51,6 +51,7 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   void hunt(float dt);
   // Walks up to step along direction, steering around walls; false when boxed in.
   bool walk(eng::Vec3 direction, float step, float dt);
+  bool blocked(eng::Vec3 body, eng::Vec3 way, float step) const;
   // Turns towards point; returns the angle still left, in degrees.
   float turnTowards(eng::Vec3 point, float dt);
 
@@ -61,6 +62,7 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   double lastSeenAt_ = 0;
   double nextShotAt_ = 0;
   double patrolWaitUntil_ = 0;
+  float detourSide_ = 1;  // which way round it goes past an obstacle
 };
 
 // Where an enemy aims at and looks for the player: the player's eye.

@@ -1,5 +1,7 @@
 #include "game/mission/bullet.h"
 
+#include <algorithm>
+
 #include "engine/physics.h"
 #include "game/kit/enemy.h"
 #include "game/kit/hierarchy.h"
@@ -51,9 +53,12 @@ void Bullet::onStart() {
 void Bullet::onUpdate() {
   eng::Object* body = bulletBody.get();
   if (!body || !body->activeInHierarchy()) return;
+  // This frame's game time at the current scale: the launch frame's delta was taken before the
+  // bullet slowed the game, and would carry it far past its target.
+  const eng::Time& time = engine().time();
+  float frameGameTime = std::min(eng::Time::kMaxDelta, time.unscaledDeltaTime()) * time.timeScale();
   eng::Transform& transform = object().transform();
-  transform.setPosition(transform.position() +
-                        transform.forward() * (engine().time().deltaTime() * speed));
+  transform.setPosition(transform.position() + transform.forward() * (frameGameTime * speed));
   faceTarget();
 }
 

@@ -84,6 +84,14 @@ struct KitScene {
 
   eng::Vec3 eyePosition() { return rig.mainCamera->transform().position(); }
 
+  // One frame with the trigger held, the weapon in hand dead on target.
+  void fireOnce() {
+    if (kit::Weapon* hand = weapons().inHand()) hand->spread = hand->zoomedSpread = 0;
+    engine.input().fire = true;
+    frames(1);
+    engine.input().fire = false;
+  }
+
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine.runFrame(1.0 / 60);
   }

@@ -1,0 +1,138 @@
+#include "game/kit/enemy_ai.h"
+
+#include <gtest/gtest.h>
+
+#include "game/kit/ragdoll.h"
+#include "kit_scene.h"
+
+namespace {
+
+using kit_test::KitScene;
+using State = kit::EnemyAI::State;
+
+struct Fight : KitScene {
+  Fight() {
+    loadout(1, 6);
+    frames(1);
+  }
+  // A fighting enemy standing at feet, facing yaw, that hits with every shot.
+  kit::EnemyAI& enemy(eng::Vec3 feet, float yaw) {
+    kit::Enemy& e = enemyAt(feet, 100, true);
+    e.object().transform().setEulerAngles({0, yaw, 0});
+    auto& ai = *e.sibling<kit::EnemyAI>();
+    ai.accuracy = 2;  // beyond certain, whatever the distance
+    return ai;
+  }
+  void wall(eng::Vec3 centre, eng::Vec3 size) {
+    eng::Object& w = engine.createObject("Wall");
+    w.setLayer(kit::layers::kLevel);
+    w.transform().setPosition(centre);
+    w.add<eng::BoxCollider>(size);
+  }
+  void seconds(float s) { frames(static_cast<int>(s * 60)); }
+};
+
+TEST(EnemyAI, AnEnemyThatSeesThePlayerTurnsOnHimAndShoots) {
+  Fight s;
+  kit::EnemyAI& ai = s.enemy({0, 0, 15}, 180);
+  s.seconds(3);
+  EXPECT_EQ(ai.state(), State::Attack);
+  EXPECT_LT(s.player().hitPoints, 100);
+  // Roughly one shot per interval after reacting.
+  EXPECT_GE(s.player().hitPoints, 100 - ai.damage * 3);
+}
+
+TEST(EnemyAI, WhatItCannotSeeItDoesNotShoot) {
+  struct Case {
+    const char* what;
+    eng::Vec3 feet;
+    float yaw;
+    bool wall;
+  };
+  const Case cases[] = {
+      {"behind a wall", {0, 0, 15}, 180, true},
+      {"facing away, out of earshot", {0, 0, 20}, 0, false},
+      {"beyond its sight", {0, 0, 70}, 180, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fight s;
+    if (c.wall) s.wall({0, 2, 7}, {8, 4, 0.5f});
+    kit::EnemyAI& ai = s.enemy(c.feet, c.yaw);
+    ai.patrolRadius = 0;
+    s.seconds(4);
+    EXPECT_EQ(ai.state(), State::Patrol);
+    EXPECT_FLOAT_EQ(s.player().hitPoints, 100);
+  }
+}
+
+TEST(EnemyAI, ItHearsAPlayerCloseBehindIt) {
+  Fight s;
+  kit::EnemyAI& ai = s.enemy({0, 0, 6}, 0);
+  s.seconds(2);
+  EXPECT_EQ(ai.state(), State::Attack);
+}
+
+TEST(EnemyAI, FromFarItClosesInToShootingRange) {
+  Fight s;
+  kit::EnemyAI& ai = s.enemy({0, 0, 45}, 180);
+  s.seconds(0.5f);
+  EXPECT_EQ(ai.state(), State::Chase);
+  s.seconds(6);
+  float distance =
+      eng::distance(ai.object().transform().position(), s.player().object().transform().position());
+  EXPECT_LE(distance, ai.attackRange + 1);
+  EXPECT_EQ(ai.state(), State::Attack);
+}
+
+TEST(EnemyAI, AHitFromBehindTellsItWhereThePlayerIs) {
+  Fight s;
+  kit::EnemyAI& ai = s.enemy({0, 0, 25}, 0);
+  ai.patrolRadius = 0;
+  s.seconds(1);
+  EXPECT_EQ(ai.state(), State::Patrol);
+  s.aimAt(ai.object().transform().position());
+  s.fireOnce();
+  s.seconds(1.5f);
+  EXPECT_EQ(ai.state(), State::Attack);
+}
+
+TEST(EnemyAI, ItWalksAroundWallsNotThroughThem) {
+  Fight s;
+  // The player stands behind a wall; the enemy knows where (as after a hit) and hunts him.
+  s.wall({0, 2, 5}, {6, 4, 0.5f});
+  kit::EnemyAI& ai = s.enemy({0, 0, 9}, 180);
+  ai.forgetSeconds = 60;
+  s.frames(1);
+  ai.alert();
+  for (int i = 0; i < 6 * 60; ++i) {
+    s.frames(1);
+    eng::Vec3 p = ai.object().transform().position();
+    ASSERT_FALSE(std::fabs(p.x) < 3.3f && std::fabs(p.z - 5) < 0.45f)
+        << "inside the wall at frame " << i << " at " << p.x << "," << p.z;
+  }
+  // Round the end of the wall, from where it sees the player and opens fire.
+  EXPECT_GT(std::fabs(ai.object().transform().position().x), 3);
+  EXPECT_EQ(ai.state(), State::Attack);
+}
+
+TEST(EnemyAI, ADeadEnemyStopsFightingAndItsBodyIsThrown) {
+  Fight s;
+  kit::EnemyAI& ai = s.enemy({0, 0, 12}, 180);
+  s.seconds(1.5f);
+  kit::Enemy& enemy = *ai.sibling<kit::Enemy>();
+  enemy.hitPoints = 1;
+  eng::Vec3 before = enemy.object().transform().position();
+  s.aimAt(before);
+  s.fireOnce();
+  EXPECT_TRUE(enemy.dead());
+  EXPECT_FALSE(ai.enabled());
+  float hitPoints = s.player().hitPoints;
+  s.seconds(2);
+  EXPECT_FLOAT_EQ(s.player().hitPoints, hitPoints);
+  eng::Vec3 after = enemy.object().transform().position();
+  EXPECT_GT(after.z, before.z + 0.3f);  // pushed away from the shooter
+  EXPECT_LT(after.y, before.y);         // and down it goes
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "game/kit/player_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "kit_scene.h"
+
+namespace {
+
+using kit_test::KitScene;
+
+struct Walking : KitScene {
+  eng::Object& root = player().object();
+  kit::PlayerController& controller = *player().sibling<kit::PlayerController>();
+  Walking() {
+    loadout(1, 6);
+    frames(30);  // settle on the ground
+  }
+  eng::Vec3 position() { return root.transform().position(); }
+  void wall(eng::Vec3 centre, eng::Vec3 size) {
+    eng::Object& w = engine.createObject("Wall");
+    w.setLayer(kit::layers::kLevel);
+    w.transform().setPosition(centre);
+    w.add<eng::BoxCollider>(size);
+  }
+};
+
+TEST(PlayerController, WalksAndSprintsWhereTheViewFaces) {
+  struct Case {
+    float lookX;
+    bool sprint;
+    eng::Vec3 expectedTravel;  // in one second
+  };
+  const Case cases[] = {
+      {0, false, {0, 0, 4.5f}},
+      {0, true, {0, 0, 7.5f}},
+      {90, false, {4.5f, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "turned " << c.lookX << (c.sprint ? " sprinting" : ""));
+    Walking s;
+    s.engine.input().lookX = c.lookX;
+    s.frames(1);
+    s.engine.input().lookX = 0;
+    eng::Vec3 start = s.position();
+    s.engine.input().moveY = 1;
+    s.engine.input().sprint = c.sprint;
+    s.frames(60);
+    eng::Vec3 travel = s.position() - start;
+    EXPECT_NEAR(travel.x, c.expectedTravel.x, 0.3f);
+    EXPECT_NEAR(travel.z, c.expectedTravel.z, 0.3f);
+    EXPECT_NEAR(s.position().y, 0.9f, 0.05f);
+  }
+}
+
+TEST(PlayerController, TheLevelStopsThePlayer) {
+  Walking s;
+  s.wall({0, 1.5f, 3}, {6, 3, 0.5f});
+  s.engine.input().moveY = 1;
+  s.frames(120);
+  EXPECT_LT(s.position().z, 3 - 0.25f - 0.35f);
+  EXPECT_GT(s.position().z, 1.5f);  // it did walk up to the wall
+}
+
+TEST(PlayerController, FallsJumpsAndLands) {
+  Walking s;
+  s.root.transform().setPosition({0, 6, 0});
+  s.frames(120);
+  EXPECT_NEAR(s.position().y, 0.9f, 0.05f);
+  EXPECT_TRUE(s.controller.grounded());
+  s.engine.input().jump = true;
+  float highest = 0;
+  for (int i = 0; i < 30; ++i) {
+    s.frames(1);
+    highest = std::max(highest, s.position().y);
+  }
+  s.engine.input().jump = false;
+  EXPECT_GT(highest, 1.9f);  // about 1.3 units at 5 units per second take-off
+  EXPECT_LT(highest, 2.5f);
+  s.frames(90);
+  EXPECT_NEAR(s.position().y, 0.9f, 0.05f);
+}
+
+TEST(PlayerController, LooksAroundWithinItsPitchLimit) {
+  Walking s;
+  s.engine.input().lookX = 30;
+  s.engine.input().lookY = 50;
+  s.frames(2);
+  EXPECT_NEAR(s.controller.view->transform().localEulerAngles().y, 60, 1e-3f);
+  EXPECT_NEAR(s.controller.eye->transform().localEulerAngles().x, s.controller.maxPitch, 1e-3f);
+}
+
+TEST(PlayerController, AFrozenGameOrADeadPlayerDoesNotMove) {
+  Walking s;
+  s.engine.input().lookX = 30;
+  s.engine.input().moveY = 1;
+  s.engine.time().setTimeScale(0);
+  eng::Vec3 start = s.position();
+  s.frames(30);
+  EXPECT_EQ(s.position(), start);
+  EXPECT_FLOAT_EQ(s.controller.view->transform().localEulerAngles().y, 0);
+
+  s.engine.time().setTimeScale(1);
+  s.player().hitPoints = 0;
+  s.frames(30);
+  EXPECT_NEAR(s.position().z, start.z, 0.05f);
+  EXPECT_FLOAT_EQ(s.controller.view->transform().localEulerAngles().y, 0);
+}
+
+}  // namespace

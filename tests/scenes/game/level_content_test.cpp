@@ -1,0 +1,127 @@
+#include "scenes/game/level_content.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics.h"
+#include "game/kit/enemy.h"
+#include "game/kit/enemy_spawner.h"
+#include "game/kit/player.h"
+#include "scenes/game/environment_layouts.h"
+#include "scenes/game/level_placements.h"
+
+namespace scenes::game {
+namespace {
+
+// Distance on the ground plan from a point to a block's footprint.
+float planDistance(const Block& b, eng::Vec3 p) {
+  float dx = std::max(std::fabs(p.x - b.centre.x) - b.size.x / 2, 0.f);
+  float dz = std::max(std::fabs(p.z - b.centre.z) - b.size.z / 2, 0.f);
+  return std::sqrt(dx * dx + dz * dz);
+}
+
+// Blocks a body walking on the ground runs into: not the ground, not what hangs overhead.
+bool inTheWay(const Block& b) {
+  return b.kind != "Ground" && b.centre.y - b.size.y / 2 < 2.5f;
+}
+
+TEST(LevelContent, HoldsEverythingLevelSetupPicksFrom) {
+  eng::Engine engine;
+  LevelContent content = buildLevelContent(engine);
+  ASSERT_TRUE(content.player);
+  EXPECT_EQ(content.environments.size(), 7u);
+  EXPECT_EQ(content.playerSpawnPoints.size(), 30u);
+  EXPECT_EQ(content.enemySpawners.size(), 30u);
+  EXPECT_EQ(content.skyboxMaterials.size(), 3u);
+  for (const auto& e : content.environments) EXPECT_FALSE(e->activeSelf());
+  for (const auto& s : content.enemySpawners) {
+    EXPECT_FALSE(s->activeSelf());
+    EXPECT_NE(s->get<kit::EnemySpawner>(), nullptr);
+  }
+  for (const auto& p : content.playerSpawnPoints) EXPECT_TRUE(p);
+  ASSERT_TRUE(content.killCam);
+  EXPECT_FALSE(content.killCam->activeSelf());
+  EXPECT_TRUE(content.crossHair);
+  EXPECT_NE(engine.findWithTag("WeaponCam"), nullptr);
+}
+
+TEST(LevelContent, EachEnvironmentIsWalledGroundWithItsOwnLook) {
+  const auto& layouts = environmentLayouts();
+  ASSERT_EQ(layouts.size(), 7u);
+  for (size_t i = 0; i < layouts.size(); ++i) {
+    const EnvironmentLayout& e = layouts[i];
+    SCOPED_TRACE(e.name);
+    EXPECT_EQ(
+        std::count_if(e.blocks.begin(), e.blocks.end(), [](auto& b) { return b.kind == "Ground"; }),
+        1);
+    EXPECT_EQ(
+        std::count_if(e.blocks.begin(), e.blocks.end(), [](auto& b) { return b.kind == "Wall"; }),
+        4);
+    EXPECT_GE(e.blocks.size(), 15u);  // more than bare ground: buildings and cover
+    for (const Block& b : e.blocks) {
+      bool coloured = std::any_of(e.palette.begin(), e.palette.end(),
+                                  [&](const Swatch& s) { return s.kind == b.kind; });
+      EXPECT_TRUE(coloured) << b.kind;
+    }
+    // No two environments look alike on the ground.
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(e.palette[0].color, layouts[j].palette[0].color);
+  }
+}
+
+TEST(LevelContent, StartsAndEnemiesStandOnOpenGroundInsideTheWalls) {
+  for (int level = 1; level <= kLevelCount; ++level) {
+    SCOPED_TRACE(level);
+    LevelPlacement placement = levelPlacement(level);
+    const EnvironmentLayout& layout = environmentLayouts()[placement.environment];
+    auto standsClear = [&](eng::Vec3 p, float room) {
+      bool inside =
+          std::fabs(p.x) + room < kGroundHalfWidth && std::fabs(p.z) + room < kGroundHalfWidth;
+      return inside &&
+             std::none_of(layout.blocks.begin(), layout.blocks.end(),
+                          [&](const Block& b) { return inTheWay(b) && planDistance(b, p) < room; });
+    };
+    EXPECT_TRUE(standsClear(placement.playerStart, 1));
+    EXPECT_GT(placement.playerStart.y, 0.9f);
+    for (const EnemyPost& post : placement.enemies) EXPECT_TRUE(standsClear(post.feet, 0.8f));
+    // The fight starts at a distance: the enemies are ahead, not on top of the player.
+    for (const EnemyPost& post : placement.enemies)
+      EXPECT_GT(eng::distance(post.feet, placement.playerStart), 20);
+  }
+}
+
+TEST(LevelContent, TheEnemiesGrowInNumberAndStrengthOverTheCampaign) {
+  EXPECT_GE(levelPlacement(1).enemies.size(), 3u);
+  for (int level = 2; level <= kLevelCount; ++level) {
+    LevelPlacement now = levelPlacement(level), before = levelPlacement(level - 1);
+    EXPECT_GE(now.enemies.size(), before.enemies.size()) << level;
+    EXPECT_GT(now.enemyStats.hitPoints, before.enemyStats.hitPoints) << level;
+  }
+  EXPECT_GT(levelPlacement(30).enemies.size(), levelPlacement(1).enemies.size());
+}
+
+// Level 9 played for real: its environment and spawner switched on as level setup does, the
+// player on its start point.
+TEST(LevelContent, APlayedLevelHoldsThePlayerOnItsGroundAndBringsInItsEnemies) {
+  eng::Engine engine;
+  LevelContent content = buildLevelContent(engine);
+  constexpr int kLevel = 9;
+  eng::Object& player = content.player->object();
+  player.transform().setPosition(content.playerSpawnPoints[kLevel - 1]->transform().position());
+  content.environments[environmentOfLevel(kLevel)]->setActive(true);
+  content.enemySpawners[kLevel - 1]->setActive(true);
+  for (int i = 0; i < 120; ++i) engine.runFrame(1.0 / 60);
+
+  EXPECT_NEAR(player.transform().position().y, 0.9f, 0.05f);  // standing on the ground
+  auto enemies = engine.componentsOfType(kit::Enemy::kTypeName);
+  EXPECT_EQ(enemies.size(), levelPlacement(kLevel).enemies.size());
+  for (eng::Component* c : enemies) {
+    auto* enemy = static_cast<kit::Enemy*>(c);
+    EXPECT_FLOAT_EQ(enemy->maxHitPoints, levelPlacement(kLevel).enemyStats.hitPoints);
+    EXPECT_NEAR(enemy->object().transform().position().y, 0.75f, 0.01f);
+  }
+}
+
+}  // namespace
+}  // namespace scenes::game
