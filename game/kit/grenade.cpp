@@ -1,6 +1,7 @@
 #include "game/kit/grenade.h"
 
 #include "engine/physics.h"
+#include "engine/render.h"
 #include "game/kit/layers.h"
 
 namespace kit {
@@ -8,6 +9,7 @@ namespace kit {
 namespace {
 constexpr float kMass = 0.4f;
 constexpr eng::Vec3 kSize{0.12f, 0.12f, 0.12f};
+constexpr eng::Color kOlive{0.30f, 0.35f, 0.20f, 1};
 }  // namespace
 
 void Grenade::describe(eng::TypeBuilder<Grenade>& t) {
@@ -30,6 +32,11 @@ eng::Object& spawnGrenade(eng::Engine& engine, eng::Vec3 position, eng::Vec3 vel
   object.transform().setPosition(position);
   auto& body = object.add<eng::Rigidbody>(kMass);
   object.add<eng::BoxCollider>(kSize);
+  auto& look = object.add<eng::MeshRenderer>();
+  look.shape = eng::MeshRenderer::Shape::Sphere;
+  look.size = kSize;
+  look.color = kOlive;
+  look.material = "Metal";
   auto& grenade = object.add<Grenade>();
   grenade.fuseSeconds = fuseSeconds;
   grenade.blast = blast;

@@ -59,9 +59,12 @@ void scatter(EnvironmentLayout& e, std::string_view kind, Vec3 size, float fromX
 
 EnvironmentLayout nightTown() {
   EnvironmentLayout e{"Night Town", {}, {}, {}, {}};
-  e.palette = {{"Ground", {0.16f, 0.16f, 0.18f, 1}},   {"Wall", {0.30f, 0.28f, 0.26f, 1}},
-               {"Building", {0.42f, 0.24f, 0.18f, 1}}, {"Car", {0.55f, 0.10f, 0.10f, 1}},
-               {"Lamp", {0.85f, 0.75f, 0.35f, 1}},     {"Dumpster", {0.15f, 0.35f, 0.20f, 1}}};
+  e.palette = {{"Ground", {0.16f, 0.16f, 0.18f, 1}, "Asphalt"},
+               {"Wall", {0.30f, 0.28f, 0.26f, 1}, "Concrete"},
+               {"Building", {0.42f, 0.24f, 0.18f, 1}, "Brick"},
+               {"Car", {0.55f, 0.10f, 0.10f, 1}, "Paint"},
+               {"Lamp", {0.85f, 0.75f, 0.35f, 1}, "Metal"},
+               {"Dumpster", {0.15f, 0.35f, 0.20f, 1}, "Metal"}};
   e.playerStarts = {{0, 0, -42}, {-18, 0, -40}, {18, 0, -40}, {-36, 0, -38}, {36, 0, -38}};
   e.enemyGroups = {{0, 0, 34}, {-22, 0, 36}, {22, 0, 36}, {-36, 0, 30}, {36, 0, 30}};
   addGroundAndWalls(e);
@@ -82,11 +85,11 @@ EnvironmentLayout nightTown() {
 
 EnvironmentLayout containerYard() {
   EnvironmentLayout e{"Container Yard", {}, {}, {}, {}};
-  e.palette = {{"Ground", {0.35f, 0.35f, 0.33f, 1}},
-               {"Wall", {0.45f, 0.45f, 0.45f, 1}},
-               {"Container", {0.15f, 0.30f, 0.55f, 1}},
-               {"Crane", {0.85f, 0.60f, 0.10f, 1}},
-               {"Crate", {0.50f, 0.38f, 0.22f, 1}}};
+  e.palette = {{"Ground", {0.35f, 0.35f, 0.33f, 1}, "Concrete"},
+               {"Wall", {0.45f, 0.45f, 0.45f, 1}, "Concrete"},
+               {"Container", {0.15f, 0.30f, 0.55f, 1}, "Steel"},
+               {"Crane", {0.85f, 0.60f, 0.10f, 1}, "Steel"},
+               {"Crate", {0.50f, 0.38f, 0.22f, 1}, "Wood"}};
   e.playerStarts = {{0, 0, -42}, {-20, 0, -42}, {20, 0, -42}, {-40, 0, -40}, {40, 0, -40}};
   e.enemyGroups = {{0, 0, 36}, {-24, 0, 38}, {24, 0, 38}, {-40, 0, 34}, {40, 0, 34}};
   addGroundAndWalls(e);
@@ -109,10 +112,13 @@ EnvironmentLayout containerYard() {
 
 EnvironmentLayout snowBase() {
   EnvironmentLayout e{"Snow Base", {}, {}, {}, {}};
-  e.palette = {{"Ground", {0.92f, 0.94f, 0.97f, 1}},   {"Wall", {0.70f, 0.72f, 0.75f, 1}},
-               {"Barracks", {0.40f, 0.45f, 0.38f, 1}}, {"Command", {0.55f, 0.55f, 0.52f, 1}},
-               {"Tower", {0.35f, 0.30f, 0.25f, 1}},    {"Sandbags", {0.65f, 0.60f, 0.48f, 1}},
-               {"Tank", {0.60f, 0.20f, 0.15f, 1}}};
+  e.palette = {{"Ground", {0.92f, 0.94f, 0.97f, 1}, "Snow"},
+               {"Wall", {0.70f, 0.72f, 0.75f, 1}, "Ice"},
+               {"Barracks", {0.40f, 0.45f, 0.38f, 1}, "Canvas"},
+               {"Command", {0.55f, 0.55f, 0.52f, 1}, "Concrete"},
+               {"Tower", {0.35f, 0.30f, 0.25f, 1}, "Wood"},
+               {"Sandbags", {0.65f, 0.60f, 0.48f, 1}, "Burlap"},
+               {"Tank", {0.60f, 0.20f, 0.15f, 1}, "Steel"}};
   e.playerStarts = {{0, 0, -42}, {-20, 0, -40}, {20, 0, -40}, {-34, 0, -42}, {34, 0, -42}};
   e.enemyGroups = {{0, 0, 34}, {-22, 0, 34}, {22, 0, 34}, {-36, 0, 36}, {36, 0, 36}};
   addGroundAndWalls(e);
@@ -135,9 +141,10 @@ EnvironmentLayout snowBase() {
 
 EnvironmentLayout forestOutpost() {
   EnvironmentLayout e{"Forest Outpost", {}, {}, {}, {}};
-  e.palette = {{"Ground", {0.18f, 0.26f, 0.14f, 1}}, {"Wall", {0.28f, 0.22f, 0.16f, 1}},
-               {"Tree", {0.30f, 0.20f, 0.12f, 1}},   {"Cabin", {0.45f, 0.32f, 0.20f, 1}},
-               {"Log", {0.38f, 0.27f, 0.16f, 1}},    {"Rock", {0.40f, 0.40f, 0.38f, 1}}};
+  e.palette = {
+      {"Ground", {0.18f, 0.26f, 0.14f, 1}, "Moss"}, {"Wall", {0.28f, 0.22f, 0.16f, 1}, "Timber"},
+      {"Tree", {0.30f, 0.20f, 0.12f, 1}, "Bark"},   {"Cabin", {0.45f, 0.32f, 0.20f, 1}, "Wood"},
+      {"Log", {0.38f, 0.27f, 0.16f, 1}, "Bark"},    {"Rock", {0.40f, 0.40f, 0.38f, 1}, "Stone"}};
   e.playerStarts = {{0, 0, -42}, {-22, 0, -42}, {22, 0, -42}, {-38, 0, -36}, {38, 0, -36}};
   e.enemyGroups = {{0, 0, 36}, {-20, 0, 34}, {20, 0, 34}, {-36, 0, 30}, {36, 0, 30}};
   addGroundAndWalls(e);
@@ -153,10 +160,11 @@ EnvironmentLayout forestOutpost() {
 
 EnvironmentLayout swampVillage() {
   EnvironmentLayout e{"Swamp Village", {}, {}, {}, {}};
-  e.palette = {{"Ground", {0.22f, 0.24f, 0.16f, 1}}, {"Wall", {0.25f, 0.22f, 0.15f, 1}},
-               {"Hut", {0.50f, 0.42f, 0.25f, 1}},    {"Longhouse", {0.40f, 0.30f, 0.18f, 1}},
-               {"Fence", {0.35f, 0.28f, 0.18f, 1}},  {"Crate", {0.50f, 0.38f, 0.22f, 1}},
-               {"Reeds", {0.35f, 0.45f, 0.20f, 1}}};
+  e.palette = {
+      {"Ground", {0.22f, 0.24f, 0.16f, 1}, "Mud"}, {"Wall", {0.25f, 0.22f, 0.15f, 1}, "Timber"},
+      {"Hut", {0.50f, 0.42f, 0.25f, 1}, "Thatch"}, {"Longhouse", {0.40f, 0.30f, 0.18f, 1}, "Wood"},
+      {"Fence", {0.35f, 0.28f, 0.18f, 1}, "Wood"}, {"Crate", {0.50f, 0.38f, 0.22f, 1}, "Wood"},
+      {"Reeds", {0.35f, 0.45f, 0.20f, 1}, "Grass"}};
   e.playerStarts = {{0, 0, -42}, {-16, 0, -42}, {16, 0, -42}, {-36, 0, -40}, {36, 0, -40}};
   e.enemyGroups = {{0, 0, 34}, {-24, 0, 32}, {24, 0, 32}, {-38, 0, 36}, {38, 0, 36}};
   addGroundAndWalls(e);
@@ -175,10 +183,13 @@ EnvironmentLayout swampVillage() {
 
 EnvironmentLayout harbourDocks() {
   EnvironmentLayout e{"Harbour Docks", {}, {}, {}, {}};
-  e.palette = {{"Ground", {0.30f, 0.30f, 0.32f, 1}},    {"Wall", {0.20f, 0.25f, 0.30f, 1}},
-               {"Warehouse", {0.50f, 0.52f, 0.55f, 1}}, {"Container", {0.60f, 0.25f, 0.12f, 1}},
-               {"Bollard", {0.15f, 0.15f, 0.15f, 1}},   {"Crate", {0.50f, 0.38f, 0.22f, 1}},
-               {"Crane", {0.85f, 0.60f, 0.10f, 1}}};
+  e.palette = {{"Ground", {0.30f, 0.30f, 0.32f, 1}, "Cobblestone"},
+               {"Wall", {0.20f, 0.25f, 0.30f, 1}, "Concrete"},
+               {"Warehouse", {0.50f, 0.52f, 0.55f, 1}, "Corrugated Iron"},
+               {"Container", {0.60f, 0.25f, 0.12f, 1}, "Steel"},
+               {"Bollard", {0.15f, 0.15f, 0.15f, 1}, "Iron"},
+               {"Crate", {0.50f, 0.38f, 0.22f, 1}, "Wood"},
+               {"Crane", {0.85f, 0.60f, 0.10f, 1}, "Steel"}};
   e.playerStarts = {{0, 0, -42}, {-20, 0, -42}, {20, 0, -42}, {-40, 0, -42}, {40, 0, -42}};
   e.enemyGroups = {{0, 0, 34}, {-26, 0, 34}, {26, 0, 34}, {-40, 0, 20}, {40, 0, 20}};
   addGroundAndWalls(e);
@@ -197,10 +208,13 @@ EnvironmentLayout harbourDocks() {
 
 EnvironmentLayout desertCompound() {
   EnvironmentLayout e{"Desert Compound", {}, {}, {}, {}};
-  e.palette = {{"Ground", {0.78f, 0.66f, 0.45f, 1}},   {"Wall", {0.70f, 0.58f, 0.40f, 1}},
-               {"Mud Wall", {0.66f, 0.52f, 0.36f, 1}}, {"House", {0.75f, 0.62f, 0.44f, 1}},
-               {"Tower", {0.60f, 0.48f, 0.32f, 1}},    {"Barrel", {0.25f, 0.35f, 0.25f, 1}},
-               {"Ruin", {0.62f, 0.55f, 0.42f, 1}}};
+  e.palette = {{"Ground", {0.78f, 0.66f, 0.45f, 1}, "Sand"},
+               {"Wall", {0.70f, 0.58f, 0.40f, 1}, "Adobe"},
+               {"Mud Wall", {0.66f, 0.52f, 0.36f, 1}, "Adobe"},
+               {"House", {0.75f, 0.62f, 0.44f, 1}, "Adobe"},
+               {"Tower", {0.60f, 0.48f, 0.32f, 1}, "Wood"},
+               {"Barrel", {0.25f, 0.35f, 0.25f, 1}, "Steel"},
+               {"Ruin", {0.62f, 0.55f, 0.42f, 1}, "Stone"}};
   e.playerStarts = {{0, 0, -42}, {-22, 0, -40}, {22, 0, -40}, {-38, 0, -42}, {38, 0, -42}};
   e.enemyGroups = {{0, 0, 34}, {-24, 0, 34}, {24, 0, 34}, {-9, 0, 9}, {9, 0, -9}};
   addGroundAndWalls(e);

@@ -16,9 +16,11 @@ struct Block {
   std::string_view kind;  // what it is, which decides its colour in the environment's palette
 };
 
+// How one kind of block looks in an environment.
 struct Swatch {
   std::string_view kind;
   eng::Color color;
+  std::string_view material;
 };
 
 struct EnvironmentLayout {

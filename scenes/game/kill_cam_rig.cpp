@@ -1,6 +1,7 @@
 #include "scenes/game/kill_cam_rig.h"
 
 #include "engine/physics.h"
+#include "engine/render.h"
 #include "game/kit/layers.h"
 #include "game/mission/bullet.h"
 
@@ -9,6 +10,7 @@ namespace scenes::game {
 namespace {
 constexpr float kMass = 0.05f;
 constexpr eng::Vec3 kSize{0.05f, 0.05f, 0.2f};
+constexpr eng::Color kBrass{0.78f, 0.62f, 0.25f, 1};
 // The camera rides behind and a little above the bullet, looking past it at the target.
 constexpr eng::Vec3 kChaseOffset{0, 0.08f, -0.6f};
 }  // namespace
@@ -20,6 +22,10 @@ eng::ObjectRef buildKillCamBullet(eng::Engine& engine) {
   root.add<eng::BoxCollider>(kSize);
   root.add<eng::AudioSource>();
   eng::Object& body = engine.createObject("BulletBody", &root);
+  auto& look = body.add<eng::MeshRenderer>();
+  look.size = kSize;
+  look.color = kBrass;
+  look.material = "Brass";
   eng::Object& cam = engine.createObject("BulletCam", &root);
   cam.transform().setLocalPosition(kChaseOffset);
   cam.add<eng::Camera>();

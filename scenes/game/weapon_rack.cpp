@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/render.h"
 #include "game/kit/automatic_fire.h"
 #include "game/kit/player_weapons.h"
 #include "game/kit/weapon.h"
@@ -37,20 +38,39 @@ constexpr Handling kRack[] = {
     {"MSR", 200, 1, 450, 1.5f, 2.4f, 6, 0.03f, 12},
 };
 
+// Held low and to the right of the view; a rifle reaches further forward than a carbine.
+constexpr eng::Vec3 kInHand{0.22f, -0.18f, 0.45f};
+constexpr eng::Vec3 kCarbine{0.07f, 0.14f, 0.55f};
+constexpr eng::Vec3 kRifle{0.07f, 0.12f, 0.95f};
+constexpr eng::Vec3 kGrenade{0.1f, 0.1f, 0.1f};
+constexpr eng::Color kGunmetal{0.17f, 0.18f, 0.20f, 1};
+constexpr eng::Color kOlive{0.30f, 0.35f, 0.20f, 1};
+
+void lookOf(eng::Object& weapon, eng::MeshRenderer::Shape shape, eng::Vec3 size, eng::Color color) {
+  weapon.transform().setLocalPosition(kInHand);
+  auto& look = weapon.add<eng::MeshRenderer>();
+  look.shape = shape;
+  look.size = size;
+  look.color = color;
+  look.material = "Metal";
+}
+
 }  // namespace
 
 void addWeaponRack(eng::Engine& engine, eng::Object& holder, eng::ObjectRef aimCamera,
                    kit::PlayerWeapons& inventory) {
   // Grenades can always be drawn; whether one can be thrown is the stock's business.
   eng::Object& grenadeObject = engine.createObject(std::string(kit::Weapon::kGrenadeName), &holder);
+  grenadeObject.setActive(false);  // only the weapon in hand is out
   auto& grenades = grenadeObject.add<kit::Weapon>();
   grenades.haveWeapon = true;
   grenades.aimCamera = aimCamera;
-  grenadeObject.setActive(false);
+  lookOf(grenadeObject, eng::MeshRenderer::Shape::Sphere, kGrenade, kOlive);
   inventory.weapons = {grenades};
 
   for (const Handling& h : kRack) {
     eng::Object& object = engine.createObject(std::string(h.name), &holder);
+    object.setActive(false);
     auto& weapon = object.add<kit::Weapon>();
     weapon.damage = h.damage;
     weapon.bulletsPerClip = weapon.bulletsLeft = weapon.bulletsToReload = h.magazine;
@@ -62,7 +82,7 @@ void addWeaponRack(eng::Engine& engine, eng::Object& holder, eng::ObjectRef aimC
     weapon.zoomFieldOfView = h.zoomFieldOfView;
     weapon.aimCamera = aimCamera;
     object.add<kit::AutomaticFire>();
-    object.setActive(false);
+    lookOf(object, eng::MeshRenderer::Shape::Box, weapon.canZoom() ? kRifle : kCarbine, kGunmetal);
     inventory.weapons.emplace_back(weapon);
   }
 }

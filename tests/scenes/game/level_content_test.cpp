@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "engine/physics.h"
+#include "engine/render.h"
 #include "game/kit/enemy.h"
 #include "game/kit/enemy_spawner.h"
+#include "game/kit/layers.h"
 #include "game/kit/player.h"
 #include "scenes/game/environment_layouts.h"
 #include "scenes/game/level_placements.h"
@@ -48,26 +50,35 @@ TEST(LevelContent, HoldsEverythingLevelSetupPicksFrom) {
 }
 
 TEST(LevelContent, EachEnvironmentIsWalledGroundWithItsOwnLook) {
+  eng::Engine engine;
+  LevelContent content = buildLevelContent(engine);
   const auto& layouts = environmentLayouts();
-  ASSERT_EQ(layouts.size(), 7u);
+  ASSERT_EQ(layouts.size(), content.environments.size());
+  std::vector<std::string> grounds;
   for (size_t i = 0; i < layouts.size(); ++i) {
     const EnvironmentLayout& e = layouts[i];
     SCOPED_TRACE(e.name);
-    EXPECT_EQ(
-        std::count_if(e.blocks.begin(), e.blocks.end(), [](auto& b) { return b.kind == "Ground"; }),
-        1);
-    EXPECT_EQ(
-        std::count_if(e.blocks.begin(), e.blocks.end(), [](auto& b) { return b.kind == "Wall"; }),
-        4);
+    auto count = [&](std::string_view kind) {
+      return std::count_if(e.blocks.begin(), e.blocks.end(),
+                           [&](auto& b) { return b.kind == kind; });
+    };
+    EXPECT_EQ(count("Ground"), 1);
+    EXPECT_EQ(count("Wall"), 4);
     EXPECT_GE(e.blocks.size(), 15u);  // more than bare ground: buildings and cover
-    for (const Block& b : e.blocks) {
-      bool coloured = std::any_of(e.palette.begin(), e.palette.end(),
-                                  [&](const Swatch& s) { return s.kind == b.kind; });
-      EXPECT_TRUE(coloured) << b.kind;
+    // Every box is solid level geometry and drawn in the environment's own colours.
+    const auto& boxes = content.environments[i]->children();
+    ASSERT_EQ(boxes.size(), e.blocks.size());
+    for (const eng::Object* box : boxes) {
+      EXPECT_EQ(box->layer(), kit::layers::kLevel);
+      EXPECT_NE(box->get<eng::BoxCollider>(), nullptr);
+      const auto* look = box->get<eng::MeshRenderer>();
+      ASSERT_NE(look, nullptr) << box->name();
+      EXPECT_FALSE(look->material.empty()) << box->name();
+      if (box->name() == "Ground") grounds.push_back(look->colorText() + look->material);
     }
-    // No two environments look alike on the ground.
-    for (size_t j = 0; j < i; ++j) EXPECT_NE(e.palette[0].color, layouts[j].palette[0].color);
   }
+  std::sort(grounds.begin(), grounds.end());
+  EXPECT_EQ(std::unique(grounds.begin(), grounds.end()), grounds.end());  // no two grounds alike
 }
 
 TEST(LevelContent, StartsAndEnemiesStandOnOpenGroundInsideTheWalls) {
