@@ -8,11 +8,14 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "game/kit/enemy.h"
+#include "game/kit/enemy_ai.h"
 #include "game/kit/enemy_spawner.h"
 #include "game/kit/layers.h"
 #include "game/kit/player.h"
+#include "game/profile/keys.h"
 #include "scenes/game/environment_layouts.h"
 #include "scenes/game/level_placements.h"
+#include "scenes/scenes.h"
 
 namespace scenes::game {
 namespace {
@@ -131,6 +134,42 @@ TEST(LevelContent, APlayedLevelHoldsThePlayerOnItsGroundAndBringsInItsEnemies) {
     auto* enemy = static_cast<kit::Enemy*>(c);
     EXPECT_FLOAT_EQ(enemy->maxHitPoints, levelPlacement(kLevel).enemyStats.hitPoints);
     EXPECT_NEAR(enemy->object().transform().position().y, 0.75f, 0.01f);
+  }
+}
+
+// Every level after the first (whose intro holds the player back) loaded as the menu loads it:
+// the player lands on its start point and the level's enemies patrol their open ground.
+TEST(LevelContent, EveryLevelOfTheMissionSceneStartsOnSolidOpenGround) {
+  for (int level = 2; level <= kLevelCount; ++level) {
+    SCOPED_TRACE(level);
+    eng::Engine engine;
+    scenes::registerAll(engine.scenes());
+    engine.prefs().setInt(profile::keys::SelectedLevelIndex, level);
+    engine.scenes().load(scenes::kGame);
+    engine.applySceneLoad();
+    LevelPlacement placement = levelPlacement(level);
+    const EnvironmentLayout& layout = environmentLayouts()[placement.environment];
+    engine.runFrame(1.0 / 60);
+    for (eng::Component* c : engine.componentsOfType(kit::EnemyAI::kTypeName))
+      static_cast<kit::EnemyAI*>(c)->sightRange = 0;  // patrolling, not hunting the player
+    for (int i = 0; i < 5 * 60; ++i) engine.runFrame(1.0 / 60);
+
+    eng::Object* player = engine.find("Player");
+    ASSERT_NE(player, nullptr);
+    eng::Vec3 at = player->transform().position();
+    EXPECT_NEAR(at.y, 0.9f, 0.05f);
+    EXPECT_NEAR(at.x, placement.playerStart.x, 0.05f);
+    EXPECT_NEAR(at.z, placement.playerStart.z, 0.05f);
+    auto enemies = engine.componentsOfType(kit::Enemy::kTypeName);
+    EXPECT_EQ(enemies.size(), placement.enemies.size());
+    for (eng::Component* c : enemies) {
+      eng::Vec3 p = c->object().transform().position();
+      EXPECT_NEAR(p.y, 0.75f, 0.01f);
+      EXPECT_LT(std::fabs(p.x), kGroundHalfWidth);
+      EXPECT_LT(std::fabs(p.z), kGroundHalfWidth);
+      for (const Block& b : layout.blocks)
+        EXPECT_FALSE(inTheWay(b) && planDistance(b, p) < 0.2f) << "in a " << b.kind;
+    }
   }
 }
 
