@@ -28,11 +28,12 @@ late_loadout() {
   echo "set int SECONDARYWEAPON 10"
 }
 
-# One run: prints "LEVEL LOADOUT SEED RESULT".
+# One run: prints "LEVEL LOADOUT SEED RESULT HP SECONDS KITS": how it ended, the hit points left,
+# the mission seconds played and the health kits used (the welcome kit holds 5).
 run_one() {
   local level=$1 loadout=$2 seed=$3
-  local result
-  result=$(
+  local outcome
+  outcome=$(
     {
       echo "launch"
       echo "wait 2"
@@ -45,9 +46,14 @@ run_one() {
       # The level-1 intro would only keep the player off the stage.
       [ "$level" = 1 ] && echo "call GamePlayController._SkipButton"
       echo "kit autoplay"
-    } | "$strike" --headless | tail -n 1
+      echo "kit hp"
+      echo "get GameManager.totalTime"
+      echo "get GameManager.remainingTime"
+      echo "pref int HEALTHKIT"
+    } | "$strike" --headless | tail -n 5 | tr '\n' ' '
   )
-  echo "$level $loadout $seed $result"
+  echo "$level $loadout $seed $outcome" |
+    awk '{ print $1, $2, $3, $4, ($5 > 0 ? $5 : 0), $6 - $7, 5 - $8 }'
 }
 export -f run_one late_loadout
 export strike
@@ -56,13 +62,16 @@ for level in "${levels[@]}"; do
   for loadout in default late; do
     for ((seed = 1; seed <= seeds; ++seed)); do echo "$level $loadout $seed"; done
   done
-done | xargs -P 8 -n 3 bash -c 'run_one "$@"' _ | sort -n -k1,1 -k2,2 -k3,3 >/tmp/autoplay_rates.$$
+done | xargs -P 8 -n 3 bash -c 'run_one "$@"' _ >/tmp/autoplay_rates.$$
 
-printf '%-6s %-8s %9s %7s %8s\n' level loadout complete failed timeout
-awk '{ key = $1 " " $2; runs[key]++; count[key, $4]++ }
+# Hit points and seconds are means over the completed runs; kits over all runs.
+printf '%-6s %-8s %9s %7s %8s %8s %8s %6s\n' level loadout complete failed timeout "hp left" seconds kits
+awk '{ key = $1 " " $2; runs[key]++; count[key, $4]++; kits[key] += $7
+       if ($4 == "complete") { hp[key] += $5; seconds[key] += $6 } }
      END { for (key in runs) {
-             split(key, k, " ");
-             printf "%-6s %-8s %5d/%-3d %7d %8d\n", k[1], k[2], count[key, "complete"], runs[key],
-                    count[key, "failed"], count[key, "timeout"] } }' /tmp/autoplay_rates.$$ |
-  sort -n -k1,1 -k2,2
+             split(key, k, " "); done = count[key, "complete"]
+             printf "%-6s %-8s %5d/%-3d %7d %8d %8.0f %8.1f %6.1f\n", k[1], k[2], done, runs[key],
+                    count[key, "failed"], count[key, "timeout"], done ? hp[key] / done : 0,
+                    done ? seconds[key] / done : 0, kits[key] / runs[key] } }' /tmp/autoplay_rates.$$ |
+  sort -k1,1n -k2,2
 rm -f /tmp/autoplay_rates.$$
