@@ -110,9 +110,10 @@ void killNearest(Driver& driver, const Args& args) {
 
   // The body flies off the line from the player, as a shot's or a blast's kill throws it.
   float force = blast ? kit::Blast{}.force : kDefaultForce;
-  if (!blast)
-    if (kit::Weapon* hand = requireWeapons(player).inHand(); hand && !hand->isGrenade())
-      force = hand->force;
+  const auto* inventory = player.sibling<kit::PlayerWeapons>();
+  if (kit::Weapon* hand = inventory ? inventory->inHand() : nullptr;
+      !blast && hand && !hand->isGrenade())
+    force = hand->force;
   eng::Rigidbody* struck = part ? kit::inSelfOrParents<eng::Rigidbody>(part->object()) : nullptr;
   kit::ragdollDeath(enemy, struck, force, point - eye, point);
 }
