@@ -125,7 +125,10 @@ void MissionSelectionManager::UpdateText() {
   setText(healthKitAmountText, std::to_string(prefs.getInt(keys::HealthKit)));
 }
 
+// While the energy animation of a paid start runs, the briefing stays: leaving would stop the
+// start after the energy was taken.
 void MissionSelectionManager::ShowPanel(eng::ObjectRef panel) {
+  if (energyAnimRunning_) return;
   game::switchPanel({levelSelectionPanel, missionSelectionPanel, weaponShopPanel,
                      weaponUpgradePanel, loadingPanel},
                     panel);

@@ -227,21 +227,20 @@ TEST_F(BriefingTest, APressWhileTheStartIsUnderWayDoesNothing) {
   EXPECT_EQ(engine.scenes().activeName(), scenes::kGame);
 }
 
-TEST_F(BriefingTest, LeavingDuringTheAnimationCancelsTheStartAndAllowsANewOne) {
+// The 5 energy are paid at the first tap: walking away during the half-second animation would
+// lose them, so the briefing stays until the mission loads.
+TEST_F(BriefingTest, APaidStartCannotBeWalkedAwayFrom) {
   prefs().setInt(keys::Energy, 20);
   openBriefing(1);
   briefing()._StartButton();
   runFor(0.2);
   briefing()._BackToLevelSelection();
+  briefing().WeaponActcall();
+  briefing()._UpgradePrimaryWeaponButton();
+  EXPECT_TRUE(shown(briefing().object()));
+  EXPECT_FALSE(shown(briefing().levelSelectionPanel));
   runFor(1.0);
-  EXPECT_EQ(engine.scenes().activeName(), scenes::kMainMenu);
-  EXPECT_FALSE(shown(briefing().loadingPanel));
-
-  levels()._LevelButton(1);
-  EXPECT_FALSE(briefing().energyAnim->activeSelf());
-  briefing()._StartButton();
-  EXPECT_EQ(prefs().getInt(keys::Energy), 10);
-  runFor(1.0);
+  EXPECT_EQ(prefs().getInt(keys::Energy), 15);
   EXPECT_EQ(engine.scenes().activeName(), scenes::kGame);
 }
 
