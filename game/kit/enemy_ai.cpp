@@ -139,7 +139,13 @@ void EnemyAI::attack(Player& player, float distance, float dt) {
 void EnemyAI::hunt(float dt) {
   state_ = State::Chase;
   eng::Vec3 toward = flat(lastKnown_ - object().transform().position());
-  if (toward.length() < kArrived || !walk(toward, runSpeed * dt, dt)) alerted_ = false;
+  if (toward.length() < kArrived) {
+    alerted_ = false;
+    return;
+  }
+  // Boxed in, it stays on its guard facing the player's way until it forgets him, rather than
+  // strolling off on patrol: whoever comes round the corner is met at once.
+  if (!walk(toward, runSpeed * dt, dt)) turnTowards(lastKnown_, dt);
 }
 
 void EnemyAI::patrol(float dt) {

@@ -2,7 +2,8 @@
 // An enemy's behaviour: it patrols around where it was brought in, notices the player it can see
 // (in front of it, or close by in any direction), closes in and shoots with limited accuracy,
 // and hunts the last place it saw the player for a while after losing sight. A hit from the
-// player tells it where the player is. Walls stop it: it steers around them or waits.
+// player on it or on a mate nearby tells it where the player is. Walls stop it: it steers around
+// them or waits.
 #include <string_view>
 
 #include "engine/engine.h"
@@ -34,7 +35,7 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   float accuracy = 0.55f;     // chance to hit at close range; falls off with distance
 
   State state() const { return state_; }
-  // The player hit it: it knows where the player is now.
+  // The player hit it or a mate nearby: it knows where the player is now.
   void alert();
   // Chance that one shot from distance hits.
   float hitChance(float distance) const;

@@ -97,6 +97,49 @@ TEST(EnemyAI, AHitFromBehindTellsItWhereThePlayerIs) {
   EXPECT_EQ(ai.state(), State::Attack);
 }
 
+// A shot that wounds or kills one enemy is heard by its mates close by, even facing away; an
+// enemy farther off keeps patrolling.
+TEST(EnemyAI, AHitIsHeardByTheMatesAroundTheOneHit) {
+  for (bool fatal : {false, true}) {
+    SCOPED_TRACE(fatal ? "a kill" : "a wound");
+    Fight s;
+    kit::EnemyAI& hit = s.enemy({0, 0, 25}, 0);
+    kit::EnemyAI& mate = s.enemy({5, 0, 27}, 0);
+    kit::EnemyAI& distant = s.enemy({0, 0, 45}, 0);
+    for (kit::EnemyAI* ai : {&hit, &mate, &distant}) ai->patrolRadius = 0;
+    s.seconds(1);
+    if (fatal) hit.sibling<kit::Enemy>()->hitPoints = 1;
+    s.aimAt(hit.object().transform().position());
+    s.fireOnce();
+    ASSERT_EQ(hit.sibling<kit::Enemy>()->dead(), fatal);
+    s.seconds(1.5f);
+    EXPECT_EQ(mate.state(), State::Attack);
+    EXPECT_EQ(distant.state(), State::Patrol);
+  }
+}
+
+// Walled in, an alerted enemy finds no way to the player; it stays on its guard, turned his way,
+// until it forgets him.
+TEST(EnemyAI, BoxedInItKeepsTheHuntUntilItForgets) {
+  Fight s;
+  // A cell just big enough to stand in: no step in any direction is free.
+  s.wall({0, 2, 8.45f}, {1.3f, 4, 0.2f});
+  s.wall({0, 2, 9.55f}, {1.3f, 4, 0.2f});
+  s.wall({-0.55f, 2, 9}, {0.2f, 4, 1.3f});
+  s.wall({0.55f, 2, 9}, {0.2f, 4, 1.3f});
+  kit::EnemyAI& ai = s.enemy({0, 0, 9}, 0);
+  s.frames(1);
+  ai.alert();
+  s.seconds(ai.forgetSeconds - 1);
+  EXPECT_EQ(ai.state(), State::Chase);
+  eng::Vec3 towardsPlayer =
+      s.player().object().transform().position() - ai.object().transform().position();
+  towardsPlayer.y = 0;
+  EXPECT_GT(ai.object().transform().forward().dot(towardsPlayer.normalized()), 0.95f);
+  s.seconds(2);
+  EXPECT_EQ(ai.state(), State::Patrol);
+}
+
 TEST(EnemyAI, ItWalksAroundWallsNotThroughThem) {
   Fight s;
   // The player stands behind a wall; the enemy knows where (as after a hit) and hunts him.
