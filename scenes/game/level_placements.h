@@ -23,6 +23,13 @@ struct LevelPlacement {
   kit::EnemyStats enemyStats;
 };
 
+// How many enemies a level brings in, and how hard each of them fights.
+struct LevelEnemies {
+  int count = 3;
+  kit::EnemyStats stats;
+};
+LevelEnemies levelEnemies(int level);
+
 // The environment a level plays in: the mission's level table decides it.
 int environmentOfLevel(int level);
 // Level 1 to 30.

@@ -111,6 +111,8 @@ TEST(LevelContent, TheEnemiesGrowInNumberAndStrengthOverTheCampaign) {
     LevelPlacement now = levelPlacement(level), before = levelPlacement(level - 1);
     EXPECT_GE(now.enemies.size(), before.enemies.size()) << level;
     EXPECT_GT(now.enemyStats.hitPoints, before.enemyStats.hitPoints) << level;
+    EXPECT_GT(now.enemyStats.damage, before.enemyStats.damage) << level;
+    EXPECT_GT(now.enemyStats.accuracy, before.enemyStats.accuracy) << level;
   }
   EXPECT_GT(levelPlacement(30).enemies.size(), levelPlacement(1).enemies.size());
 }
