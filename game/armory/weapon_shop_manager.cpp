@@ -1,8 +1,8 @@
 // Tabs, equipped markers, buy and equip buttons, equipping and opening the upgrade panel.
 #include "game/armory/weapon_shop_manager.h"
 
-#include "game/armory/visibility.h"
 #include "game/common/panel_switch.h"
+#include "game/common/scene_refs.h"
 #include "game/profile/keys.h"
 #include "game/shell/sound_effects.h"
 
@@ -58,8 +58,8 @@ void WeaponShopManager::onEnable() {
 
 // The elite page is left as it is; the next enable switches back to the assault page anyway.
 void WeaponShopManager::onDisable() {
-  setShown(assualtGunPanel, false);
-  setShown(sniperGunPanel, false);
+  game::setShown(assualtGunPanel, false);
+  game::setShown(sniperGunPanel, false);
 }
 
 void WeaponShopManager::ShowPanel(eng::ObjectRef panelToShow) {
@@ -70,14 +70,14 @@ void WeaponShopManager::selectTab(const eng::ObjectRef& page, const eng::ObjectR
   ShowPanel(page);
   for (const eng::ObjectRef& h :
        {assualtGunPressedButton, sniperGunPressedButton, elitePackagePressedButton})
-    setShown(h, h == highlight);
+    game::setShown(h, h == highlight);
 }
 
 void WeaponShopManager::HideAllAssualtEquippedButtons() {
-  hideAll(assualtEquippedButton);
+  game::hideAll(assualtEquippedButton);
 }
 void WeaponShopManager::HideAllSniperEquippedButtons() {
-  hideAll(sniperEquippedButton);
+  game::hideAll(sniperEquippedButton);
 }
 
 void WeaponShopManager::InitWeapons() {
@@ -88,13 +88,13 @@ void WeaponShopManager::InitWeapons() {
   const WeaponEntry* primary = profile::findWeapon(prefs.getString(keys::PrimaryEquippedWeapon));
   if (primary && primary->weaponClass == WeaponClass::Assault) {
     HideAllAssualtEquippedButtons();
-    setShown(assualtEquippedButton, primary->classSlot, true);
+    game::setShown(assualtEquippedButton, primary->classSlot, true);
   }
   const WeaponEntry* secondary =
       profile::findWeapon(prefs.getString(keys::SecondaryEquippedWeapon));
   if (secondary && secondary->weaponClass == WeaponClass::Sniper) {
     HideAllSniperEquippedButtons();
-    setShown(sniperEquippedButton, secondary->classSlot, true);
+    game::setShown(sniperEquippedButton, secondary->classSlot, true);
   }
 
   for (const WeaponEntry& weapon : profile::allWeapons())
@@ -103,8 +103,8 @@ void WeaponShopManager::InitWeapons() {
 
 void WeaponShopManager::showOwnership(const WeaponEntry& weapon, bool owned) {
   const bool assault = weapon.weaponClass == WeaponClass::Assault;
-  setShown(assault ? assualtBuyButton : sniperBuyButton, weapon.classSlot - 1, !owned);
-  setShown(assault ? assualtEquipButton : sniperEquipButton, weapon.classSlot, owned);
+  game::setShown(assault ? assualtBuyButton : sniperBuyButton, weapon.classSlot - 1, !owned);
+  game::setShown(assault ? assualtEquipButton : sniperEquipButton, weapon.classSlot, owned);
 }
 
 void WeaponShopManager::_AssualtButton() {
@@ -130,10 +130,10 @@ void WeaponShopManager::_EquipButton(const std::string& weaponName) {
   if (!weapon) return;
   if (weapon->weaponClass == WeaponClass::Assault) {
     HideAllAssualtEquippedButtons();
-    setShown(assualtEquippedButton, weapon->classSlot, true);
+    game::setShown(assualtEquippedButton, weapon->classSlot, true);
   } else {
     HideAllSniperEquippedButtons();
-    setShown(sniperEquippedButton, weapon->classSlot, true);
+    game::setShown(sniperEquippedButton, weapon->classSlot, true);
   }
   profile::equip(engine().prefs(), *weapon);
 }
@@ -143,8 +143,8 @@ void WeaponShopManager::_EquipButton(const std::string& weaponName) {
 void WeaponShopManager::_UpgradeButton(const std::string& weaponName) {
   shell::playButtonSound();
   engine().prefs().setString(keys::SelectedWeaponForUpgrade, weaponName);
-  setShown(weaponShopPanel, false);
-  setShown(weaponUpgradePanel, true);
+  game::setShown(weaponShopPanel, false);
+  game::setShown(weaponUpgradePanel, true);
 }
 
 }  // namespace armory

@@ -4,8 +4,8 @@
 #include <array>
 #include <optional>
 
-#include "game/armory/visibility.h"
 #include "game/armory/weapon_shop_manager.h"
+#include "game/common/scene_refs.h"
 #include "game/host/android_tool.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/profile/keys.h"
@@ -51,7 +51,7 @@ void WeaponShopManager::videoBuyBack() {
   if (menu::MainMenuManager* mainMenu = menu::MainMenuManager::Instance.get())
     mainMenu->UpdateText();
   showOwnership(*weapon, true);
-  if (auto index = videoButtonIndex(weapon->name)) setShown(_viedoButton, *index, false);
+  if (auto index = videoButtonIndex(weapon->name)) game::setShown(_viedoButton, *index, false);
 }
 
 void WeaponShopManager::PurchaseUnlockMK16() {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/armory/upgrade_prices.h"
-#include "game/armory/visibility.h"
 #include "game/armory/weapon_upgrade_manager.h"
+#include "game/common/scene_refs.h"
 #include "game/profile/keys.h"
 
 namespace armory {
@@ -37,9 +37,9 @@ void WeaponUpgradeManager::InitWeapons() {
   const std::string name = prefs.getString(keys::SelectedWeaponForUpgrade);
   if (const WeaponEntry* weapon = profile::findWeapon(name)) {
     HideAllWeapons();
-    setShown(weapons, weapon->catalogueIndex, true);
+    game::setShown(weapons, weapon->catalogueIndex, true);
   }
-  if (eng::Text* text = weaponNameText.get()) text->text = name;
+  game::setText(weaponNameText, name);
 
   const auto level = [&](UpgradeStat stat) {
     return prefs.getInt(profile::upgradeLevelKey(name, stat));
@@ -51,8 +51,8 @@ void WeaponUpgradeManager::InitWeapons() {
 }
 
 void WeaponUpgradeManager::UpdateText() {
-  setShown(upgradeButton, true);
-  setShown(upgradedButton, false);
+  game::setShown(upgradeButton, true);
+  game::setShown(upgradedButton, false);
 
   const eng::PrefStore& prefs = engine().prefs();
   const WeaponEntry* weapon = profile::findWeapon(prefs.getString(keys::SelectedWeaponForUpgrade));
@@ -64,15 +64,15 @@ void WeaponUpgradeManager::UpdateText() {
   switch (step.state) {
     case StepState::OnSale: {
       const bool gold = step.currency == profile::Currency::Gold;
-      setShown(goldImage, gold);
-      setShown(cashImage, !gold);
-      if (eng::Text* text = priceText.get()) text->text = std::to_string(step.price);
+      game::setShown(goldImage, gold);
+      game::setShown(cashImage, !gold);
+      game::setText(priceText, std::to_string(step.price));
       break;
     }
     case StepState::AtMaximum:
       // The price and its icon keep whatever they showed before.
-      setShown(upgradeButton, false);
-      setShown(upgradedButton, true);
+      game::setShown(upgradeButton, false);
+      game::setShown(upgradedButton, true);
       break;
     case StepState::OutOfRange:
       break;

@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "game/armory/visibility.h"
 #include "game/common/panel_switch.h"
+#include "game/common/scene_refs.h"
 #include "game/shell/sound_effects.h"
 
 namespace armory {
@@ -68,11 +68,11 @@ void WeaponUpgradeManager::describe(eng::TypeBuilder<WeaponUpgradeManager>& t) {
 // Every opening, and every return from a currency shop, starts on the damage tab.
 void WeaponUpgradeManager::onEnable() {
   isShopButtonPressed = false;
-  setShown(burstParticleEffect, false);
+  game::setShown(burstParticleEffect, false);
   isDamageButtonPressed = true;
   isBurstButtonPressed = isBulletButtonPressed = isRangeButtonPressed = false;
   HideAllButtons();
-  setShown(buttons, tabIndex(UpgradeStat::Damage), true);
+  game::setShown(buttons, tabIndex(UpgradeStat::Damage), true);
   InitWeapons();
   UpdateText();
 }
@@ -83,10 +83,10 @@ void WeaponUpgradeManager::onDisable() {
 }
 
 void WeaponUpgradeManager::HideAllButtons() {
-  hideAll(buttons);
+  game::hideAll(buttons);
 }
 void WeaponUpgradeManager::HideAllWeapons() {
-  hideAll(weapons);
+  game::hideAll(weapons);
 }
 
 void WeaponUpgradeManager::ShowPanel(eng::ObjectRef panelToShow) {
@@ -96,7 +96,7 @@ void WeaponUpgradeManager::ShowPanel(eng::ObjectRef panelToShow) {
 void WeaponUpgradeManager::selectStat(UpgradeStat stat) {
   shell::playButtonSound();
   HideAllButtons();
-  setShown(buttons, tabIndex(stat), true);
+  game::setShown(buttons, tabIndex(stat), true);
   isDamageButtonPressed = stat == UpgradeStat::Damage;
   isBurstButtonPressed = stat == UpgradeStat::Burst;
   isBulletButtonPressed = stat == UpgradeStat::Bullets;

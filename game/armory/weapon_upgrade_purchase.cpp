@@ -2,8 +2,8 @@
 #include <string>
 
 #include "game/armory/upgrade_prices.h"
-#include "game/armory/visibility.h"
 #include "game/armory/weapon_upgrade_manager.h"
+#include "game/common/scene_refs.h"
 #include "game/menu/spending.h"
 #include "game/profile/keys.h"
 #include "game/shell/sound_effects.h"
@@ -52,9 +52,9 @@ void WeaponUpgradeManager::_UpgradeButton() {
 
 // Quick purchases run their effects side by side; the first to end hides it.
 eng::Sequence WeaponUpgradeManager::ShowBurstParticle() {
-  setShown(burstParticleEffect, true);
+  game::setShown(burstParticleEffect, true);
   co_await eng::WaitSeconds{kBurstParticleSeconds};
-  setShown(burstParticleEffect, false);
+  game::setShown(burstParticleEffect, false);
 }
 
 }  // namespace armory

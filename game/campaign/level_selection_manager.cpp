@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/common/panel_switch.h"
+#include "game/common/scene_refs.h"
 #include "game/profile/balance.h"
 #include "game/profile/keys.h"
 #include "game/shell/sound_effects.h"
@@ -14,7 +15,7 @@ namespace keys = profile::keys;
 namespace {
 
 void setActive(eng::ObjectRef ref, bool active) {
-  if (eng::Object* o = ref.get()) o->setActive(active);
+  game::setShown(ref, active);
 }
 
 bool shown(eng::ObjectRef ref) {

@@ -8,6 +8,7 @@
 
 #include "game/campaign/briefing_objectives.h"
 #include "game/common/panel_switch.h"
+#include "game/common/scene_refs.h"
 #include "game/profile/keys.h"
 #include "game/profile/weapon_catalogue.h"
 #include "game/shell/sound_effects.h"
@@ -18,21 +19,12 @@ namespace keys = profile::keys;
 
 namespace {
 
-void setText(eng::ComponentRef<eng::Text> label, std::string text) {
-  if (eng::Text* t = label.get()) t->text = std::move(text);
-}
-
-void hideAll(const std::vector<eng::ObjectRef>& displays) {
-  for (const eng::ObjectRef& display : displays)
-    if (eng::Object* o = display.get()) o->setActive(false);
-}
-
 // Shows the display of the named weapon; a name outside the catalogue shows none.
 void showWeapon(const std::vector<eng::ObjectRef>& displays, std::string_view name) {
-  hideAll(displays);
+  game::hideAll(displays);
   const profile::WeaponEntry* weapon = profile::findWeapon(name);
   if (!weapon || weapon->catalogueIndex >= static_cast<int>(displays.size())) return;
-  if (eng::Object* o = displays[weapon->catalogueIndex].get()) o->setActive(true);
+  game::setShown(displays[weapon->catalogueIndex], true);
 }
 
 }  // namespace
@@ -86,7 +78,7 @@ void MissionSelectionManager::onDisable() {
   // visit neither shows it nor refuses a new start.
   if (energyAnimRunning_ && !object().activeInHierarchy()) {
     energyAnimRunning_ = false;
-    if (eng::Object* anim = energyAnim.get()) anim->setActive(false);
+    game::setShown(energyAnim, false);
   }
 }
 
@@ -97,19 +89,19 @@ void MissionSelectionManager::refresh() {
 }
 
 void MissionSelectionManager::hideWeaponDisplays() {
-  hideAll(primaryWeapons);
-  hideAll(secondaryWeapons);
+  game::hideAll(primaryWeapons);
+  game::hideAll(secondaryWeapons);
 }
 
 // A level outside the campaign shows its number and the first objective only; the other two
 // labels keep what they showed before.
 void MissionSelectionManager::InitMissions() {
   const int level = engine().prefs().getInt(keys::SelectedLevelIndex);
-  setText(missionNumberText, "任务 " + std::to_string(level));
-  setText(firstObjectiveText, std::string(kBriefingMainObjective));
+  game::setText(missionNumberText, "任务 " + std::to_string(level));
+  game::setText(firstObjectiveText, std::string(kBriefingMainObjective));
   if (std::optional<BriefingObjectives> objectives = briefingObjectives(level)) {
-    setText(secondObjectiveText, std::move(objectives->second));
-    setText(thirdObjectiveText, std::move(objectives->third));
+    game::setText(secondObjectiveText, std::move(objectives->second));
+    game::setText(thirdObjectiveText, std::move(objectives->third));
   }
 }
 
@@ -121,8 +113,8 @@ void MissionSelectionManager::InitWeapons() {
 
 void MissionSelectionManager::UpdateText() {
   const eng::PrefStore& prefs = engine().prefs();
-  setText(grenadeAmountText, std::to_string(prefs.getInt(keys::Grenade)));
-  setText(healthKitAmountText, std::to_string(prefs.getInt(keys::HealthKit)));
+  game::setText(grenadeAmountText, std::to_string(prefs.getInt(keys::Grenade)));
+  game::setText(healthKitAmountText, std::to_string(prefs.getInt(keys::HealthKit)));
 }
 
 // While the energy animation of a paid start runs, the briefing stays: leaving would stop the

@@ -1,6 +1,7 @@
 // Paying for a mission and starting it: 5 energy, the energy animation while an interstitial is
 // requested, then the loading panel, which loads the mission.
 #include "game/campaign/mission_selection_manager.h"
+#include "game/common/scene_refs.h"
 #include "game/host/android_tool.h"
 #include "game/menu/spending.h"
 #include "game/profile/keys.h"
@@ -27,10 +28,10 @@ bool MissionSelectionManager::startUnderway() const {
 // Waits in game time: the menu runs at time scale 1.
 eng::Sequence MissionSelectionManager::LoadLoadingPanel() {
   energyAnimRunning_ = true;
-  if (eng::Object* anim = energyAnim.get()) anim->setActive(true);
+  game::setShown(energyAnim, true);
   co_await eng::WaitSeconds{kEnergyAnimSeconds};
   energyAnimRunning_ = false;
-  if (eng::Object* anim = energyAnim.get()) anim->setActive(false);
+  game::setShown(energyAnim, false);
   ShowPanel(loadingPanel);
 }
 

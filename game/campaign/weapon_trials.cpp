@@ -3,6 +3,7 @@
 // mission puts the saved weapon back (the lent weapon keeps its upgrades); the mission's end
 // offers the weapon for sale.
 #include "game/campaign/mission_selection_manager.h"
+#include "game/common/scene_refs.h"
 #include "game/profile/keys.h"
 #include "game/profile/weapon_catalogue.h"
 #include "game/shell/sound_effects.h"
@@ -61,7 +62,7 @@ bool MissionSelectionManager::offerTrial(const WeaponTrial& trial) {
     return false;
   prefs.setInt(trial.stateKey, kOfferShown);
   hideWeaponDisplays();
-  if (eng::Object* panel = offerPanel(trial).get()) panel->setActive(true);
+  game::setShown(offerPanel(trial), true);
   return true;
 }
 
@@ -76,7 +77,7 @@ void MissionSelectionManager::lendWeapon(const WeaponTrial& trial) {
        {profile::UpgradeStat::Damage, profile::UpgradeStat::Bullets, profile::UpgradeStat::Range})
     prefs.setInt(profile::upgradeLevelKey(weapon.name, stat), kLentWeaponLevel);
   prefs.setInt(trial.stateKey, kTrialAccepted);
-  if (eng::Object* panel = offerPanel(trial).get()) panel->setActive(false);
+  game::setShown(offerPanel(trial), false);
 }
 
 // Acts only on the offer that is showing: without one there is nothing to accept, and lending

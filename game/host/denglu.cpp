@@ -1,5 +1,6 @@
 #include "game/host/denglu.h"
 
+#include "game/common/scene_refs.h"
 #include "game/host/ad_call_back.h"
 #include "game/host/android_tool.h"
 
@@ -22,8 +23,8 @@ void Denglu::Btnwx() {
 }
 
 void Denglu::BtNback() {
-  if (eng::Object* model = Model.get()) model->setActive(true);
-  if (eng::Object* panel = DLPanel.get()) panel->setActive(false);
+  game::setShown(Model, true);
+  game::setShown(DLPanel, false);
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "game/common/scene_refs.h"
 #include "game/host/ad_call_back.h"
 #include "game/host/android_tool.h"
 #include "game/menu/main_menu_manager.h"
@@ -73,14 +74,13 @@ void MainMenuManager::openShop(eng::ObjectRef shop) {
   shell::playButtonSound();
   for (const UnderlyingController& under : underlyingControllers())
     if (under.panel->activeInHierarchy()) under.controller->setEnabled(false);
-  if (eng::Object* c = character.get()) c->setActive(false);
-  if (eng::Object* panel = shop.get()) panel->setActive(true);
+  game::setShown(character, false);
+  game::setShown(shop, true);
 }
 
 void MainMenuManager::resumeUnderlyingControllers() {
   eng::Object* menuPanel = mainMenuPanel.get();
-  if (menuPanel && menuPanel->activeInHierarchy())
-    if (eng::Object* c = character.get()) c->setActive(true);
+  if (menuPanel && menuPanel->activeInHierarchy()) game::setShown(character, true);
   for (const UnderlyingController& under : underlyingControllers())
     if (under.panel->activeInHierarchy()) under.controller->setEnabled(true);
 }
@@ -97,19 +97,19 @@ void MainMenuManager::_EnergyShopButton() {
 
 void MainMenuManager::_BackFromCashShopButton() {
   resumeUnderlyingControllers();
-  if (eng::Object* shop = cashShopPanel.get()) shop->setActive(false);
+  game::setShown(cashShopPanel, false);
 }
 
 // The gold shop may lie over the energy shop (an energy purchase short of gold): both close.
 void MainMenuManager::_BackFromGoldShopButton() {
   resumeUnderlyingControllers();
-  if (eng::Object* shop = goldShopPanel.get()) shop->setActive(false);
-  if (eng::Object* shop = energyShopPanel.get()) shop->setActive(false);
+  game::setShown(goldShopPanel, false);
+  game::setShown(energyShopPanel, false);
 }
 
 void MainMenuManager::_BackFromEnergyShopButton() {
   resumeUnderlyingControllers();
-  if (eng::Object* shop = energyShopPanel.get()) shop->setActive(false);
+  game::setShown(energyShopPanel, false);
 }
 
 // A reward is credited only when the host reports the video watched. The bridge keeps one

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/common/scene_refs.h"
 #include "game/menu/daily_rewards.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/menu/stored_time.h"
@@ -35,7 +36,7 @@ constexpr std::array<Marker, kDays> kReceiveButtons{
     &DailyRewardManager::day05ReceiveButton, &DailyRewardManager::day06ReceiveButton};
 
 void setActive(const eng::ObjectRef& ref, bool active) {
-  if (eng::Object* o = ref.get()) o->setActive(active);
+  game::setShown(ref, active);
 }
 
 void claim(eng::PrefStore& prefs, int day) {

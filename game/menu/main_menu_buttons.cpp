@@ -2,6 +2,7 @@
 // reward and the offers.
 #include <string>
 
+#include "game/common/scene_refs.h"
 #include "game/common/store_pages.h"
 #include "game/host/android_tool.h"
 #include "game/menu/main_menu_manager.h"
@@ -98,7 +99,7 @@ void MainMenuManager::_SpinWheelButton() {
 
 void MainMenuManager::_BackToMainMenu() {
   shell::playButtonSound();
-  if (eng::Object* c = character.get()) c->setActive(true);
+  game::setShown(character, true);
   ShowPanel(mainMenuPanel);
 }
 
@@ -114,8 +115,8 @@ void MainMenuManager::back() {
 }
 
 void MainMenuManager::_CloseMegaPackPanel() {
-  if (eng::Object* offer = megaPackPanel.get()) offer->setActive(false);
-  if (eng::Object* c = character.get()) c->setActive(true);
+  game::setShown(megaPackPanel, false);
+  game::setShown(character, true);
 }
 
 // The offer panel stays open after the grant; the player closes it.

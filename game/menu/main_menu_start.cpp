@@ -3,6 +3,7 @@
 
 #include "engine/singleton.h"
 #include "game/common/panel_switch.h"
+#include "game/common/scene_refs.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/profile/keys.h"
 #include "game/profile/profile.h"
@@ -72,8 +73,8 @@ void MainMenuManager::onStart() {
   eng::PrefStore& prefs = engine().prefs();
 
   if (profile::countLaunch(prefs)) {
-    if (eng::Object* c = character.get()) c->setActive(false);
-    if (eng::Object* offer = megaPackPanel.get()) offer->setActive(true);
+    game::setShown(character, false);
+    game::setShown(megaPackPanel, true);
   }
 
   if (prefs.getInt(keys::NextButtonPressed) == 1) {
@@ -90,11 +91,11 @@ void MainMenuManager::onStart() {
   if (profile::seedIfFirstRun(prefs)) ShowPanel(firstTimePanel);
 
   const bool musicOn = prefs.getInt(keys::Music) == 1;
-  if (eng::Object* marker = musicOFFButton.get()) marker->setActive(!musicOn);
+  game::setShown(musicOFFButton, !musicOn);
   if (eng::AudioSource* music = backgroundMusic.get()) music->mute = !musicOn;
 
   const bool soundOn = prefs.getInt(keys::Sound) == 1;
-  if (eng::Object* marker = soundOFFButton.get()) marker->setActive(!soundOn);
+  game::setShown(soundOFFButton, !soundOn);
 
   profile::restoreLoadout(prefs);
 }
@@ -110,14 +111,14 @@ void MainMenuManager::ShowPanel(eng::ObjectRef panelToShow) {
   // instead of staying off for good (buying energy from the briefing leaves this way).
   for (const UnderlyingController& paused : underlyingControllers())
     paused.controller->setEnabled(true);
-  if (eng::Object* panel = panelToShow.get()) panel->setActive(true);
+  game::setShown(panelToShow, true);
 }
 
 void MainMenuManager::UpdateText() {
   const eng::PrefStore& prefs = engine().prefs();
-  if (eng::Text* t = cashText.get()) t->text = std::to_string(prefs.getInt(keys::Cash));
-  if (eng::Text* t = goldText.get()) t->text = std::to_string(prefs.getInt(keys::Gold));
-  if (eng::Text* t = energyText.get()) t->text = std::to_string(prefs.getInt(keys::Energy));
+  game::setText(cashText, std::to_string(prefs.getInt(keys::Cash)));
+  game::setText(goldText, std::to_string(prefs.getInt(keys::Gold)));
+  game::setText(energyText, std::to_string(prefs.getInt(keys::Energy)));
 }
 
 }  // namespace menu

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/common/panel_switch.h"
+#include "game/common/scene_refs.h"
 #include "game/menu/free_spin_countdown.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/menu/spending.h"
@@ -69,7 +70,7 @@ void SpinWheelManager::onUpdate() {
 void SpinWheelManager::onDisable() {
   if (object().activeInHierarchy()) return;
   spinning = false;
-  if (eng::Object* panel = rewardPanel.get()) panel->setActive(false);
+  game::setShown(rewardPanel, false);
 }
 
 void SpinWheelManager::ShowPanel(eng::ObjectRef panelToShow) {
@@ -89,7 +90,7 @@ eng::Sequence SpinWheelManager::SpinWheel(float time, float maxAngle) {
   }
   object().transform().setLocalEulerAngles({0, 0, maxAngle});
   spinning = false;
-  if (eng::Object* panel = rewardPanel.get()) panel->setActive(true);
+  game::setShown(rewardPanel, true);
   ShowPanel(panelFor(pickedKind()));
 }
 
@@ -166,7 +167,7 @@ void SpinWheelManager::showFreeSpinCountdown() {
     if (freeSpinDue(elapsed)) prefs.setInt(keys::FreeSpin, 1);
     label = freeSpinCountdown(elapsed);
   }
-  if (eng::Text* text = timeText.get()) text->text = label;
+  game::setText(timeText, label);
 }
 
 // itemNumber is a field anyone may set; a segment that does not exist is no prize.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics.h"
+#include "game/common/scene_refs.h"
 #include "game/kit/enemy.h"
 #include "game/kit/hierarchy.h"
 #include "game/kit/layers.h"
@@ -43,7 +44,7 @@ void Bullet::onAwake() {
 
 void Bullet::onStart() {
   setWeaponCameraEnabled(engine(), false);
-  if (eng::Object* cam = bulletCam.get()) cam->setActive(true);
+  game::setShown(bulletCam, true);
   play(fire);
   invoke(kLifetime, [this] { _Destroy(); });
   faceTarget();
@@ -75,7 +76,7 @@ void Bullet::impact(const eng::Contact& contact) {
   once = false;
   if (auto* body = sibling<eng::Rigidbody>()) body->setKinematic(true);
   if (auto* collider = sibling<eng::BoxCollider>()) collider->setEnabled(false);
-  if (eng::Object* visible = bulletBody.get()) visible->setActive(false);
+  game::setShown(bulletBody, false);
   play(hit);
   if (kit::Enemy* enemy = kit::inSelfOrParents<kit::Enemy>(*other))
     kit::ragdollDeath(*enemy, other->get<eng::Rigidbody>(), kImpactForce,

@@ -1,6 +1,7 @@
 // The mission's buttons: pause and resume, restart, quit, next, health kit, video health and
 // the weapon-trial promotion panels. Every way out of the mission sets the time scale back to 1
 // first, since the pause, completion and failure panels freeze the game.
+#include "game/common/scene_refs.h"
 #include "game/host/android_tool.h"
 #include "game/mission/game_manager.h"
 #include "game/profile/keys.h"
@@ -13,7 +14,7 @@ namespace keys = profile::keys;
 namespace {
 
 void setActive(const eng::ObjectRef& object, bool active) {
-  if (eng::Object* o = object.get()) o->setActive(active);
+  game::setShown(object, active);
 }
 
 }  // namespace

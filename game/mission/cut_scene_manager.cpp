@@ -1,5 +1,7 @@
 #include "game/mission/cut_scene_manager.h"
 
+#include "game/common/scene_refs.h"
+
 namespace mission {
 
 void CutSceneManager::describe(eng::TypeBuilder<CutSceneManager>& t) {
@@ -13,9 +15,9 @@ void CutSceneManager::describe(eng::TypeBuilder<CutSceneManager>& t) {
 void CutSceneManager::onFixedUpdate() {
   time += 1;
   if (time != kLengthInSteps) return;
-  if (eng::Object* o = crossHair.get()) o->setActive(true);
-  if (eng::Object* o = gamePlay.get()) o->setActive(true);
-  if (eng::Object* o = cutScene.get()) o->setActive(false);
+  game::setShown(crossHair, true);
+  game::setShown(gamePlay, true);
+  game::setShown(cutScene, false);
 }
 
 }  // namespace mission

@@ -1,5 +1,6 @@
 #include "game/mission/game_play_controller.h"
 
+#include "game/common/scene_refs.h"
 #include "game/profile/keys.h"
 
 namespace mission {
@@ -9,7 +10,7 @@ namespace {
 constexpr int kCutSceneLevel = 1;
 
 void setActive(const eng::ObjectRef& object, bool active) {
-  if (eng::Object* o = object.get()) o->setActive(active);
+  game::setShown(object, active);
 }
 
 }  // namespace

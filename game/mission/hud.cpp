@@ -1,4 +1,5 @@
 // The HUD parts the kit drives: the health bar, the head-shot notice and the sniper scope.
+#include "game/common/scene_refs.h"
 #include "game/mission/game_manager.h"
 
 namespace mission {
@@ -9,7 +10,7 @@ constexpr int kFirstSniperWeapon = 6;
 constexpr int kLastSniperWeapon = 10;
 
 void setActive(const eng::ObjectRef& object, bool active) {
-  if (eng::Object* o = object.get()) o->setActive(active);
+  game::setShown(object, active);
 }
 
 }  // namespace

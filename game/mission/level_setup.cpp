@@ -1,4 +1,5 @@
 // The mission start: timer, level, objectives and HUD from the selected level; the mission timer.
+#include "game/common/scene_refs.h"
 #include "game/mission/game_manager.h"
 #include "game/mission/level_table.h"
 
@@ -15,7 +16,7 @@ const T* entry(const std::vector<T>& list, int position) {
 }
 
 void activate(const eng::ObjectRef& object) {
-  if (eng::Object* o = object.get()) o->setActive(true);
+  game::setShown(object, true);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/sequence.h"
+#include "game/common/scene_refs.h"
 #include "game/host/android_tool.h"
 #include "game/mission/game_manager.h"
 #include "game/mission/level_table.h"
@@ -15,31 +16,19 @@ namespace mission {
 
 namespace keys = profile::keys;
 
-namespace {
-
-void setText(const eng::ComponentRef<eng::Text>& label, std::string text) {
-  if (eng::Text* t = label.get()) t->text = std::move(text);
-}
-
-void activate(const eng::ObjectRef& object) {
-  if (eng::Object* o = object.get()) o->setActive(true);
-}
-
-}  // namespace
-
 void GameManager::InitMissions() {
-  setText(firstObjectiveText, std::string(kMainObjective));
+  game::setText(firstObjectiveText, std::string(kMainObjective));
   const std::optional<LevelObjectives> objectives = levelObjectives(storedLevel());
   if (!objectives) return;
-  setText(secondObjectiveText, std::string(objectives->secondObjective));
-  setText(thirdObjectiveText, std::string(objectives->thirdObjective));
+  game::setText(secondObjectiveText, std::string(objectives->secondObjective));
+  game::setText(thirdObjectiveText, std::string(objectives->thirdObjective));
 }
 
 void GameManager::UpdateText() {
   const eng::PrefStore& prefs = engine().prefs();
-  setText(enemyKilledText, std::to_string(enemyKilled) + "/" + std::to_string(totalEnemies));
-  setText(healthKitAmountText, std::to_string(prefs.getInt(keys::HealthKit)));
-  setText(grenadeAmountText, std::to_string(prefs.getInt(keys::Grenade)));
+  game::setText(enemyKilledText, std::to_string(enemyKilled) + "/" + std::to_string(totalEnemies));
+  game::setText(healthKitAmountText, std::to_string(prefs.getInt(keys::HealthKit)));
+  game::setText(grenadeAmountText, std::to_string(prefs.getInt(keys::Grenade)));
 }
 
 void GameManager::OnEnemyKilled() {
@@ -64,8 +53,8 @@ eng::Sequence GameManager::ShowLevelComplete() {
     applyStarRule(*objectives);
     profile::addToBalance(prefs, keys::Cash, objectives->cash);
     profile::addToBalance(prefs, keys::Gold, objectives->gold);
-    setText(cashRewardText, std::to_string(objectives->cash));
-    setText(goldRewardText, std::to_string(objectives->gold));
+    game::setText(cashRewardText, std::to_string(objectives->cash));
+    game::setText(goldRewardText, std::to_string(objectives->gold));
   }
   // Unlocks the next level, even past the last one (completing 30 writes level 31's key). No
   // level follows the largest storable index.
@@ -79,10 +68,10 @@ eng::Sequence GameManager::ShowLevelComplete() {
   const int level = storedLevel();
   if (prefs.getInt(keys::AssaultPromotion) == 2 && level == 2) {
     prefs.setInt(keys::AssaultPromotion, 3);
-    activate(assualtPromotionPanel);
+    game::setShown(assualtPromotionPanel, true);
   } else if (prefs.getInt(keys::SniperPromotion) == 2 && level == 5) {
     prefs.setInt(keys::SniperPromotion, 3);
-    activate(sniperPromotionPanel);
+    game::setShown(sniperPromotionPanel, true);
   }
   engine().time().setTimeScale(0);
 }
@@ -103,20 +92,20 @@ void GameManager::applyStarRule(const LevelObjectives& objectives) {
 
 void GameManager::SetOneStar() {
   writeStars(1);
-  activate(star_1);
+  game::setShown(star_1, true);
 }
 
 void GameManager::SetTwoStars() {
   writeStars(2);
-  activate(star_1);
-  activate(star_2);
+  game::setShown(star_1, true);
+  game::setShown(star_2, true);
 }
 
 void GameManager::SetThreeStars() {
   writeStars(3);
-  activate(star_1);
-  activate(star_2);
-  activate(star_3);
+  game::setShown(star_1, true);
+  game::setShown(star_2, true);
+  game::setShown(star_3, true);
 }
 
 void GameManager::writeStars(int stars) {

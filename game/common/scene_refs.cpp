@@ -1,8 +1,8 @@
-#include "game/armory/visibility.h"
+#include "game/common/scene_refs.h"
 
-#include "engine/object.h"
+#include "engine/engine.h"
 
-namespace armory {
+namespace game {
 
 void setShown(const eng::ObjectRef& object, bool shown) {
   if (eng::Object* o = object.get()) o->setActive(shown);
@@ -16,4 +16,8 @@ void hideAll(const std::vector<eng::ObjectRef>& list) {
   for (const eng::ObjectRef& object : list) setShown(object, false);
 }
 
-}  // namespace armory
+void setText(const eng::ComponentRef<eng::Text>& label, std::string text) {
+  if (eng::Text* t = label.get()) t->text = std::move(text);
+}
+
+}  // namespace game
