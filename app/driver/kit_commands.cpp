@@ -23,6 +23,7 @@
 #include "game/kit/player_hit.h"
 #include "game/kit/player_weapons.h"
 #include "game/kit/ragdoll.h"
+#include "game/kit/shot.h"
 #include "game/kit/slow_motion.h"
 #include "game/kit/weapon.h"
 #include "game/mission/game_manager.h"
@@ -104,16 +105,18 @@ void killNearest(Driver& driver, const Args& args) {
   const float multiplier = part ? part->damageMultiplier : 1;
   const kit::PlayerHit hit{enemy.hitPoints / multiplier + 1,
                            hitDistance(eng::distance(eye, point), order.near), blast};
+  // A shot goes the way a shot of the weapon in hand goes, kill cam included; a blast, or a
+  // blow with no gun in hand, through the damage path with the body thrown as a blast throws it.
+  const auto* inventory = player.sibling<kit::PlayerWeapons>();
+  kit::Weapon* hand = inventory ? inventory->inHand() : nullptr;
+  if (part && hand && !hand->isGrenade()) {
+    kit::strike(*hand, *part, hit, eye, point - eye, point);
+    return;
+  }
   kit::SlowMotion* slowMotion = blast ? nullptr : player.sibling<kit::SlowMotion>();
   kit::hitEnemy(enemy, part, hit, slowMotion);
   if (!enemy.dead()) return;
-
-  // The body flies off the line from the player, as a shot's or a blast's kill throws it.
-  float force = blast ? kit::Blast{}.force : kDefaultForce;
-  const auto* inventory = player.sibling<kit::PlayerWeapons>();
-  if (kit::Weapon* hand = inventory ? inventory->inHand() : nullptr;
-      !blast && hand && !hand->isGrenade())
-    force = hand->force;
+  const float force = blast ? kit::Blast{}.force : kDefaultForce;
   eng::Rigidbody* struck = part ? kit::inSelfOrParents<eng::Rigidbody>(part->object()) : nullptr;
   kit::ragdollDeath(enemy, struck, force, point - eye, point);
 }

@@ -45,21 +45,27 @@ void shoot(const Weapon& weapon, float spreadDegrees) {
                           player ? eng::ObjectRef(player->object()) : eng::ObjectRef());
   eng::Object* struck = hit ? hit->object.get() : nullptr;
   HitPart* part = struck ? struck->get<HitPart>() : nullptr;
-  Enemy* enemy = part ? part->enemy() : nullptr;
-  if (!enemy) return;
+  if (!part) return;
+  strike(weapon, *part, PlayerHit{static_cast<float>(weapon.damage), hit->distance, false}, origin,
+         direction, hit->point);
+}
 
+void strike(const Weapon& weapon, HitPart& part, const PlayerHit& hit, eng::Vec3 origin,
+            eng::Vec3 direction, eng::Vec3 point) {
+  Enemy* enemy = part.enemy();
+  if (!enemy) return;
+  Player* player = inSelfOrParents<Player>(weapon.object());
   SlowMotion* slowMotion = player ? player->sibling<SlowMotion>() : nullptr;
-  PlayerHit playerHit{static_cast<float>(weapon.damage), hit->distance, false};
-  HitOutcome outcome = hitEnemy(*enemy, part, playerHit, slowMotion);
+  HitOutcome outcome = hitEnemy(*enemy, &part, hit, slowMotion);
   if (!outcome.killed) return;
   // The sniper shot that completes the mission is watched from the bullet; its impact throws
   // the body instead of this shot.
   if (weapon.number() >= kFirstSniperNumber && outcome.reachedKillTarget && player) {
-    if (KillCam* killCam = player->sibling<KillCam>(); killCam && killCam->launch(*struck, origin))
-      return;
+    KillCam* killCam = player->sibling<KillCam>();
+    if (killCam && killCam->launch(part.object(), origin)) return;
   }
-  ragdollDeath(*enemy, inSelfOrParents<eng::Rigidbody>(*struck), weapon.force, direction,
-               hit->point);
+  ragdollDeath(*enemy, inSelfOrParents<eng::Rigidbody>(part.object()), weapon.force, direction,
+               point);
 }
 
 }  // namespace kit
