@@ -35,6 +35,7 @@ void wireLevelContent(mission::GameManager& manager, const game::LevelContent& c
 // points, spawners, kill cam), the mission controller with its interface, and the level-1 intro.
 void buildGame(eng::Engine& engine) {
   addSoundEffectPlayer(engine);
+  addFrameRateCap(engine, 60);
   authorFog(engine.render());
 
   const game::LevelContent content = game::buildLevelContent(engine);

@@ -70,6 +70,7 @@ void wirePanels(const menu::MenuLayout& layout) {
 // fills their panels through one builder call below.
 void buildMainMenu(eng::Engine& engine) {
   addSoundEffectPlayer(engine);
+  addFrameRateCap(engine, 60);
   const menu::MenuLayout layout = createLayout(engine);
   wirePanels(layout);
 

@@ -1,6 +1,9 @@
 #include "scenes/shared_content.h"
 
 #include "game/shell/music_controller.h"
+#include "game/shell/rotate.h"
+#include "game/shell/target_frame.h"
+#include "scenes/menu/menu_widgets.h"
 
 namespace scenes {
 
@@ -12,6 +15,16 @@ void addSoundEffectPlayer(eng::Engine& engine) {
   player.bonusAudioClip = "bonus";
   player.powerUpAudioClip = "powerup";
   player.headShotClip = "headshot";
+}
+
+void addFrameRateCap(eng::Engine& engine, int framesPerSecond) {
+  engine.createObject("FrameRate").add<shell::TargetFrame>(framesPerSecond);
+}
+
+void addLoadingSpinner(eng::Object& panel) {
+  constexpr int kDegreesPerFrame = -6;  // clockwise, one turn a second at 60 frames a second
+  eng::Image& spinner = menu::addPicture(panel, "Spinner", "loading_spinner", {0, 90, 80, 80});
+  spinner.object().add<shell::Rotate>().speed = kDegreesPerFrame;
 }
 
 }  // namespace scenes

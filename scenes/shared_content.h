@@ -9,4 +9,10 @@ namespace scenes {
 // load and the copies of later scenes remove themselves.
 void addSoundEffectPlayer(eng::Engine& engine);
 
+// The frame-rate cap the scene keeps (vertical sync off, the cap re-applied every frame).
+void addFrameRateCap(eng::Engine& engine, int framesPerSecond);
+
+// A spinner turning on a loading panel, a few degrees a frame whatever the time scale.
+void addLoadingSpinner(eng::Object& panel);
+
 }  // namespace scenes

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "game/shell/destroy_after_time.h"
+#include "game/shell/un_scaled_time.h"
 #include "scenes/menu/menu_widgets.h"
+#include "scenes/shared_content.h"
 
 namespace scenes::game {
 
@@ -86,6 +88,10 @@ void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m) {
 void buildLevelCompletePanel(eng::Object& panel, mission::GameManager& manager) {
   const eng::ObjectRef m = manager.object();
   addLabel(panel, "Title", "MISSION COMPLETE", {0, -280, 700, 80}, 56);
+  // Confetti over the frozen mission: it plays in real time, since game time stands still.
+  eng::Object& confetti = panel.engine().createObject("Confetti", &panel);
+  confetti.add<eng::ParticleEffect>();
+  confetti.add<shell::UnScaledTime>();
 
   // Authored hidden: the completion only ever shows stars.
   eng::ObjectRef* stars[] = {&manager.star_1, &manager.star_2, &manager.star_3};
@@ -170,6 +176,7 @@ void buildMissionUi(eng::Engine& engine, mission::GameManager& manager, eng::Obj
   eng::Object& loading = addPanel(canvas, "loadingPanel");
   loading.get<eng::Image>()->widget.color = {0, 0, 0, 1};
   addLabel(loading, "Text", "LOADING...", {0, 0, 500, 80}, 48);
+  addLoadingSpinner(loading);
   manager.loadingPanel = loading;
 }
 

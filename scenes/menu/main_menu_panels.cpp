@@ -8,6 +8,7 @@
 #include "game/shell/loading_manager.h"
 #include "scenes/menu/menu_panels.h"
 #include "scenes/menu/menu_widgets.h"
+#include "scenes/shared_content.h"
 
 namespace scenes::menu {
 
@@ -186,6 +187,7 @@ void buildMegaPack(const MenuLayout& layout) {
 void buildLoading(const MenuLayout& layout) {
   eng::Object& panel = *layout.loadingPanel.get();
   addLabel(panel, "Text", "LOADING...", {0, 0, 400, 60}, 40);
+  addLoadingSpinner(panel);
   panel.add<shell::LoadingManager>();
 }
 
