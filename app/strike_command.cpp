@@ -6,6 +6,7 @@
 
 #include "app/driver/driver.h"
 #include "app/options.h"
+#include "app/player_data.h"
 
 namespace app {
 
@@ -24,7 +25,10 @@ int runStrike(const std::vector<std::string>& args, std::istream& in, std::ostre
     return driver::kRunBadLine;
   }
   if (!options->headless) {
-    err << "strike: the desktop window is not available yet; run with --headless\n" << kUsage;
+    err << "strike: the desktop window is not available yet; run with --headless (the desktop game "
+           "will keep the player's profile in "
+        << playerProfilePath().string() << ")\n"
+        << kUsage;
     return driver::kRunBadLine;
   }
 

@@ -1,0 +1,14 @@
+#pragma once
+// Where the desktop game keeps the player's profile: the XDG data folder, "strike/profile.db".
+#include <filesystem>
+#include <string_view>
+
+namespace app {
+
+// XDG_DATA_HOME when it is an absolute path, else HOME/.local/share; empty when neither is known.
+std::filesystem::path playerProfilePath(std::string_view xdgDataHome, std::string_view home);
+
+// The same, from this process's environment.
+std::filesystem::path playerProfilePath();
+
+}  // namespace app
