@@ -63,7 +63,7 @@ TEST_F(WeaponUpgrades, EachStatClimbsOneStepAtATimeToFiveForCashThenGold) {
     const std::string levelKey = std::string(c.weapon) + c.suffix;
     prefs().setInt(levelKey, 0);
     openUpgrades(c.weapon);
-    (upgrades->*c.tab)();
+    std::invoke(c.tab, *upgrades);
     for (int level = 0; level < 5; ++level) {
       SCOPED_TRACE(levelKey + " from " + std::to_string(level));
       const int stepPrice = c.prices[level];
@@ -80,7 +80,7 @@ TEST_F(WeaponUpgrades, EachStatClimbsOneStepAtATimeToFiveForCashThenGold) {
       EXPECT_EQ(prefs().getInt(levelKey), level);
       EXPECT_EQ(prefs().getInt(balanceKey), shortBalance);
       backFromShops();
-      (upgrades->*c.tab)();
+      std::invoke(c.tab, *upgrades);
 
       prefs().setInt(balanceKey, gold ? stepPrice + 1 : stepPrice);
       sounds();
@@ -214,7 +214,7 @@ TEST_F(WeaponUpgrades, EachTabSelectsItsStatAndHighlight) {
   sounds();
   for (const auto& [tab, expected] : tabs) {
     SCOPED_TRACE(expected);
-    (upgrades->*tab)();
+    std::invoke(tab, *upgrades);
     EXPECT_EQ(sounds(), Lines{"button"});
     EXPECT_EQ(selectedFlags(), expected);
     EXPECT_EQ(highlights(), expected);
