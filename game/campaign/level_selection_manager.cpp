@@ -14,10 +14,6 @@ namespace keys = profile::keys;
 
 namespace {
 
-void setActive(eng::ObjectRef ref, bool active) {
-  game::setShown(ref, active);
-}
-
 bool shown(eng::ObjectRef ref) {
   const eng::Object* o = ref.get();
   return o && o->activeInHierarchy();
@@ -94,41 +90,41 @@ void LevelSelectionManager::InitStars() {
 
 void LevelSelectionManager::showLockedPage(eng::ObjectRef page, eng::ObjectRef lock,
                                            int starsNeeded) {
-  setActive(page, true);
-  setActive(lock, true);
-  if (engine().prefs().getInt(keys::BigStar) >= starsNeeded) setActive(lock, false);
+  game::setShown(page, true);
+  game::setShown(lock, true);
+  if (engine().prefs().getInt(keys::BigStar) >= starsNeeded) game::setShown(lock, false);
 }
 
 void LevelSelectionManager::_NextButton() {
   shell::playButtonSound();
   if (shown(level1_10Panel)) {
-    setActive(level1_10Panel, false);
+    game::setShown(level1_10Panel, false);
     showLockedPage(level11_20Panel, level11_20LockPanel, kStarsForPageTwo);
-    setActive(nextButton, true);
-    setActive(previousButton, true);
+    game::setShown(nextButton, true);
+    game::setShown(previousButton, true);
   } else if (shown(level11_20Panel)) {
-    setActive(level11_20Panel, false);
-    setActive(level11_20LockPanel, false);
+    game::setShown(level11_20Panel, false);
+    game::setShown(level11_20LockPanel, false);
     showLockedPage(level21_30Panel, level21_30LockPanel, kStarsForPageThree);
-    setActive(nextButton, false);
-    setActive(previousButton, true);
+    game::setShown(nextButton, false);
+    game::setShown(previousButton, true);
   }
 }
 
 void LevelSelectionManager::_PreviousButton() {
   shell::playButtonSound();
   if (shown(level11_20Panel)) {
-    setActive(level11_20Panel, false);
-    setActive(level11_20LockPanel, false);
-    setActive(level1_10Panel, true);
-    setActive(nextButton, true);
-    setActive(previousButton, false);
+    game::setShown(level11_20Panel, false);
+    game::setShown(level11_20LockPanel, false);
+    game::setShown(level1_10Panel, true);
+    game::setShown(nextButton, true);
+    game::setShown(previousButton, false);
   } else if (shown(level21_30Panel)) {
-    setActive(level21_30Panel, false);
-    setActive(level21_30LockPanel, false);
+    game::setShown(level21_30Panel, false);
+    game::setShown(level21_30LockPanel, false);
     showLockedPage(level11_20Panel, level11_20LockPanel, kStarsForPageTwo);
-    setActive(nextButton, true);
-    setActive(previousButton, true);
+    game::setShown(nextButton, true);
+    game::setShown(previousButton, true);
   }
 }
 

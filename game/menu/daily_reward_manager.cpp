@@ -35,10 +35,6 @@ constexpr std::array<Marker, kDays> kReceiveButtons{
     &DailyRewardManager::day03ReceiveButton, &DailyRewardManager::day04ReceiveButton,
     &DailyRewardManager::day05ReceiveButton, &DailyRewardManager::day06ReceiveButton};
 
-void setActive(const eng::ObjectRef& ref, bool active) {
-  game::setShown(ref, active);
-}
-
 void claim(eng::PrefStore& prefs, int day) {
   prefs.setInt(keys::day(day), kClaimed);
   const DayReward reward = dailyReward(day);
@@ -108,14 +104,14 @@ void DailyRewardManager::ShowDays() {
     const eng::ObjectRef& button = this->*kReceiveButtons[d - 1];
     switch (prefs.getInt(keys::day(d))) {
       case kClaimed:
-        setActive(marker, true);
+        game::setShown(marker, true);
         break;
       case kClaimable:
-        setActive(button, true);
+        game::setShown(button, true);
         break;
       case kLocked:
-        setActive(button, false);
-        setActive(marker, false);
+        game::setShown(button, false);
+        game::setShown(marker, false);
         break;
       default:
         break;

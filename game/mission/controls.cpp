@@ -11,14 +11,6 @@ namespace mission {
 
 namespace keys = profile::keys;
 
-namespace {
-
-void setActive(const eng::ObjectRef& object, bool active) {
-  game::setShown(object, active);
-}
-
-}  // namespace
-
 void GameManager::_PauseButton() {
   host::AndroidTool::single().Ad2Func();
   isLevelPause = true;
@@ -31,7 +23,7 @@ void GameManager::_ResumeButton() {
   shell::playButtonSound();
   isLevelPause = false;
   ShowPanel(gamePlayPanel);
-  setActive(uiCanvas, true);  // the panel switch has just hidden it
+  game::setShown(uiCanvas, true);  // the panel switch has just hidden it
 }
 
 void GameManager::_RestartButton() {
@@ -73,11 +65,11 @@ void GameManager::_HealthKitButton() {
 }
 
 void GameManager::_onVideoHelatPlane() {
-  setActive(VideoHealtPlane, true);
+  game::setShown(VideoHealtPlane, true);
 }
 
 void GameManager::_closeVideoHelatPlane() {
-  setActive(VideoHealtPlane, false);
+  game::setShown(VideoHealtPlane, false);
 }
 
 void GameManager::_videoHelatButton() {
@@ -87,7 +79,7 @@ void GameManager::_videoHelatButton() {
 
 // A fixed 100, the health bar's full scale, whatever the player's maximum.
 void GameManager::videoHelatBack() {
-  setActive(VideoHealtPlane, false);
+  game::setShown(VideoHealtPlane, false);
   if (kit::Player* p = player.get()) {
     p->hitPoints = 100;
     UpdatePlayerHealth(p->hitPoints);
@@ -97,8 +89,8 @@ void GameManager::videoHelatBack() {
 
 void GameManager::_CloseButton() {
   shell::playButtonSound();
-  setActive(assualtPromotionPanel, false);
-  setActive(sniperPromotionPanel, false);
+  game::setShown(assualtPromotionPanel, false);
+  game::setShown(sniperPromotionPanel, false);
 }
 
 // The weapons themselves are unlocked in the weapon shop; here the buttons only answer the tap.

@@ -9,10 +9,6 @@ namespace {
 
 constexpr int kCutSceneLevel = 1;
 
-void setActive(const eng::ObjectRef& object, bool active) {
-  game::setShown(object, active);
-}
-
 }  // namespace
 
 void GamePlayController::describe(eng::TypeBuilder<GamePlayController>& t) {
@@ -26,20 +22,20 @@ void GamePlayController::describe(eng::TypeBuilder<GamePlayController>& t) {
 // On other levels the crosshair and the environment stay as the scene has them.
 void GamePlayController::onAwake() {
   if (engine().prefs().getInt(profile::keys::SelectedLevelIndex) == kCutSceneLevel) {
-    setActive(environment, true);
-    setActive(cutScene, true);
-    setActive(gamePlay, false);
-    setActive(crossHair, false);
+    game::setShown(environment, true);
+    game::setShown(cutScene, true);
+    game::setShown(gamePlay, false);
+    game::setShown(crossHair, false);
   } else {
-    setActive(gamePlay, true);
-    setActive(cutScene, false);
+    game::setShown(gamePlay, true);
+    game::setShown(cutScene, false);
   }
 }
 
 void GamePlayController::_SkipButton() {
-  setActive(gamePlay, true);
-  setActive(crossHair, true);
-  setActive(cutScene, false);
+  game::setShown(gamePlay, true);
+  game::setShown(crossHair, true);
+  game::setShown(cutScene, false);
 }
 
 }  // namespace mission

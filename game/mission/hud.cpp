@@ -9,10 +9,6 @@ namespace {
 constexpr int kFirstSniperWeapon = 6;
 constexpr int kLastSniperWeapon = 10;
 
-void setActive(const eng::ObjectRef& object, bool active) {
-  game::setShown(object, active);
-}
-
 }  // namespace
 
 // The bar's full scale is 100 hit points.
@@ -22,13 +18,13 @@ void GameManager::UpdatePlayerHealth(float hitPoints) {
 
 // The notice hides itself again.
 void GameManager::ShowHeadShotText() {
-  setActive(headShotText, true);
+  game::setShown(headShotText, true);
 }
 
 // Called every frame while a sniper weapon is zoomed, so it holds no state of its own.
 void GameManager::EnableScopeImage() {
-  setActive(scopeImage.owner(), true);
-  for (const eng::ObjectRef& object : scopes) setActive(object, false);
+  game::setShown(scopeImage.owner(), true);
+  for (const eng::ObjectRef& object : scopes) game::setShown(object, false);
   const kit::Player* p = player.get();
   eng::Image* picture = scopeSprite.get();
   if (!p || !picture) return;
@@ -39,8 +35,8 @@ void GameManager::EnableScopeImage() {
 }
 
 void GameManager::DiableScopeImage() {
-  setActive(scopeImage.owner(), false);
-  for (const eng::ObjectRef& object : scopes) setActive(object, true);
+  game::setShown(scopeImage.owner(), false);
+  for (const eng::ObjectRef& object : scopes) game::setShown(object, true);
 }
 
 }  // namespace mission

@@ -15,10 +15,6 @@ const T* entry(const std::vector<T>& list, int position) {
   return &list[position];
 }
 
-void activate(const eng::ObjectRef& object) {
-  game::setShown(object, true);
-}
-
 }  // namespace
 
 // Runs once per load of the mission scene, after every component of the scene exists.
@@ -60,7 +56,7 @@ void GameManager::InitLevel() {
 
   const eng::ObjectRef* spawner = entry(enemySpawners, position);
   if (!spawner) return;
-  activate(*spawner);
+  game::setShown(*spawner, true);
 
   eng::RenderSettings& render = engine().render();
   if (level->fog) {
@@ -79,7 +75,7 @@ void GameManager::InitLevel() {
   // One environment shown, none hidden: the scene authors them all inactive.
   const eng::ObjectRef* environment = entry(environments, level->environment);
   if (!environment) return;
-  activate(*environment);
+  game::setShown(*environment, true);
 
   totalEnemies = kKillTarget;
 }
