@@ -84,8 +84,7 @@ void LevelSelectionManager::InitStars() {
       }
     }
   }
-  if (eng::Text* label = totalStarsText.get())
-    label->text = std::to_string(prefs.getInt(keys::BigStar));
+  game::setText(totalStarsText, std::to_string(prefs.getInt(keys::BigStar)));
 }
 
 void LevelSelectionManager::showLockedPage(eng::ObjectRef page, eng::ObjectRef lock,

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/campaign/mission_selection_manager.h"
+#include "game/common/scene_refs.h"
 #include "game/profile/keys.h"
 #include "game/shell/sound_effects.h"
 
@@ -22,8 +23,7 @@ void MissionSelectionManager::_SwitchButton() {
   prefs.setInt(keys::SecondaryWeapon, primaryNumber);
 
   isSwitched = !isSwitched;
-  if (eng::Text* label = selectedWeaponText.get())
-    label->text = isSwitched ? "Secondary" : "Primary";
+  game::setText(selectedWeaponText, isSwitched ? "Secondary" : "Primary");
   InitWeapons();
 }
 
