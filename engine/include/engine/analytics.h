@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/journal.h"
+
 namespace eng {
 
 class Analytics {
@@ -12,12 +14,11 @@ class Analytics {
   void setFile(std::filesystem::path file) { file_ = std::move(file); }
   void customEvent(const std::string& name);
   // Events sent since the previous call (the driver's `events` query).
-  std::vector<std::string> takeNew();
+  std::vector<std::string> takeNew() { return events_.takeNew(); }
 
  private:
   std::filesystem::path file_;
-  std::vector<std::string> events_;
-  size_t taken_ = 0;
+  Journal events_;
 };
 
 }  // namespace eng

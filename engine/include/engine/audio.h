@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/journal.h"
 
 namespace eng {
 
@@ -17,12 +18,13 @@ struct AudioClip {
 // Every one-shot played, as "name" or "name (muted)".
 class SoundLog {
  public:
-  void record(const std::string& clip, bool muted) { entries_.push_back(muted ? clip + " (muted)" : clip); }
-  std::vector<std::string> takeNew();
+  void record(const std::string& clip, bool muted) {
+    entries_.add(muted ? clip + " (muted)" : clip);
+  }
+  std::vector<std::string> takeNew() { return entries_.takeNew(); }
 
  private:
-  std::vector<std::string> entries_;
-  size_t taken_ = 0;
+  Journal entries_;
 };
 
 class AudioSource : public Behaviour<AudioSource> {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/journal.h"
+
 namespace eng {
 
 class HostActivity {
@@ -22,13 +24,12 @@ class RecordingHost : public HostActivity {
  public:
   void call(std::string_view method, const std::vector<std::string>& args) override;
   void openUrl(std::string_view address) override;
-  const std::vector<std::string>& calls() const { return calls_; }
+  const std::vector<std::string>& calls() const { return calls_.all(); }
   // Calls recorded since the previous call of takeNew (the driver's `host-calls` query).
-  std::vector<std::string> takeNew();
+  std::vector<std::string> takeNew() { return calls_.takeNew(); }
 
  private:
-  std::vector<std::string> calls_;
-  size_t taken_ = 0;
+  Journal calls_;
 };
 
 struct HostMessage {

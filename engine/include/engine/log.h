@@ -5,19 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/journal.h"
+
 namespace eng {
 
 class Log {
  public:
   void write(std::string line);
   // Lines written since the previous call (the driver's `log` query).
-  std::vector<std::string> takeNew();
-  const std::vector<std::string>& all() const { return lines_; }
+  std::vector<std::string> takeNew() { return lines_.takeNew(); }
+  const std::vector<std::string>& all() const { return lines_.all(); }
   void setEcho(std::function<void(const std::string&)> echo) { echo_ = std::move(echo); }
 
  private:
-  std::vector<std::string> lines_;
-  size_t taken_ = 0;
+  Journal lines_;
   std::function<void(const std::string&)> echo_;
 };
 
