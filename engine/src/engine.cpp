@@ -34,7 +34,9 @@ Engine::~Engine() {
   if (running == this) running = nullptr;
 }
 
-Engine* Engine::current() { return running; }
+Engine* Engine::current() {
+  return running;
+}
 
 Object& Engine::createObject(std::string name, Object* parent) {
   uint32_t index;
@@ -88,29 +90,31 @@ std::vector<Object*> Engine::roots() const {
   std::vector<Object*> result;
   for (const auto& slot : slots_)
     if (slot.object && !slot.object->parent_) result.push_back(slot.object.get());
-  std::sort(result.begin(), result.end(), [](Object* a, Object* b) { return a->serial_ < b->serial_; });
+  std::sort(result.begin(), result.end(),
+            [](Object* a, Object* b) { return a->serial_ < b->serial_; });
   return result;
 }
 
-Object* Engine::find(std::string_view name, bool includeInactive) const {
+// The earliest created live object that matches.
+template <class Match>
+Object* Engine::firstObject(Match&& match) const {
   Object* best = nullptr;
   for (const auto& slot : slots_) {
     Object* o = slot.object.get();
-    if (!o || o->pendingDestroy_ || o->name_ != name) continue;
-    if (!includeInactive && !o->activeInHierarchy()) continue;
+    if (!o || o->pendingDestroy_ || !match(*o)) continue;
     if (!best || o->serial_ < best->serial_) best = o;
   }
   return best;
 }
 
+Object* Engine::find(std::string_view name, bool includeInactive) const {
+  return firstObject([&](const Object& o) {
+    return o.name_ == name && (includeInactive || o.activeInHierarchy());
+  });
+}
+
 Object* Engine::findWithTag(std::string_view tag) const {
-  Object* best = nullptr;
-  for (const auto& slot : slots_) {
-    Object* o = slot.object.get();
-    if (!o || o->pendingDestroy_ || o->tag_ != tag || !o->activeInHierarchy()) continue;
-    if (!best || o->serial_ < best->serial_) best = o;
-  }
-  return best;
+  return firstObject([&](const Object& o) { return o.tag_ == tag && o.activeInHierarchy(); });
 }
 
 Object* Engine::findByPath(std::string_view path) const {
@@ -132,7 +136,8 @@ std::vector<Component*> Engine::componentsOfType(std::string_view typeName) cons
     for (const auto& c : o->components_)
       if (c->type().name == typeName) result.push_back(c.get());
   }
-  std::sort(result.begin(), result.end(), [](Component* a, Component* b) { return a->serial() < b->serial(); });
+  std::sort(result.begin(), result.end(),
+            [](Component* a, Component* b) { return a->serial() < b->serial(); });
   return result;
 }
 

@@ -46,8 +46,8 @@ struct Application {
 };
 
 struct EngineConfig {
-  std::unique_ptr<PrefStore> prefs;   // default: in memory
-  std::unique_ptr<HostActivity> host; // default: a RecordingHost
+  std::unique_ptr<PrefStore> prefs;    // default: in memory
+  std::unique_ptr<HostActivity> host;  // default: a RecordingHost
 };
 
 class Engine {
@@ -128,6 +128,8 @@ class Engine {
   void buildScene(const std::string& name);
   template <class F>
   void forEachLiveComponent(F&& f);
+  template <class Match>
+  Object* firstObject(Match&& match) const;
 
   struct Slot {
     std::unique_ptr<Object> object;
@@ -170,7 +172,9 @@ T* Engine::findComponent() const {
 }
 
 // The engine that owns this component.
-inline Engine& Component::engine() const { return object_->engine(); }
+inline Engine& Component::engine() const {
+  return object_->engine();
+}
 
 template <class T>
 ComponentRef<T>::ComponentRef(T* component) {
