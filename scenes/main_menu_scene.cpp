@@ -2,6 +2,7 @@
 #include "game/menu/main_menu_manager.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/menu/menu_panels.h"
+#include "scenes/menu/menu_widgets.h"
 #include "scenes/scenes.h"
 #include "scenes/shared_content.h"
 
@@ -9,19 +10,18 @@ namespace scenes {
 
 namespace {
 
-constexpr eng::Rect kFullScreen{0, 0, 1280, 720};
+constexpr eng::Color kSlate{0.078f, 0.094f, 0.122f, 0.85f};
 
 // A full-screen panel, hidden until the menu start or a button shows it.
 eng::ObjectRef addPanel(eng::Object& canvas, const char* name) {
-  eng::Object& panel = canvas.engine().createObject(name, &canvas);
-  panel.add<eng::Image>().widget.rect = kFullScreen;
+  eng::Object& panel = menu::addPanel(canvas, name, kSlate);
   panel.setActive(false);
   return panel;
 }
 
 menu::MenuLayout createLayout(eng::Engine& engine) {
   menu::MenuLayout layout;
-  eng::Object& canvas = engine.createObject("Canvas");
+  eng::Object& canvas = menu::addCanvas(engine, "Canvas");
   layout.canvas = canvas;
   layout.menuController = engine.createObject("MainMenuManager");
   layout.character = engine.createObject("Character");

@@ -15,11 +15,12 @@ void buildIntroCutScene(eng::Engine& engine, const IntroCutSceneRoles& roles) {
   camera.transform().setPosition({0, 12, -30});
   camera.transform().lookAt({0, 0, 0});
   camera.add<eng::Camera>().fieldOfView = 50;
+  // Over the mission's own interface while it plays.
   eng::Object& canvas = engine.createObject("CutSceneCanvas", &cutScene);
-  eng::Button& skip = menu::addButton(canvas, "SkipButton", "SKIP", {-110, -60, 180, 70},
-                                      controllerObject, "GamePlayController", "_SkipButton");
-  skip.widget.anchor = {1, 1};
-  skip.object().get<eng::Image>()->widget.anchor = {1, 1};
+  canvas.add<eng::Canvas>().sortOrder = 1;
+  menu::pin(menu::addButton(canvas, "SkipButton", "SKIP", {-110, -60, 180, 70}, controllerObject,
+                            "GamePlayController", "_SkipButton"),
+            {1, 1});
 
   auto& manager = cutScene.add<mission::CutSceneManager>();
   manager.crossHair = roles.crossHair;

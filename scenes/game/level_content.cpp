@@ -7,6 +7,7 @@
 #include "scenes/game/kill_cam_rig.h"
 #include "scenes/game/level_placements.h"
 #include "scenes/game/player_rig.h"
+#include "scenes/menu/menu_widgets.h"
 
 namespace scenes::game {
 
@@ -35,9 +36,10 @@ eng::ObjectRef buildSpawner(eng::Engine& engine, eng::Object& holder, int level,
 
 eng::ObjectRef buildCrossHair(eng::Engine& engine) {
   eng::Object& object = engine.createObject("CrossHair");
+  menu::place(object, kCrossHairRect);
   auto& image = object.add<eng::Image>();
   image.sprite = "crosshair";
-  image.widget.rect = kCrossHairRect;
+  image.raycastTarget = false;  // a tap in the middle of the screen still reaches the HUD
   return object;
 }
 

@@ -16,61 +16,60 @@ using menu::addLabel;
 using menu::addPicture;
 
 constexpr const char* kManager = "GameManager";
-constexpr eng::Rect kFullScreen{0, 0, 1280, 720};
+using menu::pin;
 
-eng::Object& addPanel(eng::Object& parent, const char* name, bool active = false) {
-  eng::Object& panel = parent.engine().createObject(name, &parent);
-  panel.add<eng::Image>().widget = {kFullScreen, {}, {0, 0, 0, 0.6f}};
-  panel.setActive(active);
+constexpr eng::Color kDim{0, 0, 0, 0.6f};
+
+eng::Object& addPanel(eng::Object& parent, const char* name) {
+  eng::Object& panel = menu::addPanel(parent, name, kDim);
+  panel.setActive(false);
   return panel;
 }
 
-// Pins an element (its picture, label and button alike) to a corner or edge of the screen.
-template <class W>
-W& anchored(W& element, eng::Anchor anchor) {
-  eng::Object& object = element.object();
-  if (auto* image = object.get<eng::Image>()) image->widget.anchor = anchor;
-  if (auto* text = object.get<eng::Text>()) text->widget.anchor = anchor;
-  if (auto* button = object.get<eng::Button>()) button->widget.anchor = anchor;
-  return element;
+// A full-screen overlay that lets taps through to what is under it.
+eng::Image& addOverlay(eng::Object& parent, const char* name, const char* sprite) {
+  eng::Image& overlay = addPicture(parent, name, sprite, {});
+  overlay.object().get<eng::RectTransform>()->stretch();
+  overlay.raycastTarget = false;
+  return overlay;
 }
 
 void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectRef crossHair) {
   const eng::ObjectRef m = manager.object();
 
   // Inside the HUD canvas, so it is the panel that resuming brings back.
-  eng::Object& panel = addPanel(uiCanvas, "gamePlayPanel", true);
-  panel.get<eng::Image>()->widget.color = {0, 0, 0, 0};
+  // Clear and letting taps through: only the HUD's own buttons take them.
+  eng::Object& panel = menu::addGroup(uiCanvas, "gamePlayPanel");
   manager.gamePlayPanel = panel;
   manager.enemyKilledText =
-      anchored(addLabel(panel, "EnemyKilledText", "0/2", {0, 40, 200, 50}, 36), {0.5f, 0});
-  anchored(addPicture(panel, "HealthBarBack", "health_bar_back", {180, 40, 300, 24}), {0, 0});
+      pin(addLabel(panel, "EnemyKilledText", "0/2", {0, 40, 200, 50}, 36), {0.5f, 0});
+  pin(addPicture(panel, "HealthBarBack", "health_bar_back", {180, 40, 300, 24}), {0, 0});
   manager.healthFillImage =
-      anchored(addPicture(panel, "HealthFillImage", "health_bar_fill", {180, 40, 300, 24}), {0, 0});
+      pin(addPicture(panel, "HealthFillImage", "health_bar_fill", {180, 40, 300, 24}), {0, 0});
   eng::Button& kitButton = addButton(panel, "HealthKitButton", "+HP", {-220, -80, 100, 100}, m,
                                      kManager, "_HealthKitButton");
-  anchored(kitButton, {1, 1});
+  pin(kitButton, {1, 1});
   manager.healthKitAmountText =
       addLabel(kitButton.object(), "HealthKitAmountText", "0", {40, -40, 40, 30}, 24);
   eng::Image& grenade =
-      anchored(addPicture(panel, "GrenadeIcon", "grenade_icon", {-340, -80, 100, 100}), {1, 1});
+      pin(addPicture(panel, "GrenadeIcon", "grenade_icon", {-340, -80, 100, 100}), {1, 1});
   manager.grenadeAmountText =
       addLabel(grenade.object(), "GrenadeAmountText", "0", {40, -40, 40, 30}, 24);
-  anchored(addButton(panel, "PauseButton", "II", {-60, 50, 80, 80}, m, kManager, "_PauseButton"),
-           {1, 0});
+  pin(addButton(panel, "PauseButton", "II", {-60, 50, 80, 80}, m, kManager, "_PauseButton"),
+      {1, 0});
 
   // Shown by a head-shot kill; hides itself a second later.
   eng::Text& headShotLabel = addLabel(panel, "headShotText", "HEAD SHOT!", {0, -160, 400, 70}, 48);
-  headShotLabel.widget.color = {1, 0.2f, 0.1f, 1};
+  headShotLabel.color = {1, 0.2f, 0.1f, 1};
   eng::Object& headShot = headShotLabel.object();
   headShot.add<shell::DestroyAfterTime>();
   headShot.setActive(false);
   manager.headShotText = headShot;
 
   // The scope overlay, one picture per sniper weapon; the crosshair makes way for it.
-  eng::Image& scope = addPicture(uiCanvas, "scopeImage", "scope_frame", kFullScreen);
+  eng::Image& scope = addOverlay(uiCanvas, "scopeImage", "scope_frame");
   manager.scopeImage = scope;
-  manager.scopeSprite = addPicture(scope.object(), "scopeSprite", "scope_AS50", kFullScreen);
+  manager.scopeSprite = addOverlay(scope.object(), "scopeSprite", "scope_AS50");
   manager.scopeSprites = {"scope_AS50", "scope_S32A", "scope_KSR29", "scope_DragonOv", "scope_MSR"};
   scope.object().setActive(false);
   manager.scopes = {crossHair};
@@ -140,10 +139,10 @@ void buildVideoHealthPanel(eng::Object& panel, const eng::ObjectRef& m) {
 
 void buildMissionUi(eng::Engine& engine, mission::GameManager& manager, eng::ObjectRef crossHair) {
   const eng::ObjectRef m = manager.object();
-  eng::Object& canvas = engine.createObject("Canvas");
+  eng::Object& canvas = menu::addCanvas(engine, "Canvas");
 
   // The panel switch hides the HUD canvas, so the panels are its siblings, not its children.
-  eng::Object& uiCanvas = engine.createObject("uiCanvas", &canvas);
+  eng::Object& uiCanvas = menu::addGroup(canvas, "uiCanvas");
   manager.uiCanvas = uiCanvas;
   buildHud(uiCanvas, manager, crossHair);
 
@@ -174,7 +173,7 @@ void buildMissionUi(eng::Engine& engine, mission::GameManager& manager, eng::Obj
   // Last, so it covers whatever panel the player left from. It only shows; the controller's
   // loading sequence does the loading.
   eng::Object& loading = addPanel(canvas, "loadingPanel");
-  loading.get<eng::Image>()->widget.color = {0, 0, 0, 1};
+  loading.get<eng::Image>()->color = {0, 0, 0, 1};
   addLabel(loading, "Text", "LOADING...", {0, 0, 500, 80}, 48);
   addLoadingSpinner(loading);
   manager.loadingPanel = loading;

@@ -46,7 +46,8 @@ eng::ObjectRef addLevelButton(eng::Object& page, eng::ObjectRef controller, int 
 eng::ObjectRef addPage(eng::Object& panel, const char* name, int firstLevel,
                        LevelSelectionManager& manager) {
   eng::Object& page = panel.engine().createObject(name, &panel);
-  page.add<eng::Image>().widget.rect = {0, 20, 1000, 420};
+  place(page, {0, 20, 1000, 420});
+  page.add<eng::Image>();
   for (int i = 0; i < kLevelsPerPage; ++i)
     manager.levels.push_back(addLevelButton(page, panel, firstLevel + i, i));
   return page;

@@ -39,7 +39,8 @@ void buildBalanceBar(eng::Engine& engine, const MenuLayout& layout) {
 // The banner turns through the promoted games and opens the page of the one it shows.
 void addPromotionBanner(eng::Object& parent) {
   eng::Object& banner = parent.engine().createObject("IAPBanner", &parent);
-  banner.add<eng::Image>().widget.rect = {440, 250, 360, 160};
+  place(banner, {440, 250, 360, 160});
+  banner.add<eng::Image>();
   banner.add<eng::Button>().bind(banner, "IAP", "_IAPButton");
   auto& iap = banner.add<host::IAP>();
   iap.delayTime = 3;
@@ -74,13 +75,11 @@ void buildFirstTime(const MenuLayout& layout) {
 
 // The login panel: QQ and WeChat; after a confirmed login it gives way to the logged-in badge.
 void addLoginPanel(eng::Object& settings) {
-  eng::Engine& engine = settings.engine();
-  eng::Object& loggedIn = engine.createObject("LoggedInBadge", &settings);
-  loggedIn.add<eng::Text>().text = "Logged in";
-  loggedIn.get<eng::Text>()->widget.rect = {400, 200, 300, 50};
+  eng::Object& loggedIn =
+      addLabel(settings, "LoggedInBadge", "Logged in", {400, 200, 300, 50}).object();
   loggedIn.setActive(false);
 
-  eng::Object& login = engine.createObject("LoginPanel", &settings);
+  eng::Object& login = addGroup(settings, "LoginPanel");
   auto& denglu = login.add<host::Denglu>();
   denglu.Model = loggedIn;
   denglu.DLPanel = login;

@@ -4,21 +4,48 @@
 
 namespace scenes::menu {
 
+eng::Object& addCanvas(eng::Engine& engine, std::string name, int sortOrder) {
+  eng::Object& object = engine.createObject(std::move(name));
+  object.add<eng::Canvas>().sortOrder = sortOrder;
+  return object;
+}
+
+eng::Object& addPanel(eng::Object& parent, std::string name, eng::Color background) {
+  eng::Object& panel = parent.engine().createObject(std::move(name), &parent);
+  panel.add<eng::RectTransform>().stretch();
+  panel.add<eng::Image>().color = background;
+  return panel;
+}
+
+eng::RectTransform& place(eng::Object& object, eng::Rect rect, eng::Vec2 anchor) {
+  eng::RectTransform* placed = object.get<eng::RectTransform>();
+  if (!placed) placed = &object.add<eng::RectTransform>();
+  return placed->pin(anchor, {rect.x, rect.y}, {rect.width, rect.height});
+}
+
+eng::Object& addGroup(eng::Object& parent, std::string name) {
+  eng::Object& group = parent.engine().createObject(std::move(name), &parent);
+  group.add<eng::RectTransform>().stretch();
+  return group;
+}
+
 eng::Text& addLabel(eng::Object& parent, std::string name, std::string text, eng::Rect rect,
                     int fontSize) {
   eng::Object& object = parent.engine().createObject(std::move(name), &parent);
+  place(object, rect);
   eng::Text& label = object.add<eng::Text>();
   label.text = std::move(text);
+  label.font = kUiFont;
   label.fontSize = fontSize;
-  label.widget.rect = rect;
+  label.fit = eng::TextFit::Shrink;
   return label;
 }
 
 eng::Image& addPicture(eng::Object& parent, std::string name, std::string sprite, eng::Rect rect) {
   eng::Object& object = parent.engine().createObject(std::move(name), &parent);
+  place(object, rect);
   eng::Image& image = object.add<eng::Image>();
   image.sprite = std::move(sprite);
-  image.widget.rect = rect;
   return image;
 }
 
@@ -26,11 +53,13 @@ eng::Button& addButton(eng::Object& parent, std::string name, std::string captio
                        eng::ObjectRef target, std::string type, std::string handler,
                        eng::Argument argument) {
   eng::Object& object = parent.engine().createObject(std::move(name), &parent);
-  object.add<eng::Image>().widget.rect = rect;
+  place(object, rect);
+  object.add<eng::Image>();
   eng::Button& button = object.add<eng::Button>();
-  button.widget.rect = rect;
   button.bind(target, std::move(type), std::move(handler), std::move(argument));
-  addLabel(object, "Text", std::move(caption), {0, 0, rect.width, rect.height}, 24);
+  eng::Text& label =
+      addLabel(object, "Text", std::move(caption), {0, 0, rect.width, rect.height}, 24);
+  label.object().get<eng::RectTransform>()->stretch();
   return button;
 }
 

@@ -1,11 +1,25 @@
 #pragma once
-// Small builders for the menu's widgets, so a panel's content reads as a list of its elements.
-// Rectangles are in reference pixels of a 1280 x 720 screen, relative to the anchor.
+// Small builders for the interface's widgets, so a panel's content reads as a list of its
+// elements. Rectangles are {x, y, width, height} in reference units of the 1280 x 720 frame: x and
+// y place the element's centre from its anchor point (the parent's centre unless pinned
+// elsewhere), y down.
 #include <string>
 
 #include "engine/engine.h"
 
 namespace scenes::menu {
+
+// The typeface of every label.
+inline constexpr const char* kUiFont = "NotoSansCJK";
+
+// A canvas: the root of one interface tree, standing for the whole window.
+eng::Object& addCanvas(eng::Engine& engine, std::string name, int sortOrder = 0);
+// A full-screen panel child of parent: a background that takes the taps of what lies under it.
+eng::Object& addPanel(eng::Object& parent, std::string name, eng::Color background);
+// Places object centred at rect from anchor within its parent.
+eng::RectTransform& place(eng::Object& object, eng::Rect rect, eng::Vec2 anchor = {0.5f, 0.5f});
+// A grouping child of parent that covers it, for elements that show and hide together.
+eng::Object& addGroup(eng::Object& parent, std::string name);
 
 // A label child of parent.
 eng::Text& addLabel(eng::Object& parent, std::string name, std::string text, eng::Rect rect,
@@ -17,5 +31,13 @@ eng::Image& addPicture(eng::Object& parent, std::string name, std::string sprite
 eng::Button& addButton(eng::Object& parent, std::string name, std::string caption, eng::Rect rect,
                        eng::ObjectRef target, std::string type, std::string handler,
                        eng::Argument argument = {});
+
+// Moves an element's anchor point (its offset and size kept), e.g. {1, 1} for the bottom right.
+template <class Element>
+Element& pin(Element& element, eng::Vec2 anchor) {
+  eng::RectTransform* rect = element.object().template get<eng::RectTransform>();
+  rect->anchorMin = rect->anchorMax = anchor;
+  return element;
+}
 
 }  // namespace scenes::menu

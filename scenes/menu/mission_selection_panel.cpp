@@ -23,7 +23,8 @@ constexpr const char* kController = "MissionSelectionManager";
 std::vector<eng::ObjectRef> addWeaponDisplays(eng::Object& panel, const std::string& slot,
                                               float x) {
   eng::Object& frame = panel.engine().createObject(slot + "Slot", &panel);
-  frame.add<eng::Image>().widget.rect = {x, 40, 420, 220};
+  place(frame, {x, 40, 420, 220});
+  frame.add<eng::Image>();
   addLabel(frame, "SlotText", slot == "Primary" ? "PRIMARY" : "SECONDARY", {0, -90, 300, 40});
   std::vector<eng::ObjectRef> displays;
   for (const profile::WeaponEntry& weapon : profile::allWeapons()) {

@@ -59,8 +59,8 @@ void buildSpinWheelPanel(eng::Engine& engine, const MenuLayout& layout) {
   addLabel(*panel, "Title", "SPIN WHEEL", {-300, -330, 600, 60}, 40);
 
   eng::Object& wheel = engine.createObject("Wheel", panel);
-  wheel.add<eng::Image>().widget.rect = {-kWheelRadius, -kWheelRadius, 2 * kWheelRadius,
-                                         2 * kWheelRadius};
+  place(wheel, {0, 0, 2 * kWheelRadius, 2 * kWheelRadius});
+  wheel.add<eng::Image>();
   addSegments(wheel, kSegmentKinds);
   auto& manager = wheel.add<SpinWheelManager>();
   manager.prize = kSegmentKinds;

@@ -90,7 +90,8 @@ void addWeaponCard(eng::Object& page, eng::ObjectRef shop, const WeaponEntry& we
 
 eng::Object& addPage(eng::Object& panel, const char* name, bool shownFirst) {
   eng::Object& page = panel.engine().createObject(name, &panel);
-  page.add<eng::Image>().widget.rect = {0, 20, 1240, 440};
+  place(page, {0, 20, 1240, 440});
+  page.add<eng::Image>();
   page.setActive(shownFirst);
   return page;
 }

@@ -28,10 +28,12 @@
 #include "engine/platform.h"
 #include "engine/pref_store.h"
 #include "engine/random.h"
+#include "engine/rect_transform.h"
 #include "engine/render.h"
 #include "engine/scenes.h"
 #include "engine/time.h"
 #include "engine/ui.h"
+#include "engine/ui_layout.h"
 
 namespace eng {
 

@@ -28,7 +28,9 @@ struct Vec3 {
   }
 };
 
-inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
+inline float distance(Vec3 a, Vec3 b) {
+  return (a - b).length();
+}
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
@@ -58,16 +60,21 @@ struct Color {
   std::string toHex() const;
 };
 
-// A screen rectangle for UI elements, in reference pixels relative to the anchor point.
+// A point or extent on the screen: x right, y down.
+struct Vec2 {
+  float x = 0, y = 0;
+  bool operator==(const Vec2&) const = default;
+};
+
+// A screen rectangle: its top-left corner, width and height (y down).
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
   bool operator==(const Rect&) const = default;
-};
 
-// Where a UI element's rectangle is measured from within its parent, as fractions (0,0 = top left).
-struct Anchor {
-  float x = 0.5f, y = 0.5f;
-  bool operator==(const Anchor&) const = default;
+  bool contains(Vec2 point) const {
+    return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+  }
+  Vec2 center() const { return {x + width / 2, y + height / 2}; }
 };
 
 }  // namespace eng

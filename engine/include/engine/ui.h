@@ -1,7 +1,7 @@
 #pragma once
-// User interface elements as scene objects: text labels, images with a fill amount, buttons bound
-// to handlers by name, and the platform's busy indicator. Each has a rectangle, an anchor and a
-// colour so that a window can draw the same tree.
+// User interface elements as scene objects: text labels, images with a fill, buttons bound to
+// handlers by name, and the platform's busy indicator. Where each sits is its object's
+// RectTransform (rect_transform.h); how they lay out and take taps is in ui_layout.h.
 #include <string>
 #include <vector>
 
@@ -10,11 +10,21 @@
 
 namespace eng {
 
-struct Widget {
-  Rect rect;
-  Anchor anchor;
-  Color color;
+enum class TextAlign {
+  TopLeft,
+  Top,
+  TopRight,
+  Left,
+  Center,
+  Right,
+  BottomLeft,
+  Bottom,
+  BottomRight
 };
+
+// What a label does with text that is wider than its box: wrap onto more lines, or shrink its
+// font (down to minFontSize) until the text fits.
+enum class TextFit { Wrap, Shrink };
 
 class Text : public Behaviour<Text> {
  public:
@@ -22,17 +32,30 @@ class Text : public Behaviour<Text> {
   static void describe(TypeBuilder<Text>& t);
 
   std::string text;
-  int fontSize = 24;
-  Widget widget;
+  std::string font;   // asset name; empty for the renderer's default font
+  int fontSize = 24;  // reference units
+  int minFontSize = 12;
+  TextAlign align = TextAlign::Center;
+  TextFit fit = TextFit::Wrap;
+  Color color;
 };
+
+// How a partly filled image is cut: from one side (Horizontal, Vertical) or as a sweep around its
+// centre (Radial). The origin says where the fill starts: Horizontal 0 left, 1 right; Vertical
+// 0 bottom, 1 top; Radial 0 bottom, 1 right, 2 top, 3 left.
+enum class FillMethod { Horizontal, Vertical, Radial };
 
 class Image : public Behaviour<Image> {
  public:
   static constexpr std::string_view kTypeName = "Image";
   static void describe(TypeBuilder<Image>& t);
 
-  std::string sprite;  // name of the picture shown
-  Widget widget;
+  std::string sprite;  // asset name of the picture shown; empty for a plain coloured rectangle
+  Color color;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  int fillOrigin = 0;
+  bool clockwise = true;      // radial fills
+  bool raycastTarget = true;  // takes taps, so it blocks what is drawn under it
 
   float fillAmount() const { return fillAmount_; }
   void setFillAmount(float amount);  // kept within 0 to 1
@@ -57,12 +80,13 @@ class Button : public Behaviour<Button> {
 
   bool interactable = true;
   std::vector<ButtonBinding> onClick;
-  Widget widget;
 
   // Adds a binding; checked when pressed, so a scene may bind before the target type exists.
   Button& bind(ObjectRef target, std::string type, std::string handler, Argument argument = {});
   // Runs the bound handlers in order, as a tap would (nothing when inactive or not interactable).
   void press();
+  // Whether a tap reaches it: active in the hierarchy, enabled and interactable.
+  bool tappable() const { return interactable && isActiveAndEnabled(); }
 };
 
 // The platform's busy indicator (the spinning wheel over a loading screen).
@@ -82,6 +106,7 @@ class BusyIndicator {
 
 // Calls the handler of that name on the first component of that type on target. Returns false
 // when there is no such component or handler. Shared by buttons, host messages and the driver.
-bool callHandler(Object& target, std::string_view type, std::string_view handler, const Argument& argument);
+bool callHandler(Object& target, std::string_view type, std::string_view handler,
+                 const Argument& argument);
 
 }  // namespace eng
