@@ -1,7 +1,9 @@
 #pragma once
-// The slow-motion bullet camera: a bullet with its own camera that flies at its target at a
-// thousandth of normal game speed and throws the enemy it strikes into a ragdoll death. It runs by
-// itself once its object is activated, and removes its object when it is done.
+// The slow-motion bullet camera: a bullet with its own camera that flies at its target while the
+// game runs at a thousandth of its speed, and throws the enemy it strikes into a ragdoll death.
+// It runs by itself once its object is activated, and removes its object when it is done. The
+// show is timed in real time, so it lasts a moment however slow the game runs: a short flight,
+// the impact held still, then the body thrown at full speed before the weapon camera returns.
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,7 @@ class Bullet : public eng::Behaviour<Bullet> {
   eng::ComponentRef<eng::AudioSource> _audioSource;
   bool once = true;  // until the first impact
 
+  // Ends the show early; it also ends by itself 5 s of real time after launch.
   void _Destroy();
 
   void onAwake() override;
@@ -33,10 +36,12 @@ class Bullet : public eng::Behaviour<Bullet> {
   void onContactPersist(const eng::Contact& contact) override;
 
  private:
-  void impact(const eng::Contact& contact);
+  void impact(eng::Object& other, eng::Vec3 point);
   void faceTarget();
   void play(const std::string& clip);
+  eng::Sequence lifetime();
   eng::Sequence endSequence();
+  bool ending_ = false;
 };
 
 }  // namespace mission

@@ -1,7 +1,7 @@
 #include "game/shell/music_controller.h"
 
 #include "engine/singleton.h"
-#include "game/profile/keys.h"
+#include "game/shell/sound_effects.h"
 
 namespace shell {
 
@@ -41,7 +41,7 @@ void MusicController::PlayHeadShotSound() {
 }
 
 void MusicController::CheckVolume() {
-  if (eng::AudioSource* s = source()) s->mute = engine().prefs().getInt(profile::keys::Sound) == 0;
+  if (eng::AudioSource* s = source()) followSoundSetting(*s);
 }
 
 // A scene's first button may be pressed before the player's start has run; the source on the

@@ -1,5 +1,7 @@
 #include "game/shell/sound_effects.h"
 
+#include "engine/engine.h"
+#include "game/profile/keys.h"
 #include "game/shell/music_controller.h"
 
 namespace shell {
@@ -18,6 +20,15 @@ void playPowerUpSound() {
 
 void playHeadShotSound() {
   if (MusicController* player = MusicController::Instance.get()) player->PlayHeadShotSound();
+}
+
+void followSoundSetting(eng::AudioSource& source) {
+  source.mute = source.engine().prefs().getInt(profile::keys::Sound) == 0;
+}
+
+void playOneShot(eng::AudioSource& source, const std::string& clip) {
+  followSoundSetting(source);
+  source.playOneShot(eng::AudioClip{clip});
 }
 
 }  // namespace shell

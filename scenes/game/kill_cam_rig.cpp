@@ -13,6 +13,9 @@ constexpr eng::Vec3 kSize{0.05f, 0.05f, 0.2f};
 constexpr eng::Color kBrass{0.78f, 0.62f, 0.25f, 1};
 // The camera rides behind and a little above the bullet, looking past it at the target.
 constexpr eng::Vec3 kChaseOffset{0, 0.08f, -0.6f};
+// At a thousandth of normal speed this covers 3 units a second of real time: the few units the
+// kill cam shows before the target pass in about a second and a half.
+constexpr float kSpeed = 3000;
 }  // namespace
 
 eng::ObjectRef buildKillCamBullet(eng::Engine& engine) {
@@ -32,6 +35,7 @@ eng::ObjectRef buildKillCamBullet(eng::Engine& engine) {
   cam.setActive(false);
 
   auto& bullet = root.add<mission::Bullet>();
+  bullet.speed = kSpeed;
   bullet.bulletBody = body;
   bullet.bulletCam = cam;
   bullet.fire = "sniper_bullet_fire";

@@ -32,13 +32,13 @@ struct LastKill : KitScene {
   }
   eng::Object& head() { return *enemy->object().child("Head"); }
   bool thrown() { return !enemy->sibling<eng::Rigidbody>()->isKinematic(); }
-  // Real time in tenths of a second until the condition holds; false if it never did.
-  bool realSecondsUntil(const std::function<bool()>& done, double limit) {
-    for (double t = 0; t < limit; t += 0.1) {
-      if (done()) return true;
-      engine.runFrame(0.1);
+  // Runs frames until the condition holds; returns the real seconds that took, or -1.
+  double realSecondsUntil(const std::function<bool()>& done, double limit, double step = 0.1) {
+    for (double t = 0; t < limit; t += step) {
+      if (done()) return t;
+      engine.runFrame(step);
     }
-    return done();
+    return -1;
   }
 };
 
@@ -60,12 +60,37 @@ TEST(KillCam, TheSniperShotThatCompletesTheMissionIsCountedThenWatchedFromTheBul
   EXPECT_FALSE(s.player().sibling<kit::SlowMotion>()->running());
 
   auto* flight = s.bullet->get<mission::Bullet>();
-  ASSERT_TRUE(s.realSecondsUntil([&] { return !flight->once; }, 40));
+  ASSERT_GE(s.realSecondsUntil([&] { return !flight->once; }, 40), 0);
   EXPECT_TRUE(s.thrown());
   EXPECT_EQ(s.gm.enemyKilled, 2);  // the bullet's kill is not counted again
-  ASSERT_TRUE(s.realSecondsUntil([&] { return s.engine.time().timeScale() == 1; }, 150));
-  // Then the completion's panel freezes the mission as usual.
-  ASSERT_TRUE(s.realSecondsUntil([&] { return s.engine.time().timeScale() == 0; }, 3));
+}
+
+// A short cinematic, never a hang: the level-complete panel follows within five seconds of real
+// time, at normal speed or frozen, with the weapon camera drawing again behind it.
+TEST(KillCam, TheLevelCompletePanelFollowsTheDecidingKillWithinFiveSeconds) {
+  for (bool headShot : {false, true}) {
+    SCOPED_TRACE(headShot ? "a head shot, which also starts the kit's slow motion" : "a body shot");
+    LastKill s(6);
+    eng::Object& panel = s.engine.createObject("levelCompletePanel");
+    panel.setActive(false);
+    s.gm.levelCompletePanel = panel;
+    if (headShot) s.enemy->object().transform().setPosition({0, 0.75f, 10});
+    s.enemy->hitPoints = 10;
+    s.engine.input().aim = true;
+    s.frames(1);
+    s.aimAt((headShot ? s.head() : s.enemy->object()).transform().position());
+    s.fireOnce();
+    ASSERT_TRUE(s.bullet->activeSelf());
+
+    double untilPanel = s.realSecondsUntil([&] { return panel.activeSelf(); }, 200, 1.0 / 60);
+    EXPECT_GE(untilPanel, 0);
+    EXPECT_LE(untilPanel, 5);
+    EXPECT_FLOAT_EQ(s.engine.time().timeScale(), 0);
+    EXPECT_TRUE(s.rig.weaponCamera->get<eng::Camera>()->enabled());
+    EXPECT_EQ(s.engine.find("Bullet", true), nullptr);
+    EXPECT_EQ(s.gm.enemyKilled, 2);
+    EXPECT_EQ(s.engine.prefs().getInt(profile::keys::level(2)), 1);
+  }
 }
 
 TEST(KillCam, OtherKillsThrowTheBodyAtOnce) {

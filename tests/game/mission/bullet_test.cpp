@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/physics.h"
@@ -10,11 +11,15 @@
 #include "game/kit/enemy_ai.h"
 #include "game/kit/enemy_body.h"
 #include "game/kit/layers.h"
+#include "game/profile/keys.h"
 #include "scenes/game/kill_cam_rig.h"
 
 namespace {
 
-// The bullet parked a short way before an enemy's head, the weapon camera on, play at speed.
+constexpr double kFrame = 1.0 / 60;
+
+// The mission's bullet parked as the kill cam parks it, 4 units before an enemy's head, with the
+// weapon camera on and play at speed.
 struct KillCamShot {
   eng::Engine engine;
   eng::Object& weaponCam = engine.createObject("WeaponCamera");
@@ -26,6 +31,7 @@ struct KillCamShot {
   KillCamShot()
       : bulletObject(*scenes::game::buildKillCamBullet(engine).get()),
         bullet(*bulletObject.get<mission::Bullet>()) {
+    engine.prefs().setInt(profile::keys::Sound, 1);
     weaponCam.setTag("WeaponCam");
     weaponCam.add<eng::Camera>();
     eng::Object& ground = engine.createObject("Ground");
@@ -38,29 +44,30 @@ struct KillCamShot {
     head = e.child("Head");
     bullet.hitTransfrom = *head;
     bullet.hitObject = e;
-    bulletObject.transform().setPosition(head->transform().position() + eng::Vec3{0, 0, -2});
-    engine.runFrame(1.0 / 60);
+    bulletObject.transform().setPosition(head->transform().position() + eng::Vec3{0, 0, -4});
+    engine.runFrame(kFrame);
   }
   void launch() {
     bulletObject.setActive(true);
-    engine.runFrame(1.0 / 60);
+    engine.runFrame(kFrame);
   }
-  // Real time in steps short enough that the bullet hovers inside the head once there.
-  void realSeconds(double seconds, double step = 0.1) {
-    for (double t = 0; t < seconds; t += step) engine.runFrame(step);
+  void realSeconds(double seconds, double step = kFrame) {
+    for (long n = std::lround(seconds / step); n > 0; --n) engine.runFrame(step);
   }
-  // Runs until the condition holds; returns the real seconds that took, or -1.
-  double realSecondsUntil(const std::function<bool()>& done, double limit, double step) {
+  // Runs frames until the condition holds; returns the real seconds that took, or -1.
+  double realSecondsUntil(const std::function<bool()>& done, double limit, double step = kFrame) {
     for (double t = 0; t < limit; t += step) {
       if (done()) return t;
       engine.runFrame(step);
     }
     return -1;
   }
+  bool struck() const { return !bullet.once; }
   bool weaponCameraOn() { return weaponCam.get<eng::Camera>()->enabled(); }
-  bool played(const std::string& clip) {
+  bool gone() { return engine.find("Bullet", true) == nullptr; }
+  bool played(const std::string& entry) {
     auto sounds = engine.sounds().takeNew();
-    return std::find(sounds.begin(), sounds.end(), clip) != sounds.end();
+    return std::find(sounds.begin(), sounds.end(), entry) != sounds.end();
   }
 };
 
@@ -71,35 +78,78 @@ TEST(KillCamBullet, LaunchSwitchesToTheBulletCameraAndSlowsTheGameAThousandfold)
   EXPECT_TRUE(s.bullet.bulletCam->activeSelf());
   EXPECT_FLOAT_EQ(s.engine.time().timeScale(), 0.001f);
   EXPECT_TRUE(s.played(s.bullet.fire));
-  // One scene unit per second of real time, straight at the head.
+  // Straight at the head, at its speed in game time.
   eng::Vec3 start = s.bulletObject.transform().position();
-  s.realSeconds(1, 1.0 / 60);
-  EXPECT_NEAR(eng::distance(start, s.bulletObject.transform().position()), 1, 0.05f);
+  s.realSeconds(0.5);
+  EXPECT_NEAR(eng::distance(start, s.bulletObject.transform().position()),
+              s.bullet.speed * 0.001f * 0.5f, 0.05f);
   EXPECT_GT(s.bulletObject.transform().forward().z, 0.99f);
 }
 
-TEST(KillCamBullet, TheFirstEnemyPartContactThrowsTheBodyAndEndsTheShow) {
+// The flight is a short cinematic, and the strike is seen the frame the bullet gets there, not
+// at the next physics step (one every 20 s of real time at a thousandth of normal speed).
+TEST(KillCamBullet, TheFlightLastsAboutASecondAndAHalfOfRealTime) {
   KillCamShot s;
   s.launch();
-  s.realSeconds(25);  // arrives after two seconds, the next physics step finds the contact
-  EXPECT_FALSE(s.bullet.once);
+  double flight = s.realSecondsUntil([&] { return s.struck(); }, 30);
+  EXPECT_GE(flight, 1);
+  EXPECT_LE(flight, 2);
   EXPECT_FALSE(s.bullet.bulletBody->activeSelf());
   EXPECT_TRUE(s.played(s.bullet.hit));
   EXPECT_TRUE(s.enemy->dead());
-  auto* body = s.enemy->sibling<eng::Rigidbody>();
-  EXPECT_FALSE(body->isKinematic());
+  EXPECT_FALSE(s.enemy->sibling<eng::Rigidbody>()->isKinematic());
   EXPECT_TRUE(s.bulletObject.get<eng::Rigidbody>()->isKinematic());
   EXPECT_FALSE(s.bulletObject.get<eng::BoxCollider>()->enabled());
+}
 
-  // A tenth of a game second later (100 s of real time) normal speed returns...
-  double slow = s.realSecondsUntil([&] { return s.engine.time().timeScale() == 1; }, 200, 0.25);
-  EXPECT_NEAR(slow, 100, 25);  // less the time already spent since the impact
+TEST(KillCamBullet, TheStrikeIsFoundWhateverTheTimeScale) {
+  for (float scale : {0.001f, 0.01f, 0.25f, 1.0f}) {
+    SCOPED_TRACE(scale);
+    KillCamShot s;
+    s.launch();
+    s.engine.time().setTimeScale(scale);  // a resumed pause, say, or a slower kill cam
+    EXPECT_GE(s.realSecondsUntil([&] { return s.struck(); }, 10), 0);
+    EXPECT_TRUE(s.enemy->dead());
+    // The strike stops the bullet where it met the head, not somewhere past it.
+    EXPECT_LT(eng::distance(s.bulletObject.transform().position(), s.head->transform().position()),
+              0.5f);
+  }
+}
+
+TEST(KillCamBullet, TheStrikeIsHeldThenTheBodyFliesThenTheWeaponCameraReturnsInRealTime) {
+  KillCamShot s;
+  s.launch();
+  ASSERT_GE(s.realSecondsUntil([&] { return s.struck(); }, 30), 0);
+  const eng::Vec3 standing = s.enemy->object().transform().position();
+
+  double hold = s.realSecondsUntil([&] { return s.engine.time().timeScale() == 1; }, 30);
+  EXPECT_GE(hold, 0.5);
+  EXPECT_LE(hold, 1);
   EXPECT_FALSE(s.weaponCameraOn());
-  // ...and two seconds after that the weapon camera is back and the bullet gone.
-  s.realSeconds(2.2, 1.0 / 60);
-  EXPECT_TRUE(s.weaponCameraOn());
-  EXPECT_EQ(s.engine.find("Bullet", true), nullptr);
-  EXPECT_GT(eng::distance(s.enemy->object().transform().position(), {0, 0.75f, 10}), 0.3f);
+  double thrown = s.realSecondsUntil([&] { return s.weaponCameraOn(); }, 30);
+  EXPECT_GE(thrown, 0.5);
+  EXPECT_LE(thrown, 1);
+  s.engine.runFrame(kFrame);
+  EXPECT_TRUE(s.gone());
+  EXPECT_GT(eng::distance(s.enemy->object().transform().position(), standing), 0.3f);
+}
+
+// A pause or a result panel freezes the game meanwhile: the show still ends, and the game stays
+// frozen until its own buttons unfreeze it.
+TEST(KillCamBullet, TheShowEndsWithoutUndoingAFrozenGame) {
+  for (bool beforeStrike : {true, false}) {
+    SCOPED_TRACE(beforeStrike ? "frozen in flight" : "frozen after the strike");
+    KillCamShot s;
+    s.launch();
+    if (!beforeStrike) {
+      ASSERT_GE(s.realSecondsUntil([&] { return s.struck(); }, 30), 0);
+    }
+    s.engine.time().setTimeScale(0);
+    s.realSeconds(8);
+    EXPECT_EQ(s.engine.time().timeScale(), 0);
+    EXPECT_TRUE(s.weaponCameraOn());
+    EXPECT_TRUE(s.gone());
+  }
 }
 
 TEST(KillCamBullet, ContactsOffTheEnemyPartLayerAndAfterTheImpactAreIgnored) {
@@ -123,18 +173,36 @@ TEST(KillCamBullet, ContactsOffTheEnemyPartLayerAndAfterTheImpactAreIgnored) {
   EXPECT_TRUE(other.get<eng::Rigidbody>()->isKinematic());
 }
 
-TEST(KillCamBullet, WithoutAnImpactItEndsFiveGameSecondsAfterLaunch) {
+TEST(KillCamBullet, WithoutAStrikeItEndsFiveRealSecondsAfterLaunch) {
   KillCamShot s;
   s.bullet.hitTransfrom = {};  // nothing to fly at: straight on into the distance
   s.bulletObject.transform().setEulerAngles({0, 90, 0});
   s.launch();
-  s.engine.time().setTimeScale(1);  // as after a pause and resume
-  s.realSeconds(5.2, 1.0 / 60);
+  s.realSeconds(4.9);
+  EXPECT_FLOAT_EQ(s.engine.time().timeScale(), 0.001f);
+  EXPECT_FALSE(s.weaponCameraOn());
+  s.realSeconds(0.2 + 0.6);  // the end: the slow motion held a moment longer...
   EXPECT_FLOAT_EQ(s.engine.time().timeScale(), 1);
-  s.realSeconds(2.2, 1.0 / 60);
+  s.realSeconds(1);  // ...and the weapon camera back
   EXPECT_TRUE(s.weaponCameraOn());
-  EXPECT_EQ(s.engine.find("Bullet", true), nullptr);
+  EXPECT_TRUE(s.gone());
   EXPECT_FALSE(s.enemy->dead());
+}
+
+TEST(KillCamBullet, ItsSoundsFollowTheSoundSetting) {
+  struct Case {
+    int sound;
+    const char* suffix;
+  };
+  for (const Case& c : {Case{0, " (muted)"}, Case{1, ""}, Case{2, ""}}) {
+    SCOPED_TRACE(c.sound);
+    KillCamShot s;
+    s.engine.prefs().setInt(profile::keys::Sound, c.sound);
+    s.launch();
+    EXPECT_TRUE(s.played(s.bullet.fire + c.suffix));
+    ASSERT_GE(s.realSecondsUntil([&] { return s.struck(); }, 30), 0);
+    EXPECT_TRUE(s.played(s.bullet.hit + c.suffix));
+  }
 }
 
 }  // namespace
