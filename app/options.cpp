@@ -1,6 +1,24 @@
 #include "app/options.h"
 
+#include <charconv>
+
 namespace app {
+
+namespace {
+
+// "WxH" with two positive whole numbers.
+bool parseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  auto whole = [](const char* from, const char* to, int& out) {
+    auto [end, ec] = std::from_chars(from, to, out);
+    return ec == std::errc() && end == to && out > 0;
+  };
+  const char* begin = text.data();
+  return whole(begin, begin + x, width) && whole(begin + x + 1, begin + text.size(), height);
+}
+
+}  // namespace
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
   Options options;
@@ -20,6 +38,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(options.profile)) return std::nullopt;
     } else if (a == "--script") {
       if (!value(options.script)) return std::nullopt;
+    } else if (a == "--size") {
+      std::optional<std::string> size;
+      if (!value(size)) return std::nullopt;
+      if (!parseSize(*size, options.width, options.height)) {
+        error = "--size needs WIDTHxHEIGHT in pixels, e.g. 1920x1080, not " + *size;
+        return std::nullopt;
+      }
     } else {
       error = "unknown option " + a;
       return std::nullopt;

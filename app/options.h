@@ -10,6 +10,7 @@ struct Options {
   bool headless = false;
   std::optional<std::string> profile;  // --profile PATH
   std::optional<std::string> script;   // --script FILE
+  int width = 1280, height = 720;      // --size WxH
 };
 
 // Nothing, with a message in error, for arguments it does not understand.

@@ -12,7 +12,8 @@ namespace app {
 
 namespace {
 
-constexpr const char* kUsage = "usage: strike --headless [--profile PATH] [--script FILE]\n";
+constexpr const char* kUsage =
+    "usage: strike --headless [--profile PATH] [--script FILE] [--size WxH]\n";
 
 }  // namespace
 
@@ -43,6 +44,7 @@ int runStrike(const std::vector<std::string>& args, std::istream& in, std::ostre
 
   driver::DriverSetup setup;
   if (options->profile) setup.profile = *options->profile;
+  setup.windowSize = {static_cast<float>(options->width), static_cast<float>(options->height)};
   driver::Driver session(setup, out, err);
   return options->script ? session.run(file, *options->script) : session.run(in, "<stdin>");
 }

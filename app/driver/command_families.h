@@ -19,6 +19,7 @@ void registerPlatformCommands(CommandTable& table);   // host-message, clock, lo
 void registerRecordCommands(CommandTable& table);     // host-calls, log, sounds, events
 void registerRenderCommands(CommandTable& table);     // fog, skybox
 void registerKitCommands(CommandTable& table);        // kit kill, kit autoplay, kit hp...
+void registerUiCommands(CommandTable& table);         // tap, rect, button
 
 // Every family's commands.
 CommandTable allCommands();

@@ -30,7 +30,7 @@ long wordCount(const std::string& name) {
 }  // namespace
 
 Driver::Driver(const DriverSetup& setup, std::ostream& out, std::ostream& err)
-    : out_(out), err_(err), commands_(allCommands()) {
+    : out_(out), err_(err), commands_(allCommands()), windowSize_(setup.windowSize) {
   auto host = std::make_unique<eng::RecordingHost>();
   host_ = host.get();
   engine_ = std::make_unique<eng::Engine>(

@@ -20,6 +20,8 @@ struct DriverSetup {
   // The SQLite profile to play on; none: a fresh profile in memory, never the player's.
   // Analytics events go to events.log beside the profile file, or stay in memory.
   std::optional<std::filesystem::path> profile;
+  // The window the interface lays itself out in, in pixels.
+  eng::Vec2 windowSize{1280, 720};
 };
 
 // run's results.
@@ -48,6 +50,7 @@ class Driver {
   void runFrames(long long count);
   double frameLength() const { return frameLength_; }
   void setFrameLength(double seconds) { frameLength_ = seconds; }
+  eng::Vec2 windowSize() const { return windowSize_; }
 
  private:
   void execute(const ScriptLine& line, std::string_view where);
@@ -64,6 +67,7 @@ class Driver {
   std::unique_ptr<eng::Engine> engine_;
   bool launched_ = false;
   double frameLength_ = 1.0 / 60;
+  eng::Vec2 windowSize_;
   int failedExpects_ = 0;
 };
 
