@@ -28,11 +28,11 @@ void buildBalanceBar(eng::Engine& engine, const MenuLayout& layout) {
   manager.cashText = addLabel(bar, "CashText", "0", {-300, -330, 160, 40});
   manager.goldText = addLabel(bar, "GoldText", "0", {0, -330, 160, 40});
   manager.energyText = addLabel(bar, "EnergyText", "0", {300, -330, 160, 40});
-  addButton(bar, "CashPlusButton", "+", {-130, -330, 40, 40}, layout.menuController, kMenu,
+  addButton(bar, "CashPlusButton", "+", {-130, -330, 48, 48}, layout.menuController, kMenu,
             "_CashShopButton");
-  addButton(bar, "GoldPlusButton", "+", {170, -330, 40, 40}, layout.menuController, kMenu,
+  addButton(bar, "GoldPlusButton", "+", {170, -330, 48, 48}, layout.menuController, kMenu,
             "_GoldShopButton");
-  addButton(bar, "EnergyPlusButton", "+", {470, -330, 40, 40}, layout.menuController, kMenu,
+  addButton(bar, "EnergyPlusButton", "+", {470, -330, 48, 48}, layout.menuController, kMenu,
             "_EnergyShopButton");
 }
 

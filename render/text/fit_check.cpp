@@ -1,0 +1,37 @@
+#include "render/text/fit_check.h"
+
+#include <sstream>
+
+#include "engine/ui_layout.h"
+#include "render/text/label_layout.h"
+
+namespace render::text {
+
+std::vector<Misfit> findMisfits(const eng::Engine& engine, eng::Vec2 window, FontSet& fonts) {
+  std::vector<Misfit> misfits;
+  for (const eng::UiElement& element : eng::layoutUi(engine, window)) {
+    const eng::Object& object = *element.object;
+    if (const eng::Text* label = object.get<eng::Text>();
+        label && label->isActiveAndEnabled() && !label->text.empty()) {
+      const TextLayout layout = layoutLabel(fonts, *label, element.rect, element.scale);
+      if (!layout.fits) {
+        std::ostringstream what;
+        what << '"' << label->text << "\" takes " << layout.width << "x" << layout.height
+             << " px in " << layout.lineCount << " line(s) at " << layout.pixelSize
+             << " px, in a box of " << element.rect.width << "x" << element.rect.height;
+        misfits.push_back({object.path(), what.str()});
+      }
+    }
+    if (const eng::Button* button = object.get<eng::Button>(); button && button->isActiveAndEnabled()) {
+      const float height = element.rect.height / element.scale;
+      if (height < kMinButtonHeight - 0.01f) {
+        std::ostringstream what;
+        what << "button " << height << " reference px high, under " << kMinButtonHeight;
+        misfits.push_back({object.path(), what.str()});
+      }
+    }
+  }
+  return misfits;
+}
+
+}  // namespace render::text
