@@ -1,5 +1,6 @@
 #include "app/strike_command.h"
 
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -35,6 +36,10 @@ int runStrike(const std::vector<std::string>& args, std::istream& in, std::ostre
 
   std::ifstream file;
   if (options->script) {
+    if (std::filesystem::is_directory(*options->script)) {
+      err << "strike: the script " << *options->script << " is a folder\n";
+      return driver::kRunBadLine;
+    }
     file.open(*options->script);
     if (!file) {
       err << "strike: cannot read the script " << *options->script << "\n";

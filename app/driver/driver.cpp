@@ -6,6 +6,7 @@
 
 #include "app/driver/command_families.h"
 #include "app/driver/script_error.h"
+#include "app/driver/script_reader.h"
 #include "scenes/scenes.h"
 
 namespace app::driver {
@@ -58,12 +59,13 @@ void Driver::runFrames(long long count) {
 int Driver::run(std::istream& script, std::string_view scriptName) {
   failedExpects_ = 0;
   int result = kRunPassed;
-  std::string text;
-  for (int number = 1; std::getline(script, text); ++number) {
-    if (!text.empty() && text.back() == '\r') text.pop_back();
+  ScriptReader reader(script);
+  for (int number = 1;; ++number) {
     const std::string where = std::string(scriptName) + ":" + std::to_string(number);
     try {
-      execute(tokenize(text), where);
+      const std::optional<std::string> text = reader.next();
+      if (!text) break;
+      execute(tokenize(*text), where);
     } catch (const std::exception& e) {
       out_.flush();
       err_ << where << ": " << e.what() << "\n";
@@ -101,7 +103,9 @@ void Driver::execute(const ScriptLine& line, std::string_view where) {
   words.erase(words.begin(), words.begin() + wordCount(command.name));
   if (!isExpect) {
     if (command.query) {
-      out_ << ask(command, std::move(words)) << "\n";
+      // A tool reading the answers sees each at once, and a run killed midway has printed
+      // everything it acknowledged.
+      out_ << ask(command, std::move(words)) << "\n" << std::flush;
     } else {
       command.action(*this, Args(command.usage, std::move(words)));
     }

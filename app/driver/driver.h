@@ -29,6 +29,9 @@ inline constexpr int kRunPassed = 0;
 inline constexpr int kRunExpectFailed = 1;
 inline constexpr int kRunBadLine = 2;
 
+// The longest stretch of simulated time one `wait` or bot run may ask for: a day.
+inline constexpr double kMaxSimulatedSeconds = 24 * 60 * 60;
+
 class Driver {
  public:
   // The engine starts with the game's scenes registered and no scene loaded.

@@ -149,7 +149,9 @@ class BotAtControls {
 std::string autoplay(Driver& driver, const Args& args) {
   args.require(0, 1);
   const double seconds = args.size() == 1 ? args.number(0) : kAutoplaySeconds;
-  if (!(seconds > 0) || std::isinf(seconds)) args.usageError();
+  if (!(seconds > 0 && seconds <= kMaxSimulatedSeconds))
+    throw ScriptError("kit autoplay takes up to " + formatDouble(kMaxSimulatedSeconds) +
+                      " seconds, not " + args[0]);
   eng::Engine& engine = driver.engine();
   if (!mission::GameManager::Instance.get())
     throw ScriptError("no mission is running (load Game first)");

@@ -6,6 +6,13 @@
 
 namespace app::driver {
 
+namespace {
+
+// A clock move of more than a century is a mistake in the script, not a test of the calendar.
+constexpr long long kMaxClockMoveSeconds = 36525LL * 24 * 60 * 60;  // 100 years of 365.25 days
+
+}  // namespace
+
 void registerPlatformCommands(CommandTable& table) {
   // The host's reward confirmation after a video, delivered at the start of the next frame.
   table.addAction("host-message TEXT...", [](Driver& driver, const Args& args) {
@@ -23,7 +30,11 @@ void registerPlatformCommands(CommandTable& table) {
             throw ScriptError("\"" + args[1] + "\" is not a date and time YYYY-MM-DDTHH:MM:SS");
           clock.set(*time);
         } else if (args[0] == "add") {
-          clock.set(clock.now().addSeconds(args.longInteger(1)));
+          const long long seconds = args.longInteger(1);
+          if (seconds < -kMaxClockMoveSeconds || seconds > kMaxClockMoveSeconds)
+            throw ScriptError("clock add takes -" + std::to_string(kMaxClockMoveSeconds) + " to " +
+                              std::to_string(kMaxClockMoveSeconds) + " seconds, not " + args[1]);
+          clock.set(clock.now().addSeconds(seconds));
         } else {
           args.usageError();
         }

@@ -8,6 +8,15 @@
 
 namespace app::driver {
 
+namespace {
+
+// Beyond these a script has gone wrong: the run would hang for hours or a conversion overflow.
+constexpr long long kMaxFrames = 10'000'000;
+constexpr double kMinFrameLength = 0.0001;
+constexpr double kMaxFrameLength = 1;
+
+}  // namespace
+
 void registerSessionCommands(CommandTable& table) {
   table.addAction("launch", [](Driver& driver, const Args& args) {
     args.require(0);
@@ -29,7 +38,8 @@ void registerSessionCommands(CommandTable& table) {
   table.addAction("frames N", [](Driver& driver, const Args& args) {
     args.require(1);
     const long long count = args.longInteger(0);
-    if (count < 0) args.usageError();
+    if (count < 0 || count > kMaxFrames)
+      throw ScriptError("frames takes 0 to " + std::to_string(kMaxFrames) + ", not " + args[0]);
     driver.runFrames(count);
   });
 
@@ -37,7 +47,9 @@ void registerSessionCommands(CommandTable& table) {
   table.addAction("wait SECONDS", [](Driver& driver, const Args& args) {
     args.require(1);
     const double seconds = args.number(0);
-    if (!(seconds >= 0) || std::isinf(seconds)) args.usageError();
+    if (!(seconds >= 0 && seconds <= kMaxSimulatedSeconds))
+      throw ScriptError("wait takes 0 to " + formatDouble(kMaxSimulatedSeconds) + " seconds, not " +
+                        args[0]);
     // The small allowance keeps 2 s of 1/60 s frames at 120 frames despite rounding.
     driver.runFrames(static_cast<long long>(std::ceil(seconds / driver.frameLength() - 1e-9)));
   });
@@ -45,7 +57,8 @@ void registerSessionCommands(CommandTable& table) {
   table.addAction("frame-length SECONDS", [](Driver& driver, const Args& args) {
     args.require(1);
     const double seconds = args.number(0);
-    if (!(seconds > 0) || std::isinf(seconds)) args.usageError();
+    if (!(seconds >= kMinFrameLength && seconds <= kMaxFrameLength))
+      throw ScriptError("frame-length takes 0.0001 to 1 seconds, not " + args[0]);
     driver.setFrameLength(seconds);
   });
 

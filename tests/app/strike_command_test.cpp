@@ -58,12 +58,13 @@ TEST_F(StrikeCommandTest, OnlyHeadlessRunsAreAvailable) {
   }
   struct Case {
     std::vector<std::string> args;
-    const char* message;
+    std::string message;
   };
   const Case cases[] = {
       {{"--headless", "--fullscreen"}, "unknown option --fullscreen"},
       {{"--headless", "--script"}, "--script needs a value"},
       {{"--headless", "--script", "/no/such.strike"}, "cannot read the script /no/such.strike"},
+      {{"--headless", "--script", dir_.string()}, "the script " + dir_.string() + " is a folder"},
   };
   for (const auto& c : cases) {
     const Ran ran = strike(c.args);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -254,9 +255,21 @@ TEST(Driver, BadLinesStopTheRunWithTheirLineNumber) {
       {"load Nowhere", "no scene named \"Nowhere\""},
       {"frames", "usage: frames N"},
       {"frames ten", "\"ten\" is not a whole number"},
-      {"frames -1", "usage: frames N"},
+      {"frames -1", "frames takes 0 to 10000000, not -1"},
+      {"frames 10000001", "frames takes 0 to 10000000, not 10000001"},
+      {"frames 9223372036854775807", "frames takes 0 to 10000000"},
+      {"wait 86401", "wait takes 0 to 86400 seconds, not 86401"},
+      {"wait 1e300", "wait takes 0 to 86400 seconds"},
+      {"wait -0.5", "wait takes 0 to 86400 seconds"},
+      {"kit autoplay 86401", "kit autoplay takes up to 86400 seconds, not 86401"},
+      {"kit autoplay 0", "kit autoplay takes up to 86400 seconds"},
+      {"frame-length 0.00009", "frame-length takes 0.0001 to 1 seconds, not 0.00009"},
+      {"frame-length 1.5", "frame-length takes 0.0001 to 1 seconds"},
+      {"clock add 3155760001", "clock add takes -3155760000 to 3155760000 seconds"},
+      {"clock add -3155760001", "clock add takes -3155760000 to 3155760000 seconds"},
+      {"clock add 9223372036854775807", "clock add takes"},
       {"wait soon", "is not a number"},
-      {"frame-length 0", "usage: frame-length SECONDS"},
+      {"frame-length 0", "frame-length takes 0.0001 to 1 seconds, not 0"},
       {"scene now", "usage: scene"},
       {"echo \"open", "unterminated quote"},
       {"locale xx-YY", "unknown locale \"xx-YY\""},
@@ -278,6 +291,62 @@ TEST(Driver, BadLinesStopTheRunWithTheirLineNumber) {
     EXPECT_EQ(played.err.rfind("test.strike:4: ", 0), 0u) << c.line << " -> " << played.err;
     EXPECT_NE(played.err.find(c.message), std::string::npos) << c.line << " -> " << played.err;
   }
+}
+
+// The edges of each range are still accepted.
+TEST(Driver, ValuesAtTheEdgesOfTheirRangesRun) {
+  EXPECT_EQ(outputOf("load DialTest\n"
+                     "clock set 2026-03-01T12:00:00\n"
+                     "clock add 3155760000\n"
+                     "clock add -3155760000\n"
+                     "frames 0\n"
+                     "wait 0\n"
+                     "frame-length 1\n"
+                     "wait 3\n"
+                     "frame-length 0.0001\n"
+                     "frames 2\n"
+                     "echo done\n"),
+            "done\n");
+}
+
+// A stream buffer that keeps what had been written at each flush.
+class FlushRecorder : public std::stringbuf {
+ public:
+  std::vector<std::string> flushed;
+
+ protected:
+  int sync() override {
+    flushed.push_back(str());
+    return 0;
+  }
+};
+
+TEST(Driver, EveryAnswerIsFlushedAsItIsWritten) {
+  FlushRecorder recorder;
+  std::ostream out(&recorder);
+  std::ostringstream err;
+  app::driver::Driver driver({}, out, err);
+  std::istringstream script("echo one\nframes 1\necho two\n");
+  EXPECT_EQ(driver.run(script, "test.strike"), 0) << err.str();
+  ASSERT_GE(recorder.flushed.size(), 2u);
+  EXPECT_EQ(recorder.flushed[0], "one\n");
+  EXPECT_EQ(recorder.flushed[1], "one\ntwo\n");
+}
+
+// Input that is not a script of lines stops the run at the line it could not read.
+TEST(Driver, ARunawayLineOrAnUnreadableInputStopsTheRun) {
+  const std::string longLine = "echo " + std::string(1 << 20, 'x') + "\n";
+  Played played = play("echo first\n" + longLine + "echo never\n");
+  EXPECT_EQ(played.exitCode, 2);
+  EXPECT_EQ(played.out, "first\n");
+  EXPECT_NE(played.err.find("test.strike:2: the line is longer than 1 MiB"), std::string::npos)
+      << played.err.substr(0, 200);
+
+  // Just under the bound is still a line.
+  const std::string fits = "echo " + std::string((1 << 20) - 5, 'y');
+  played = play(fits + "\n");
+  EXPECT_EQ(played.exitCode, 0) << played.err.substr(0, 200);
+  EXPECT_EQ(played.out.size(), (1u << 20) - 4);
 }
 
 class DriverProfileTest : public ::testing::Test {
