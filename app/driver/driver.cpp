@@ -24,6 +24,23 @@ std::string oneLine(std::string text) {
   return text;
 }
 
+// What the player is told when the profile cannot be played and saved as usual; nothing when it can.
+std::string profileNotice(eng::PrefAccess access, const std::filesystem::path& file) {
+  switch (access) {
+    case eng::PrefAccess::NewerVersion:
+      return "this profile was written by a newer version of the game; it is left untouched and "
+             "nothing of this game will be saved";
+    case eng::PrefAccess::ReadOnly:
+      return "the profile " + file.string() +
+             " is on a folder or medium that cannot be written; play goes on with its progress "
+             "and nothing will be saved";
+    case eng::PrefAccess::Busy:
+      return "another copy of the game has the profile " + file.string() +
+             "; close it and start again";
+    default: return {};
+  }
+}
+
 long wordCount(const std::string& name) {
   return 1 + std::count(name.begin(), name.end(), ' ');
 }
@@ -36,6 +53,13 @@ Driver::Driver(const DriverSetup& setup, std::ostream& out, std::ostream& err)
   host_ = host.get();
   engine_ = std::make_unique<eng::Engine>(
       eng::EngineConfig{openStore(setup, storeLog_), std::move(host)});
+  if (setup.profile) {
+    if (std::string notice = profileNotice(engine_->prefs().access(), *setup.profile);
+        !notice.empty()) {
+      storeLog_.write(notice);
+    }
+    profileBusy_ = engine_->prefs().access() == eng::PrefAccess::Busy;
+  }
   for (const auto& line : storeLog_.all()) engine_->log().write(line);
   storeLog_.setEcho([this](const std::string& line) { engine_->log().write(line); });
   if (setup.profile) engine_->analytics().setFile(setup.profile->parent_path() / "events.log");
@@ -58,6 +82,11 @@ void Driver::runFrames(long long count) {
 
 int Driver::run(std::istream& script, std::string_view scriptName) {
   failedExpects_ = 0;
+  // Playing on would lose everything: nothing of this run could be saved.
+  if (profileBusy_) {
+    err_ << "strike: " << storeLog_.all().back() << "\n";
+    return kRunBadLine;
+  }
   int result = kRunPassed;
   ScriptReader reader(script);
   for (int number = 1;; ++number) {

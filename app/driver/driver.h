@@ -41,7 +41,8 @@ class Driver {
   Driver& operator=(const Driver&) = delete;
 
   // Plays the script to its end, or to its first bad line, then commits the profile. Messages on
-  // the error stream start with "scriptName:LINE:".
+  // the error stream start with "scriptName:LINE:". A profile that another copy of the game holds
+  // (still after a few seconds' wait) is not played at all: the run ends with kRunBadLine.
   int run(std::istream& script, std::string_view scriptName);
 
   // --- for commands ---------------------------------------------------------------------------
@@ -69,6 +70,7 @@ class Driver {
   eng::RecordingHost* host_ = nullptr;  // owned by the engine
   std::unique_ptr<eng::Engine> engine_;
   bool launched_ = false;
+  bool profileBusy_ = false;
   double frameLength_ = 1.0 / 60;
   eng::Vec2 windowSize_;
   int failedExpects_ = 0;

@@ -24,6 +24,14 @@ class MemoryPrefStore : public PrefStore {
   using Value = std::variant<int32_t, std::string>;
   using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
 
+  explicit MemoryPrefStore(PrefAccess access = PrefAccess::Memory) : access_(access) {}
+
+  PrefAccess access() const override { return access_; }
+  // Puts a value read from a file, which is not a change.
+  void loadValue(std::string key, Value value) {
+    values_.insert_or_assign(std::move(key), std::move(value));
+  }
+
   int32_t getInt(std::string_view key, int32_t fallback) const override;
   std::string getString(std::string_view key, std::string_view fallback) const override;
   void setInt(std::string_view key, int32_t value) override;
@@ -38,13 +46,11 @@ class MemoryPrefStore : public PrefStore {
   const Value* find(std::string_view key) const;
   const KeySet& changedKeys() const { return changed_; }
   void forgetChanges() { changed_.clear(); }
-  // Puts a value read from the file, which is not a change.
-  void loadValue(std::string key, Value value) {
-    values_.insert_or_assign(std::move(key), std::move(value));
-  }
 
  private:
   void markChanged(std::string_view key);
+
+  PrefAccess access_;
 
   std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
   KeySet changed_;

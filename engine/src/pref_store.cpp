@@ -6,9 +6,7 @@
 namespace eng {
 
 std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, Log& log) {
-  if (auto store = SqlitePrefStore::open(file, log)) return store;
-  // The reason is logged already; the game still runs, it just cannot save preferences.
-  return inMemory();
+  return SqlitePrefStore::open(file, log);
 }
 
 std::unique_ptr<PrefStore> PrefStore::inMemory() {

@@ -1,5 +1,7 @@
 #include "sqlite_pref_store.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
@@ -7,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/log.h"
 
@@ -15,30 +18,50 @@ namespace eng {
 namespace fs = std::filesystem;
 
 struct SqlitePrefStore::OpenProblem {
-  // True when the file itself is not a store (it is moved aside); false when it could not be used
-  // right now (locked by another copy of the game, unreadable): then it is left alone.
-  bool fileIsInvalid = false;
+  enum Kind {
+    Invalid,       // the file is not a store: it is moved aside
+    Busy,          // another program holds it: left alone
+    NewerVersion,  // written by a newer program: read only, left alone
+    ReadOnly,      // it cannot be written: read only
+    Unusable,      // it cannot be used right now (unreadable): left alone
+  };
+  Kind kind = Unusable;
   std::string reason;
 };
 
 namespace {
 
-constexpr std::string_view kSchemaVersion = "1";
+using Problem = SqlitePrefStore::OpenProblem;
+
+constexpr int kSchemaVersion = 1;
 // A file holding anything but exactly this table (and this schema version) is not ours.
 constexpr std::string_view kCreateTable =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL, "
     "CHECK (typeof(value) = 'text' OR "
     "(typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647))) "
     "STRICT, WITHOUT ROWID";
+// A row the store can hold: the same rule as the table's, which tools that switch the table's
+// checks off can break.
+constexpr std::string_view kReadableRow =
+    "(typeof(value) = 'text' OR "
+    "(typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647))";
+// Long enough for another copy of the game that is just closing to let go of the file.
+constexpr int kBusyTimeoutMs = 3000;
 
-bool meansDamagedFile(int rc) {
-  const int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+Problem problemFrom(int rc, std::string reason) {
+  switch (rc & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return {Problem::Invalid, std::move(reason)};
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return {Problem::Busy, std::move(reason)};
+    case SQLITE_READONLY: return {Problem::ReadOnly, std::move(reason)};
+    default: return {Problem::Unusable, std::move(reason)};
+  }
 }
 
-int prepare(sqlite3* db, const char* sql, SqliteStatement& out) {
+int prepare(sqlite3* db, const std::string& sql, SqliteStatement& out) {
   sqlite3_stmt* raw = nullptr;
-  const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+  const int rc = sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
   out.reset(raw);
   return rc;
 }
@@ -47,15 +70,6 @@ std::string columnString(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
   return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
               : std::string();
-}
-
-// The table's CHECK, which the open-time quick_check verifies, allows only text and 32-bit
-// integers.
-MemoryPrefStore::Value columnValue(sqlite3_stmt* statement, int column) {
-  if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
-    return static_cast<int32_t>(sqlite3_column_int64(statement, column));
-  }
-  return columnString(statement, column);
 }
 
 // The first column of the first row of a fixed query, as text; empty when there is no row.
@@ -67,6 +81,13 @@ int queryText(sqlite3* db, const char* sql, std::string& out) {
   return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Runs SQL with no result; empty on success, otherwise SQLite's reason.
+std::string execute(sqlite3* db, const std::string& sql) {
+  return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK
+             ? std::string()
+             : std::string(sqlite3_errmsg(db));
+}
+
 std::string timestampForFileName() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -76,12 +97,19 @@ std::string timestampForFileName() {
   return text;
 }
 
+// A name beside the file that nothing holds yet: FILE.TAG-YYYYMMDD-HHMMSS, with -2, -3... after
+// it when that is taken.
+fs::path freeNameBeside(const fs::path& file, std::string_view tag, std::error_code& error) {
+  const std::string stem = file.string() + "." + std::string(tag) + "-" + timestampForFileName();
+  fs::path target = stem;
+  for (int n = 2; fs::exists(target, error); ++n) target = stem + "-" + std::to_string(n);
+  return target;
+}
+
 // Renames the file to a free timestamped name beside it, together with the journal files SQLite
 // keeps next to it: those belong to the damaged file and must not be replayed into the fresh one.
 std::optional<fs::path> moveAside(const fs::path& file, std::error_code& error) {
-  const std::string stem = file.string() + ".corrupt-" + timestampForFileName();
-  fs::path target = stem;
-  for (int n = 2; fs::exists(target, error); ++n) target = stem + "-" + std::to_string(n);
+  const fs::path target = freeNameBeside(file, "corrupt", error);
   for (const char* suffix : {"-wal", "-shm"}) {
     const fs::path companion = file.string() + suffix;
     if (fs::exists(companion, error)) fs::rename(companion, target.string() + suffix, error);
@@ -92,77 +120,262 @@ std::optional<fs::path> moveAside(const fs::path& file, std::error_code& error) 
   return target;
 }
 
-// Checks the file holds our table and nothing else. A brand-new (empty) file passes with isNew.
-std::optional<SqlitePrefStore::OpenProblem> checkLayout(sqlite3* db, bool& isNew) {
-  using Problem = SqlitePrefStore::OpenProblem;
-  std::string health, version, objectCount, table;
+// Whether this program may write the file and create its journal beside it. A read-only medium
+// says no to everyone; a folder or file without write permission to all but the superuser.
+bool canWrite(const fs::path& file) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  std::error_code error;
+  if (::access(folder.c_str(), W_OK) != 0) return false;
+  return !fs::exists(file, error) || ::access(file.c_str(), W_OK) == 0;
+}
+
+// Each line of SQLite's quick_check report about a row that breaks the table's rule, rather than
+// about the file's structure. Such a file is sound; only those rows cannot be read.
+bool reportsOnlyUnreadableRows(const std::string& report) {
+  size_t from = 0;
+  while (from < report.size()) {
+    size_t end = report.find('\n', from);
+    if (end == std::string::npos) end = report.size();
+    const std::string_view line = std::string_view(report).substr(from, end - from);
+    const bool aboutARow = line.starts_with("CHECK constraint failed in prefs") ||
+                           line.starts_with("NULL value in prefs.") ||
+                           (line.starts_with("non-") && line.find(" value in prefs.") !=
+                                                            std::string_view::npos);
+    if (!aboutARow) return false;
+    from = end + 1;
+  }
+  return true;
+}
+
+struct Layout {
+  bool isNew = false;
+  int version = 0;
+};
+
+// Checks the file holds our table and nothing else. A file with a newer version is only read for
+// its version: what a newer program keeps is its own business.
+std::optional<Problem> checkLayout(sqlite3* db, Layout& layout) {
+  std::string version;
+  if (const int rc = queryText(db, "PRAGMA user_version", version); rc != SQLITE_OK) {
+    return problemFrom(rc, sqlite3_errmsg(db));
+  }
+  layout.version = std::stoi(version);
+  if (layout.version > kSchemaVersion) {
+    return Problem{Problem::NewerVersion, "schema version " + version + ", this program reads " +
+                                              std::to_string(kSchemaVersion)};
+  }
+  std::string health, objectCount, table;
   for (const auto& [sql, out] :
-       {std::pair{"PRAGMA quick_check", &health}, std::pair{"PRAGMA user_version", &version},
+       {std::pair{"PRAGMA quick_check", &health},
         std::pair{"SELECT count(*) FROM sqlite_schema", &objectCount},
         std::pair{"SELECT sql FROM sqlite_schema WHERE name = 'prefs'", &table}}) {
     if (const int rc = queryText(db, sql, *out); rc != SQLITE_OK) {
-      return Problem{meansDamagedFile(rc), sqlite3_errmsg(db)};
+      return problemFrom(rc, sqlite3_errmsg(db));
     }
   }
-  if (health != "ok") {
+  layout.isNew = layout.version == 0 && objectCount == "0";
+  if (layout.isNew) return std::nullopt;
+  if (layout.version == 0) return Problem{Problem::Invalid, "it holds another program's tables"};
+  if (table != kCreateTable || objectCount != "1") {
+    return Problem{Problem::Invalid, "unexpected tables"};
+  }
+  if (health != "ok" && !reportsOnlyUnreadableRows(health)) {
     // Its report spans lines; the log wants one.
     std::replace(health.begin(), health.end(), '\n', ' ');
-    return Problem{true, "damaged: " + health};
+    return Problem{Problem::Invalid, "damaged: " + health};
   }
-  isNew = version == "0" && objectCount == "0";
-  if (isNew) return std::nullopt;
-  if (version == "0") return Problem{true, "it holds another program's tables"};
-  if (version != kSchemaVersion) {
-    return Problem{
-        true, "schema version " + version + ", this game reads " + std::string(kSchemaVersion)};
-  }
-  if (table != kCreateTable || objectCount != "1") return Problem{true, "unexpected tables"};
   return std::nullopt;
+}
+
+bool hasPrefsTable(sqlite3* db) {
+  std::string count;
+  return queryText(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", count) ==
+             SQLITE_OK &&
+         count == "1";
+}
+
+struct LeftOut {
+  std::string key;
+  std::string why;
+};
+
+std::string whyUnreadable(sqlite3_stmt* row) {
+  switch (sqlite3_column_type(row, 1)) {
+    case SQLITE_INTEGER: return "an integer beyond 32 bits";
+    case SQLITE_FLOAT: return "a real number where an integer or a text belongs";
+    case SQLITE_BLOB: return "a blob where an integer or a text belongs";
+    default: return "no value";
+  }
+}
+
+// Loads every row the store can hold; the others are listed in leftOut.
+int loadRows(sqlite3* db, MemoryPrefStore& store, std::vector<LeftOut>& leftOut) {
+  SqliteStatement select;
+  const std::string sql =
+      "SELECT key, value, " + std::string(kReadableRow) + " FROM prefs";
+  if (const int rc = prepare(db, sql, select); rc != SQLITE_OK) return rc;
+  int rc;
+  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    sqlite3_stmt* row = select.get();
+    if (sqlite3_column_int(row, 2) == 0) {
+      leftOut.push_back({columnString(row, 0), whyUnreadable(row)});
+    } else if (sqlite3_column_type(row, 1) == SQLITE_INTEGER) {
+      store.loadValue(columnString(row, 0), static_cast<int32_t>(sqlite3_column_int64(row, 1)));
+    } else {
+      store.loadValue(columnString(row, 0), columnString(row, 1));
+    }
+  }
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Writes a copy of the whole file, unreadable rows included, beside it; then takes those rows
+// out of the file in one transaction. Empty on success, otherwise why not.
+std::string setUnreadableRowsAside(sqlite3* db, const fs::path& file, fs::path& copy) {
+  std::error_code error;
+  copy = freeNameBeside(file, "unreadable-rows", error);
+  if (error) return error.message();
+  SqliteStatement vacuum;
+  if (prepare(db, "VACUUM INTO ?1", vacuum) != SQLITE_OK) return sqlite3_errmsg(db);
+  const std::string target = copy.string();
+  sqlite3_bind_text(vacuum.get(), 1, target.c_str(), -1, SQLITE_TRANSIENT);
+  if (sqlite3_step(vacuum.get()) != SQLITE_DONE) return sqlite3_errmsg(db);
+  return execute(db, "BEGIN IMMEDIATE; DELETE FROM prefs WHERE NOT " + std::string(kReadableRow) +
+                         "; COMMIT");
+}
+
+// Opened in exclusive locking mode, the connection holds the file from its first read until it
+// closes, so a second copy of the game cannot write the same profile; and it keeps the journal's
+// index in memory, which a read-only folder needs.
+SqliteDb openConnection(const fs::path& file, bool readOnly, int& rc) {
+  sqlite3* raw = nullptr;
+  const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+  SqliteDb db(raw);
+  if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+  return db;
+}
+
+void logLeftOut(Log& log, const fs::path& file, const std::vector<LeftOut>& leftOut,
+                const std::string& keptWhere) {
+  for (const LeftOut& row : leftOut) {
+    log.write("prefs: left out key \"" + row.key + "\" of " + file.string() + " (" + row.why +
+              "); " + keptWhere);
+  }
+}
+
+// The file as an SQLite address, so that it can carry the open's options.
+std::string fileUri(const fs::path& file, std::string_view options) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : fs::absolute(file).string()) {
+    if (c == '%' || c == '?' || c == '#' || c <= ' ' || c >= 0x7f) {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri + "?" + std::string(options);
+}
+
+// Loads a file read-only into the store; empty on success, otherwise why not.
+std::string readOnlyInto(const fs::path& file, std::string_view options, MemoryPrefStore& store,
+                         std::vector<LeftOut>& leftOut) {
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(fileUri(file, options).c_str(), &raw,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  SqliteDb db(raw);
+  if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+  Layout layout;
+  if (auto problem = checkLayout(raw, layout); problem && problem->kind != Problem::NewerVersion) {
+    return problem->reason;
+  }
+  // A newer program's tables may be anything; what cannot be read of them is simply not there.
+  if (layout.version > kSchemaVersion && !hasPrefsTable(raw)) return {};
+  rc = loadRows(raw, store, leftOut);
+  return rc == SQLITE_OK ? std::string() : std::string(sqlite3_errmsg(raw));
+}
+
+// Reads what it can of a file this program must not change, into a store that saves nothing.
+std::unique_ptr<PrefStore> readWithoutChanging(const fs::path& file, Log& log, PrefAccess access) {
+  // A journal-mode file wants its journal index beside it, which an unwritable folder may not
+  // hold; read as unchanging, it needs none (this program reads it once and lets go).
+  std::string reason;
+  for (std::string_view options : {"mode=ro", "mode=ro&immutable=1"}) {
+    auto store = std::make_unique<MemoryPrefStore>(access);
+    std::vector<LeftOut> leftOut;
+    reason = readOnlyInto(file, options, *store, leftOut);
+    if (reason.empty()) {
+      logLeftOut(log, file, leftOut, "it stays in the file, which is not changed");
+      return store;
+    }
+  }
+  log.write("prefs: could not read " + file.string() + " (" + reason +
+            "); it is left as it is and preferences start empty");
+  return std::make_unique<MemoryPrefStore>(access);
 }
 
 }  // namespace
 
-std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const fs::path& file, Log& log) {
+std::unique_ptr<PrefStore> SqlitePrefStore::open(const fs::path& file, Log& log) {
   const std::string where = file.string();
-  auto cannotUse = [&](const std::string& reason) {
+  auto inMemory = [&](PrefAccess access, const std::string& reason) {
     log.write("prefs: cannot use " + where + " (" + reason +
               "); preferences are kept in memory only and will not be saved");
-    return nullptr;
+    return std::make_unique<MemoryPrefStore>(access);
   };
   std::error_code error;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
-  if (error) return cannotUse("cannot create its folder: " + error.message());
+  if (error && !fs::is_directory(file.parent_path())) {
+    return inMemory(PrefAccess::Unusable, "cannot create its folder: " + error.message());
+  }
   if (fs::exists(file, error) && !fs::is_regular_file(file, error)) {
-    return cannotUse("not a regular file");
+    return inMemory(PrefAccess::Unusable, "not a regular file");
+  }
+  if (!canWrite(file)) {
+    if (!fs::exists(file, error)) return inMemory(PrefAccess::Unusable, "its folder is read-only");
+    return readWithoutChanging(file, log, PrefAccess::ReadOnly);
   }
 
   OpenProblem problem;
   if (auto store = tryOpen(file, log, problem)) return store;
-  if (!problem.fileIsInvalid) return cannotUse(problem.reason);
+  switch (problem.kind) {
+    case OpenProblem::Busy: return inMemory(PrefAccess::Busy, "another program holds it");
+    case OpenProblem::NewerVersion:
+      return readWithoutChanging(file, log, PrefAccess::NewerVersion);
+    case OpenProblem::ReadOnly: return readWithoutChanging(file, log, PrefAccess::ReadOnly);
+    case OpenProblem::Unusable: return inMemory(PrefAccess::Unusable, problem.reason);
+    case OpenProblem::Invalid: break;
+  }
   const std::optional<fs::path> movedTo = moveAside(file, error);
   if (!movedTo) {
-    return cannotUse("not a valid preference store (" + problem.reason +
-                     ") and moving it aside failed: " + error.message());
+    return inMemory(PrefAccess::Unusable, "not a valid preference store (" + problem.reason +
+                                              ") and moving it aside failed: " + error.message());
   }
   log.write("prefs: " + where + " is not a valid preference store (" + problem.reason +
             "); moved it to " + movedTo->string() + " and started with empty preferences");
   if (auto store = tryOpen(file, log, problem)) return store;
-  return cannotUse(problem.reason);
+  return inMemory(PrefAccess::Unusable, problem.reason);
 }
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::tryOpen(const fs::path& file, Log& log,
                                                           OpenProblem& problem) {
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  SqliteDb db(raw);
+  int rc;
+  SqliteDb db = openConnection(file, false, rc);
+  sqlite3* raw = db.get();
   auto failed = [&](int code, std::string reason) {
-    problem = {meansDamagedFile(code), std::move(reason)};
+    problem = problemFrom(code, std::move(reason));
     return nullptr;
   };
   if (rc != SQLITE_OK) return failed(rc, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+  if (sqlite3_db_readonly(raw, "main") == 1) return failed(SQLITE_READONLY, "opened read-only");
 
-  bool isNew = false;
-  if (auto layoutProblem = checkLayout(raw, isNew)) {
+  Layout layout;
+  if (auto layoutProblem = checkLayout(raw, layout)) {
     problem = std::move(*layoutProblem);
     return nullptr;
   }
@@ -171,31 +384,33 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::tryOpen(const fs::path& file, 
   // disk sync to every frame that changed something.
   rc = sqlite3_exec(raw, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
                     nullptr);
-  if (rc == SQLITE_OK && isNew) {
+  if (rc == SQLITE_OK && layout.isNew) {
     const std::string create = "BEGIN; " + std::string(kCreateTable) +
-                               "; PRAGMA user_version = " + std::string(kSchemaVersion) +
+                               "; PRAGMA user_version = " + std::to_string(kSchemaVersion) +
                                "; COMMIT";
     rc = sqlite3_exec(raw, create.c_str(), nullptr, nullptr, nullptr);
   }
   if (rc != SQLITE_OK) return failed(rc, sqlite3_errmsg(raw));
 
   Statements statements;
-  SqliteStatement select;
   for (const auto& [sql, out] :
        {std::pair{"BEGIN IMMEDIATE", &statements.begin}, std::pair{"COMMIT", &statements.commit},
         std::pair{"ROLLBACK", &statements.rollback},
         std::pair{"INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", &statements.upsert},
-        std::pair{"DELETE FROM prefs WHERE key = ?1", &statements.erase},
-        std::pair{"SELECT key, value FROM prefs", &select}}) {
+        std::pair{"DELETE FROM prefs WHERE key = ?1", &statements.erase}}) {
     if ((rc = prepare(raw, sql, *out)) != SQLITE_OK) return failed(rc, sqlite3_errmsg(raw));
   }
 
   std::unique_ptr<SqlitePrefStore> store(
       new SqlitePrefStore(file, log, std::move(db), std::move(statements)));
-  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-    store->loadValue(columnString(select.get(), 0), columnValue(select.get(), 1));
+  std::vector<LeftOut> leftOut;
+  if ((rc = loadRows(raw, *store, leftOut)) != SQLITE_OK) return failed(rc, sqlite3_errmsg(raw));
+  if (leftOut.empty()) return store;
+  fs::path copy;
+  if (std::string failure = setUnreadableRowsAside(raw, file, copy); !failure.empty()) {
+    return failed(SQLITE_CANTOPEN, "rows it cannot read, and setting them aside failed: " + failure);
   }
-  if (rc != SQLITE_DONE) return failed(rc, sqlite3_errmsg(raw));
+  logLeftOut(log, file, leftOut, "the row is kept in " + copy.string());
   return store;
 }
 

@@ -25,9 +25,9 @@ using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalizer>;
 
 class SqlitePrefStore final : public MemoryPrefStore {
  public:
-  // Null when the file cannot be used at all; the reason is already in the log. A file that is
-  // not a valid store is moved aside and replaced by an empty one.
-  static std::unique_ptr<SqlitePrefStore> open(const std::filesystem::path& file, Log& log);
+  // The store on the file when it can be written; otherwise a store in memory whose access()
+  // says why (read-only, newer, busy, unusable), holding what could be read. Reasons are logged.
+  static std::unique_ptr<PrefStore> open(const std::filesystem::path& file, Log& log);
 
   void commit() override;
 
@@ -39,12 +39,16 @@ class SqlitePrefStore final : public MemoryPrefStore {
     SqliteStatement begin, commit, rollback, upsert, erase;
   };
 
-  // Opens, checks and loads the file; null with the problem filled in when that fails.
+  // Opens, checks and loads the file for writing; null with the problem filled in when that fails.
   static std::unique_ptr<SqlitePrefStore> tryOpen(const std::filesystem::path& file, Log& log,
                                                   OpenProblem& problem);
 
   SqlitePrefStore(std::filesystem::path file, Log& log, SqliteDb db, Statements statements)
-      : file_(std::move(file)), log_(log), db_(std::move(db)), statements_(std::move(statements)) {}
+      : MemoryPrefStore(PrefAccess::Saved),
+        file_(std::move(file)),
+        log_(log),
+        db_(std::move(db)),
+        statements_(std::move(statements)) {}
 
   // Empty on success, otherwise SQLite's reason; the transaction is rolled back on failure.
   std::string writeChanges();

@@ -1,10 +1,12 @@
 #include "app/strike_command.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,6 +106,49 @@ TEST_F(StrikeCommandTest, AProfileFileKeepsTheRunsWritesAndHeadlessRunsWithoutOn
   EXPECT_EQ(again.out, "1200\nfalse\n");
   const Ran fresh = strike({"--headless"}, "pref has CASH\n");
   EXPECT_EQ(fresh.out, "false\n");
+}
+
+// A second copy of the game must not play a run that cannot be saved.
+TEST_F(StrikeCommandTest, AProfileHeldByAnotherCopyEndsTheRunWithExitCode2) {
+  const std::string profile = (dir_ / "profile.db").string();
+  eng::Log log;
+  auto first = eng::PrefStore::open(profile, log);
+  first->setInt("CASH", 5);
+  first->commit();
+  const Ran second = strike({"--headless", "--profile", profile}, "echo played\nset int CASH 1\n");
+  EXPECT_EQ(second.exitCode, 2);
+  EXPECT_EQ(second.out, "");
+  EXPECT_NE(second.err.find("strike: another copy of the game has the profile " + profile),
+            std::string::npos)
+      << second.err;
+  first.reset();
+  const Ran after = strike({"--headless", "--profile", profile}, "pref int CASH\n");
+  EXPECT_EQ(after.out, "5\n");
+}
+
+TEST_F(StrikeCommandTest, ANewerGamesProfileIsPlayedInMemoryAndLeftAsItWas) {
+  const fs::path profile = dir_ / "profile.db";
+  {
+    eng::Log log;
+    auto store = eng::PrefStore::open(profile, log);
+    store->setInt("CASH", 40);
+    store->commit();
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(profile.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version = 2", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  std::ifstream in(profile, std::ios::binary);
+  const std::string before{std::istreambuf_iterator<char>(in), {}};
+
+  const Ran ran = strike({"--headless", "--profile", profile.string()},
+                         "pref int CASH\nset int CASH 99\npref int CASH\nlog\n");
+  EXPECT_EQ(ran.exitCode, 0) << ran.err;
+  EXPECT_EQ(ran.out,
+            "40\n99\nthis profile was written by a newer version of the game; it is left "
+            "untouched and nothing of this game will be saved\n");
+  std::ifstream again(profile, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), before);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
@@ -286,8 +290,6 @@ TEST_F(PrefStoreTest, InvalidFilesAreMovedAsideAndReplacedByAnEmptyStore) {
          makeValidStore(f);
          writeBytes(f, std::string(4096, '\xab'), 4096);
        }},
-      {"newer schema version",
-       [this](const fs::path& f) { runSql(makeValidStore(f), "PRAGMA user_version = 2"); }},
       {"another program's database",
        [](const fs::path& f) { runSql(f, "CREATE TABLE players (id INTEGER, gold INTEGER)"); }},
       {"same version, other table layout",
@@ -297,12 +299,6 @@ TEST_F(PrefStoreTest, InvalidFilesAreMovedAsideAndReplacedByAnEmptyStore) {
        }},
       {"an extra table",
        [this](const fs::path& f) { runSql(makeValidStore(f), "CREATE TABLE cheats (code TEXT)"); }},
-      {"a value the game never writes",
-       [this](const fs::path& f) {
-         runSql(makeValidStore(f),
-                "PRAGMA ignore_check_constraints = ON; "
-                "INSERT INTO prefs VALUES ('huge', 5000000000)");
-       }},
   };
   for (const InvalidFileCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -354,15 +350,20 @@ TEST_F(PrefStoreTest, ASecondBadFileInTheSameSecondDoesNotOverwriteTheFirst) {
   EXPECT_EQ(contents, (std::vector<std::string>{"first bad file", "second bad file"}));
 }
 
-// The journal beside a damaged file belongs to it and goes with it, so none of it is replayed into
-// the new store. SQLite only leaves it behind while the damaged file is open elsewhere too.
-TEST_F(PrefStoreTest, TheJournalBesideABadFileMovesWithIt) {
+// The journal beside a damaged file belongs to it, so none of it is replayed into the new store.
+// A program killed while it had the file open leaves it behind.
+TEST_F(PrefStoreTest, TheJournalBesideABadFileIsNotReplayedIntoTheNewStore) {
   const fs::path file = makeValidStore(dir_ / "profile.db");
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "INSERT INTO prefs VALUES ('from journal', 1)", nullptr, nullptr,
-                         nullptr),
-            SQLITE_OK);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    sqlite3* killed = nullptr;
+    sqlite3_open(file.c_str(), &killed);
+    sqlite3_exec(killed, "INSERT INTO prefs VALUES ('from journal', 1)", nullptr, nullptr, nullptr);
+    _exit(0);  // without closing, as a kill would
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(fs::exists(dir_ / "profile.db-wal"));
   writeBytes(file, "not a database!!");
 
@@ -373,10 +374,11 @@ TEST_F(PrefStoreTest, TheJournalBesideABadFileMovesWithIt) {
     store->setInt("fresh", 1);
     store->commit();
   }
-  sqlite3_close(other);
+  // The index SQLite keeps beside the journal went with the file (the journal itself SQLite
+  // drops as stale once the file's header no longer asks for one).
   const std::vector<fs::path> moved = filesStartingWith(dir_, "profile.db.corrupt-");
   EXPECT_TRUE(std::any_of(moved.begin(), moved.end(),
-                          [](const fs::path& p) { return p.string().ends_with("-wal"); }));
+                          [](const fs::path& p) { return p.string().ends_with("-shm"); }));
   auto reopened = eng::PrefStore::open(file, log_);
   EXPECT_FALSE(reopened->has("from journal"));
   EXPECT_EQ(reopened->getInt("fresh"), 1);
@@ -401,55 +403,100 @@ TEST_F(PrefStoreTest, AnUnusablePathLeavesAWorkingStoreInMemory) {
   EXPECT_TRUE(fs::is_directory(dir_ / "a folder" / "profile.db"));
 }
 
-// Another copy of the game holding the file is no reason to throw the player's settings away.
-TEST_F(PrefStoreTest, AFileLockedByAnotherProgramIsLeftAlone) {
+// Another program holding the file is no reason to throw the player's settings away, nor to play
+// on a copy that cannot be saved: the store says it is busy and reads nothing.
+TEST_F(PrefStoreTest, AFileHeldByAnotherStoreOrProgramIsBusyAndLeftAlone) {
   const fs::path file = makeValidStore(dir_ / "profile.db");
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
-                         nullptr, nullptr),
-            SQLITE_OK);
-
-  {
-    auto store = eng::PrefStore::open(file, log_);
-    EXPECT_FALSE(store->has("gold"));
-    const std::vector<std::string> lines = log_.takeNew();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("cannot use " + file.string()), std::string::npos) << lines[0];
+  const std::string original = readBytes(file);
+  using Holder = std::function<std::function<void()>()>;  // takes the file, returns its release
+  const std::vector<std::pair<const char*, Holder>> holders = {
+      {"a second copy of the store",
+       [&] {
+         auto first = std::make_shared<std::unique_ptr<eng::PrefStore>>(
+             eng::PrefStore::open(file, log_));
+         EXPECT_EQ((*first)->access(), eng::PrefAccess::Saved);
+         return [first] { first->reset(); };
+       }},
+      {"another program's exclusive lock",
+       [&] {
+         sqlite3* other = nullptr;
+         EXPECT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+         EXPECT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
+                                nullptr, nullptr),
+                   SQLITE_OK);
+         return [other] {
+           sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+           sqlite3_close(other);
+         };
+       }},
+  };
+  for (const auto& [name, hold] : holders) {
+    SCOPED_TRACE(name);
+    log_.takeNew();
+    const std::function<void()> release = hold();
+    {
+      auto store = eng::PrefStore::open(file, log_);
+      EXPECT_EQ(store->access(), eng::PrefAccess::Busy);
+      EXPECT_FALSE(store->has("gold"));
+      store->setInt("gold", 1);
+      store->commit();
+      const std::vector<std::string> lines = log_.takeNew();
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_NE(lines[0].find("cannot use " + file.string() + " (another program holds it)"),
+                std::string::npos)
+          << lines[0];
+    }
+    release();
+    EXPECT_TRUE(filesStartingWith(dir_, "profile.db.corrupt-").empty());
+    auto after = eng::PrefStore::open(file, log_);
+    EXPECT_EQ(after->access(), eng::PrefAccess::Saved);
+    EXPECT_EQ(after->getInt("gold"), 5);
   }
-  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-
-  EXPECT_TRUE(filesStartingWith(dir_, "profile.db.corrupt-").empty());
-  EXPECT_EQ(eng::PrefStore::open(file, log_)->getInt("gold"), 5);
 }
+
+// The file size limit stands in for a full disk: writes beyond it fail as they would there.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  sighandler_t previousHandler_;
+};
 
 TEST_F(PrefStoreTest, AFailedCommitIsLoggedOnceAndRetriedWithNothingLost) {
   const fs::path file = makeValidStore(dir_ / "profile.db");
   auto store = eng::PrefStore::open(file, log_);
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    FileSizeLimit diskFull(1024);
 
-  // Nothing changed (writing the value a key holds is no change): the lock is never touched.
-  store->setInt("gold", 5);
-  store->commit();
-  EXPECT_TRUE(log_.takeNew().empty());
+    // Nothing changed (writing the value a key holds is no change): the file is never touched.
+    store->setInt("gold", 5);
+    store->commit();
+    EXPECT_TRUE(log_.takeNew().empty());
 
-  store->setInt("gold", 6);
-  store->remove("name");
+    store->setInt("gold", 6);
+    store->remove("name");
+    store->commit();
+    std::vector<std::string> lines = log_.takeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("could not save to " + file.string()), std::string::npos) << lines[0];
+    store->commit();  // still full: retried, not logged again
+    EXPECT_TRUE(log_.takeNew().empty());
+    EXPECT_EQ(store->getInt("gold"), 6);
+  }
   store->commit();
   std::vector<std::string> lines = log_.takeNew();
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("could not save to " + file.string()), std::string::npos) << lines[0];
-  store->commit();  // still locked: retried, not logged again
-  EXPECT_TRUE(log_.takeNew().empty());
-  EXPECT_EQ(store->getInt("gold"), 6);
-
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  store->commit();
-  lines = log_.takeNew();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("again after 2 failed commits"), std::string::npos) << lines[0];
 
@@ -457,6 +504,128 @@ TEST_F(PrefStoreTest, AFailedCommitIsLoggedOnceAndRetriedWithNothingLost) {
   auto reopened = eng::PrefStore::open(file, log_);
   EXPECT_EQ(reopened->getInt("gold"), 6);
   EXPECT_FALSE(reopened->has("name"));
+}
+
+// A row that breaks the table's rule (written by a tool that switched the rule off) costs the
+// player that row only: the rest is read, the row waits in a copy beside the file, the log names it.
+TEST_F(PrefStoreTest, UnreadableRowsAreLeftOutAndKeptInACopyBeside) {
+  const fs::path file = makeValidStore(dir_ / "profile.db");
+  runSql(file,
+         "PRAGMA ignore_check_constraints = ON; "
+         "INSERT INTO prefs VALUES ('huge', 5000000000), ('ratio', 0.5), ('picture', x'00ff')");
+  {
+    auto store = eng::PrefStore::open(file, log_);
+    EXPECT_EQ(store->access(), eng::PrefAccess::Saved);
+    EXPECT_EQ(store->getInt("gold"), 5);
+    EXPECT_EQ(store->getString("name"), "Ada");
+    for (const char* key : {"huge", "ratio", "picture"}) EXPECT_FALSE(store->has(key)) << key;
+    store->setInt("gold", 6);
+    store->commit();
+  }
+  const std::vector<fs::path> copies = filesStartingWith(dir_, "profile.db.unreadable-rows-");
+  ASSERT_EQ(copies.size(), 1u);
+  const std::vector<std::string> lines = log_.takeNew();
+  ASSERT_EQ(lines.size(), 3u);
+  const std::vector<std::pair<std::string, std::string>> wanted = {
+      {"huge", "an integer beyond 32 bits"},
+      {"picture", "a blob"},
+      {"ratio", "a real number"}};
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    EXPECT_NE(lines[i].find("left out key \"" + wanted[i].first + "\" of " + file.string() +
+                            " (" + wanted[i].second),
+              std::string::npos)
+        << lines[i];
+    EXPECT_NE(lines[i].find("kept in " + copies[0].string()), std::string::npos) << lines[i];
+  }
+  EXPECT_TRUE(filesStartingWith(dir_, "profile.db.corrupt-").empty());
+
+  // The copy holds every row as it was; the file holds the readable ones and opens clean.
+  sqlite3* copy = nullptr;
+  ASSERT_EQ(sqlite3_open(copies[0].c_str(), &copy), SQLITE_OK);
+  sqlite3_stmt* rows = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(copy, "SELECT group_concat(key || '=' || quote(value), ' ') FROM "
+                                     "(SELECT * FROM prefs ORDER BY key)",
+                               -1, &rows, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(rows), SQLITE_ROW);
+  EXPECT_EQ(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
+            std::string("gold=5 huge=5000000000 name='Ada' picture=X'00FF' ratio=0.5"));
+  sqlite3_finalize(rows);
+  sqlite3_close(copy);
+  auto reopened = eng::PrefStore::open(file, log_);
+  EXPECT_EQ(reopened->getInt("gold"), 6);
+  EXPECT_FALSE(reopened->has("huge"));
+  EXPECT_TRUE(log_.takeNew().empty());
+}
+
+// A newer game's profile is read for play but never changed: the next newer game finds it as it
+// left it.
+TEST_F(PrefStoreTest, ANewerVersionsFileIsReadButNeverChanged) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    bool readsGold;
+  };
+  const std::vector<Case> cases = {
+      {"our table, a higher version",
+       [this](const fs::path& f) { runSql(makeValidStore(f), "PRAGMA user_version = 2"); }, true},
+      {"tables of its own",
+       [](const fs::path& f) {
+         runSql(f, "CREATE TABLE settings (name TEXT, data BLOB); PRAGMA user_version = 7");
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir_ / c.name;
+    fs::create_directories(folder);
+    const fs::path file = folder / "profile.db";
+    c.make(file);
+    const std::string original = readBytes(file);
+    log_.takeNew();
+    {
+      auto store = eng::PrefStore::open(file, log_);
+      EXPECT_EQ(store->access(), eng::PrefAccess::NewerVersion);
+      EXPECT_EQ(store->getInt("gold"), c.readsGold ? 5 : 0);
+      store->setInt("gold", 9);
+      store->remove("name");
+      store->commit();
+      EXPECT_EQ(store->getInt("gold"), 9);  // play goes on in memory
+    }
+    EXPECT_TRUE(log_.takeNew().empty());
+    EXPECT_EQ(readBytes(file), original);
+    for (const auto& entry : fs::directory_iterator(folder))
+      EXPECT_EQ(entry.path(), file) << "left beside it";
+  }
+}
+
+// Run in a child process as a user who cannot write the folder: the superuser can write anywhere
+// on a writable medium, whatever the folder's permissions.
+TEST_F(PrefStoreTest, AFileInAFolderThatCannotBeWrittenIsReadAndNothingIsSaved) {
+  const fs::path folder = dir_ / "shelf";
+  fs::create_directories(folder);
+  const fs::path file = makeValidStore(folder / "profile.db");
+  const std::string original = readBytes(file);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        eng::Log log;
+        auto store = eng::PrefStore::open(file, log);
+        const bool readOnly = store->access() == eng::PrefAccess::ReadOnly;
+        const bool read = store->getInt("gold") == 5 && store->getString("name") == "Ada";
+        store->setInt("gold", 6);
+        store->commit();
+        for (const std::string& line : log.all()) fprintf(stderr, "log: %s\n", line.c_str());
+        fprintf(stderr, "read-only %d, read %d, lines %zu\n", readOnly, read, log.all().size());
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "read-only 1, read 1, lines 0");
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_EQ(readBytes(file), original);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 }  // namespace

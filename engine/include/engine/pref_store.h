@@ -14,18 +14,33 @@ namespace eng {
 
 class Log;
 
+// What became of the file a store was opened on.
+enum class PrefAccess {
+  Saved,         // read, and written at every commit
+  Memory,        // no file asked for
+  ReadOnly,      // read, but its folder or medium cannot be written: nothing is saved
+  NewerVersion,  // written by a newer program: read where it can be, never changed, nothing saved
+  Busy,          // another program holds the file: nothing read, nothing saved
+  Unusable,      // could not be used at all (the log says why): in memory only
+};
+
 class PrefStore {
  public:
-  // Opens or creates the store file. A file that is not a valid store (corrupt, another schema,
-  // not SQLite at all) is moved aside under a timestamped name, a log line says where it went,
-  // and an empty store takes its place. A missing folder is created. When the file cannot be used
-  // at all (locked, unwritable folder) that is logged and the store works in memory only.
+  // Opens or creates the store file, and holds it for as long as the store lives so that a second
+  // program cannot write it too; one that holds it already is waited for a few seconds.
+  // A row the store cannot read (a value of a kind it never writes) is left out: it stays in a
+  // copy written beside the file, and the log names its key. A file that is not a valid store at
+  // all (damaged, another program's tables, not SQLite) is moved aside under a timestamped name,
+  // a log line says where it went, and an empty store takes its place. A missing folder is
+  // created. access() says how the file could be used.
   // The log must outlive the store: failed commits are reported there too.
   static std::unique_ptr<PrefStore> open(const std::filesystem::path& file, Log& log);
   // A store that lives in memory only (tests, throwaway headless runs).
   static std::unique_ptr<PrefStore> inMemory();
 
   virtual ~PrefStore() = default;
+
+  virtual PrefAccess access() const = 0;
 
   // An absent key, or a key holding a string, reads as the default.
   virtual int32_t getInt(std::string_view key, int32_t fallback = 0) const = 0;

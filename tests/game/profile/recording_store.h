@@ -15,6 +15,7 @@ class RecordingStore : public eng::PrefStore {
   // Entries read "KEY=7" for integers, "KEY='text'" for strings, "-KEY" for deletes.
   std::vector<std::string> writes;
 
+  eng::PrefAccess access() const override { return inner_->access(); }
   int32_t getInt(std::string_view key, int32_t fallback = 0) const override {
     return inner_->getInt(key, fallback);
   }
