@@ -110,16 +110,21 @@ void Canvas::fill(const Path& path, const Paint& paint, const Affine& m, Blend b
   const int rowEnd = std::min(height_, static_cast<int>(std::ceil(bottom)));
   std::vector<float> coverage(static_cast<size_t>(width_));
   std::vector<Crossing> crossings;
-  size_t firstEdge = 0;
+  std::vector<const Edge*> active;  // the edges that reach into this pixel row
+  size_t nextEdge = 0;
   for (int y = rowBegin; y < rowEnd; ++y) {
-    std::fill(coverage.begin(), coverage.end(), 0.0f);
-    while (firstEdge < edges.size() && edges[firstEdge].y1 < static_cast<float>(y)) ++firstEdge;
+    const float rowTop = static_cast<float>(y), rowBottom = rowTop + 1;
+    std::erase_if(active, [&](const Edge* e) { return e->y1 <= rowTop; });
+    for (; nextEdge < edges.size() && edges[nextEdge].y0 < rowBottom; ++nextEdge)
+      if (edges[nextEdge].y1 > rowTop) active.push_back(&edges[nextEdge]);
+    // Only the stretch of the row that spans touched is cleared and composited.
+    float spanLeft = static_cast<float>(width_), spanRight = 0;
     for (int s = 0; s < kSubRows; ++s) {
-      const float sy = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) / kSubRows;
+      const float sy = rowTop + (static_cast<float>(s) + 0.5f) / kSubRows;
       crossings.clear();
-      for (size_t i = firstEdge; i < edges.size() && edges[i].y0 <= sy; ++i) {
-        const Edge& e = edges[i];
-        if (sy >= e.y1) continue;
+      for (const Edge* edge : active) {
+        const Edge& e = *edge;
+        if (sy < e.y0 || sy >= e.y1) continue;
         const float t = (sy - e.y0) / (e.y1 - e.y0);
         crossings.push_back({e.x0 + (e.x1 - e.x0) * t, e.winding});
       }
@@ -129,11 +134,17 @@ void Canvas::fill(const Path& path, const Paint& paint, const Affine& m, Blend b
       for (size_t i = 0; i < crossings.size(); ++i) {
         const int before = winding;
         winding += crossings[i].winding;
-        if (before != 0) addSpan(coverage, crossings[i - 1].x, crossings[i].x, 1.0f / kSubRows);
+        if (before == 0) continue;
+        addSpan(coverage, crossings[i - 1].x, crossings[i].x, 1.0f / kSubRows);
+        spanLeft = std::min(spanLeft, crossings[i - 1].x);
+        spanRight = std::max(spanRight, crossings[i].x);
       }
     }
-    for (int x = 0; x < width_; ++x) {
+    const int xBegin = std::max(0, static_cast<int>(std::floor(spanLeft)));
+    const int xEnd = std::min(width_, static_cast<int>(std::ceil(spanRight)) + 1);
+    for (int x = xBegin; x < xEnd; ++x) {
       const float cover = std::min(coverage[x], 1.0f);
+      coverage[x] = 0;
       if (cover <= 0) continue;
       float* px = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
       if (blend == Blend::Erase) {
