@@ -9,9 +9,12 @@ namespace scenes::menu {
 
 namespace {
 
-constexpr float kTileWidth = 180;
-constexpr float kTileSpacing = 200;
-constexpr float kFirstTileX = -2.5f * kTileSpacing - kTileWidth / 2;
+// Two rows of three tiles, within the middle 960 units.
+constexpr int kTilesPerRow = 3;
+constexpr float kTileWidth = 240;
+constexpr float kTileHeight = 220;
+constexpr float kTileSpacingX = 260;
+constexpr float kTileSpacingY = 240;
 
 std::string twoDigits(int day) {
   return (day < 10 ? "0" : "") + std::to_string(day);
@@ -32,7 +35,7 @@ void buildDailyRewardPanel(eng::Engine&, const MenuLayout& layout) {
   eng::Object* panel = layout.dailyRewardPanel.get();
   if (!panel) return;
   auto& manager = panel->add<::menu::DailyRewardManager>();
-  addLabel(*panel, "Title", "DAILY REWARD", {-300, -320, 600, 60}, 40);
+  addLabel(*panel, "Title", "DAILY REWARD", {0, -250, 500, 60}, 40);
 
   eng::ObjectRef controllerObject = *panel;
   eng::ObjectRef* received[] = {&manager.day01Received, &manager.day02Received,
@@ -43,26 +46,26 @@ void buildDailyRewardPanel(eng::Engine&, const MenuLayout& layout) {
                                &manager.day05ReceiveButton, &manager.day06ReceiveButton};
   for (int day = 1; day <= ::menu::kDailyRewardDays; ++day) {
     const std::string name = "Day" + twoDigits(day);
-    const float x = kFirstTileX + (day - 1) * kTileSpacing;
-    eng::Image& tile = addPicture(*panel, name, "daily_tile", {x, -150, kTileWidth, 300});
+    const float x = static_cast<float>((day - 1) % kTilesPerRow - 1) * kTileSpacingX;
+    const float y = static_cast<float>((day - 1) / kTilesPerRow) * kTileSpacingY - 40;
+    eng::Image& tile = addPicture(*panel, name, "daily_tile", {x, y, kTileWidth, kTileHeight});
     eng::Object& tileObject = tile.object();
-    addLabel(tileObject, "DayText", "DAY " + std::to_string(day), {0, 10, kTileWidth, 40});
-    addLabel(tileObject, "RewardText", rewardCaption(day), {0, 120, kTileWidth, 40});
+    addLabel(tileObject, "DayText", "DAY " + std::to_string(day), {0, -80, kTileWidth, 40});
+    addLabel(tileObject, "RewardText", rewardCaption(day), {0, -25, kTileWidth, 40});
 
     eng::Button& receive =
-        addButton(tileObject, name + "ReceiveButton", "CLAIM", {10, 230, kTileWidth - 20, 60},
+        addButton(tileObject, name + "ReceiveButton", "CLAIM", {0, 60, kTileWidth - 40, 72},
                   controllerObject, "DailyRewardManager", "_ReceiveDailyRewardButton");
     receive.object().setActive(false);
     *buttons[day - 1] = receive.object();
 
-    eng::Image& marker =
-        addPicture(tileObject, name + "Received", "received_tick", {0, 0, kTileWidth, 300});
+    eng::Image& marker = blocking(addPicture(tileObject, name + "Received", "received_tick",
+                                             {0, 0, kTileWidth, kTileHeight}));
     marker.object().setActive(false);
     *received[day - 1] = marker.object();
   }
 
-  addButton(*panel, "BackButton", "BACK", {-620, -340, 140, 60}, layout.menuController,
-            "MainMenuManager", "_BackToMainMenu");
+  addBackButton(*panel, layout.menuController, "MainMenuManager", "_BackToMainMenu");
 }
 
 }  // namespace scenes::menu

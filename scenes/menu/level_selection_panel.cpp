@@ -16,8 +16,9 @@ using campaign::LevelSelectionManager;
 constexpr const char* kController = "LevelSelectionManager";
 constexpr int kLevelsPerPage = 10;
 constexpr int kColumns = 5;
-constexpr float kButtonSize = 150;
-constexpr float kSpacing = 190;
+// Two rows of five within the middle 960 units, the page buttons beside them.
+constexpr float kButtonSize = 130;
+constexpr float kSpacing = 160;
 constexpr float kStarSize = 36;
 
 // A level button: its number, the lock over it and the three filled stars beneath.
@@ -37,7 +38,7 @@ eng::ObjectRef addLevelButton(eng::Object& page, eng::ObjectRef controller, int 
   for (int star = 1; star <= 3; ++star) {
     eng::Image& filled =
         addPicture(object, "StarFilled-" + std::to_string(star), "star_filled",
-                   {(star - 2) * kStarSize, kButtonSize / 2, kStarSize, kStarSize});
+                   {(star - 2) * kStarSize, kButtonSize / 2 - kStarSize / 2, kStarSize, kStarSize});
     filled.object().setActive(false);
   }
   return object;
@@ -46,8 +47,8 @@ eng::ObjectRef addLevelButton(eng::Object& page, eng::ObjectRef controller, int 
 eng::ObjectRef addPage(eng::Object& panel, const char* name, int firstLevel,
                        LevelSelectionManager& manager) {
   eng::Object& page = panel.engine().createObject(name, &panel);
-  place(page, {0, 20, 1000, 420});
-  page.add<eng::Image>();
+  place(page, {0, 20, 840, 320});
+  page.add<eng::Image>().raycastTarget = false;  // its level buttons take the taps
   for (int i = 0; i < kLevelsPerPage; ++i)
     manager.levels.push_back(addLevelButton(page, panel, firstLevel + i, i));
   return page;
@@ -55,7 +56,7 @@ eng::ObjectRef addPage(eng::Object& panel, const char* name, int firstLevel,
 
 // Drawn over its page until the star total reaches what the page needs.
 eng::ObjectRef addLockPanel(eng::Object& panel, const char* name, int starsNeeded) {
-  eng::Image& lock = addPicture(panel, name, "page_lock", {0, 20, 1000, 420});
+  eng::Image& lock = blocking(addPicture(panel, name, "page_lock", {0, 20, 840, 320}));
   addLabel(lock.object(), "Text", "COLLECT " + std::to_string(starsNeeded) + " STARS TO UNLOCK",
            {0, 0, 700, 60}, 36);
   lock.object().setActive(false);
@@ -71,9 +72,9 @@ void buildLevelSelectionPanel(eng::Engine&, const MenuLayout& layout) {
   manager.levelSelectionPanel = layout.levelSelectionPanel;
   manager.missionSelectionPanel = layout.missionSelectionPanel;
 
-  addLabel(*panel, "Title", "SELECT MISSION", {0, -280, 600, 70}, 48);
-  addPicture(*panel, "TotalStarsIcon", "star_filled", {420, -280, 50, 50});
-  manager.totalStarsText = addLabel(*panel, "TotalStarsText", "0", {500, -280, 100, 50}, 36);
+  addLabel(*panel, "Title", "SELECT MISSION", {0, -230, 600, 70}, 48);
+  addPicture(*panel, "TotalStarsIcon", "star_filled", {330, -230, 50, 50});
+  manager.totalStarsText = addLabel(*panel, "TotalStarsText", "0", {400, -230, 80, 50}, 36);
 
   manager.level1_10Panel = addPage(*panel, "Level1_10Panel", 1, manager);
   manager.level11_20Panel = addPage(*panel, "Level11_20Panel", 11, manager);
@@ -86,15 +87,14 @@ void buildLevelSelectionPanel(eng::Engine&, const MenuLayout& layout) {
       addLockPanel(*panel, "Level21_30LockPanel", LevelSelectionManager::kStarsForPageThree);
 
   manager.nextButton =
-      addButton(*panel, "NextButton", ">", {590, 20, 80, 120}, *panel, kController, "_NextButton")
+      addButton(*panel, "NextButton", ">", {440, 20, 72, 120}, *panel, kController, "_NextButton")
           .object();
-  manager.previousButton = addButton(*panel, "PreviousButton", "<", {-590, 20, 80, 120}, *panel,
+  manager.previousButton = addButton(*panel, "PreviousButton", "<", {-440, 20, 72, 120}, *panel,
                                      kController, "_PreviousButton")
                                .object();
   manager.previousButton->setActive(false);
 
-  addButton(*panel, "BackButton", "BACK", {-600, -320, 140, 60}, layout.menuController,
-            "MainMenuManager", "_BackToMainMenu");
+  addBackButton(*panel, layout.menuController, "MainMenuManager", "_BackToMainMenu");
 }
 
 }  // namespace scenes::menu

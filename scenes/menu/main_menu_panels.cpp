@@ -15,31 +15,44 @@ namespace scenes::menu {
 namespace {
 
 constexpr const char* kMenu = "MainMenuManager";
-constexpr eng::Rect kBackButton{-600, -320, 140, 60};
 
 ::menu::MainMenuManager& managerOf(const MenuLayout& layout) {
   return *layout.menuController->get<::menu::MainMenuManager>();
 }
 
-// Always on screen, above the panels: the three balances, each with a way into its shop.
-void buildBalanceBar(eng::Engine& engine, const MenuLayout& layout) {
-  eng::Object& bar = engine.createObject("BalanceBar", layout.canvas.get());
+// Always on screen, above the panels, in the top-right corner: the three balances, each with a
+// way into its shop. The top-left corner stays free for the panels' back buttons.
+void buildBalanceBar(const MenuLayout& layout) {
+  using Manager = ::menu::MainMenuManager;
+  struct Balance {
+    const char* label;
+    eng::ComponentRef<eng::Text> Manager::*text;
+    const char* plus;
+    const char* shopHandler;
+  };
+  constexpr Balance kBalances[] = {
+      {"CashText", &Manager::cashText, "CashPlusButton", "_CashShopButton"},
+      {"GoldText", &Manager::goldText, "GoldPlusButton", "_GoldShopButton"},
+      {"EnergyText", &Manager::energyText, "EnergyPlusButton", "_EnergyShopButton"},
+  };
+  constexpr float kBalanceWidth = 210;
+  eng::Object& bar = addGroup(*layout.canvas.get(), "BalanceBar");
   auto& manager = managerOf(layout);
-  manager.cashText = addLabel(bar, "CashText", "0", {-300, -330, 160, 40});
-  manager.goldText = addLabel(bar, "GoldText", "0", {0, -330, 160, 40});
-  manager.energyText = addLabel(bar, "EnergyText", "0", {300, -330, 160, 40});
-  addButton(bar, "CashPlusButton", "+", {-130, -330, 48, 48}, layout.menuController, kMenu,
-            "_CashShopButton");
-  addButton(bar, "GoldPlusButton", "+", {170, -330, 48, 48}, layout.menuController, kMenu,
-            "_GoldShopButton");
-  addButton(bar, "EnergyPlusButton", "+", {470, -330, 48, 48}, layout.menuController, kMenu,
-            "_EnergyShopButton");
+  float right = -14 - 2 * kBalanceWidth;  // the plus button's right edge, from the window's
+  for (const Balance& balance : kBalances) {
+    manager.*balance.text =
+        pin(addLabel(bar, balance.label, "0", {right - 72 - 64, 50, 120, 40}), kTopRight);
+    pin(addButton(bar, balance.plus, "+", {right - 36, 50, 72, 72}, layout.menuController, kMenu,
+                  balance.shopHandler),
+        kTopRight);
+    right += kBalanceWidth;
+  }
 }
 
 // The banner turns through the promoted games and opens the page of the one it shows.
 void addPromotionBanner(eng::Object& parent) {
   eng::Object& banner = parent.engine().createObject("IAPBanner", &parent);
-  place(banner, {440, 250, 360, 160});
+  place(banner, {250, 10, 400, 220});
   banner.add<eng::Image>();
   banner.add<eng::Button>().bind(banner, "IAP", "_IAPButton");
   auto& iap = banner.add<host::IAP>();
@@ -48,19 +61,33 @@ void addPromotionBanner(eng::Object& parent) {
   iap.ads = {"promo_desert_sniper", "promo_zombie_frontier", "promo_tank_assault"};
 }
 
+struct BottomButton {
+  const char* name;
+  const char* caption;
+  const char* handler;
+};
+
 void buildMainMenu(const MenuLayout& layout) {
   eng::Object& panel = *layout.mainMenuPanel.get();
   const eng::ObjectRef m = layout.menuController;
-  addLabel(panel, "Title", "STRIKE CAMPAIGN", {0, -220, 600, 80}, 56);
-  addButton(panel, "PlayButton", "PLAY", {0, -60, 320, 90}, m, kMenu, "_PlayButton");
-  addButton(panel, "WeaponShopButton", "WEAPONS", {0, 50, 320, 70}, m, kMenu, "_WeaponShopButton");
-  addButton(panel, "DailyBonusButton", "DAILY BONUS", {-400, 50, 240, 70}, m, kMenu,
+  // The main actions in a column on the left, the banner on the right, the rest along the bottom:
+  // all within the middle 960 units, so a 4:3 screen shows them too.
+  addLabel(panel, "Title", "STRIKE CAMPAIGN", {0, -220, 700, 80}, 56);
+  addButton(panel, "PlayButton", "PLAY", {-180, -100, 380, 100}, m, kMenu, "_PlayButton");
+  addButton(panel, "WeaponShopButton", "WEAPONS", {-180, 20, 380, 80}, m, kMenu,
+            "_WeaponShopButton");
+  addButton(panel, "DailyBonusButton", "DAILY BONUS", {-278, 120, 184, 80}, m, kMenu,
             "_DailyBonusButton");
-  addButton(panel, "SpinWheelButton", "SPIN", {400, 50, 240, 70}, m, kMenu, "_SpinWheelButton");
-  addButton(panel, "SettingButton", "SETTINGS", {-520, 280, 180, 60}, m, kMenu, "_SettingButton");
-  addButton(panel, "QuitButton", "QUIT", {-320, 280, 180, 60}, m, kMenu, "_QuitButton");
-  addButton(panel, "RateButton", "RATE", {-120, 280, 180, 60}, m, kMenu, "_RateButton");
-  addButton(panel, "MoreGameButton", "MORE GAMES", {80, 280, 180, 60}, m, kMenu, "MoreGame");
+  addButton(panel, "SpinWheelButton", "SPIN", {-82, 120, 184, 80}, m, kMenu, "_SpinWheelButton");
+  constexpr BottomButton kBottomRow[] = {{"SettingButton", "SETTINGS", "_SettingButton"},
+                                         {"QuitButton", "QUIT", "_QuitButton"},
+                                         {"RateButton", "RATE", "_RateButton"},
+                                         {"MoreGameButton", "MORE GAMES", "MoreGame"}};
+  float x = -330;
+  for (const BottomButton& b : kBottomRow) {
+    pin(addButton(panel, b.name, b.caption, {x, -56, 200, 72}, m, kMenu, b.handler), kBottom);
+    x += 220;
+  }
   addPromotionBanner(panel);
 }
 
@@ -68,7 +95,7 @@ void buildFirstTime(const MenuLayout& layout) {
   eng::Object& panel = *layout.firstTimePanel.get();
   addLabel(panel, "Welcome", "Welcome, soldier! Your starting kit is ready.", {0, -120, 800, 60});
   addLabel(panel, "Reward", "200 cash  20 gold  80 energy  5 grenades  5 health kits",
-           {0, -20, 900, 50});
+           {0, -20, 880, 50});
   addButton(panel, "CollectButton", "COLLECT", {0, 140, 280, 80}, layout.menuController, kMenu,
             "_CollectFirstTimeRewardButton");
 }
@@ -76,15 +103,15 @@ void buildFirstTime(const MenuLayout& layout) {
 // The login panel: QQ and WeChat; after a confirmed login it gives way to the logged-in badge.
 void addLoginPanel(eng::Object& settings) {
   eng::Object& loggedIn =
-      addLabel(settings, "LoggedInBadge", "Logged in", {400, 200, 300, 50}).object();
+      addLabel(settings, "LoggedInBadge", "Logged in", {0, 230, 300, 50}).object();
   loggedIn.setActive(false);
 
   eng::Object& login = addGroup(settings, "LoginPanel");
   auto& denglu = login.add<host::Denglu>();
   denglu.Model = loggedIn;
   denglu.DLPanel = login;
-  addButton(login, "QQButton", "QQ LOGIN", {300, 200, 200, 60}, login, "Denglu", "Btnqq");
-  addButton(login, "WeChatButton", "WECHAT LOGIN", {520, 200, 200, 60}, login, "Denglu", "Btnwx");
+  addButton(login, "QQButton", "QQ LOGIN", {-130, 230, 240, 72}, login, "Denglu", "Btnqq");
+  addButton(login, "WeChatButton", "WECHAT LOGIN", {130, 230, 240, 72}, login, "Denglu", "Btnwx");
 }
 
 // The music and sound buttons each carry their "off" marker as a child.
@@ -92,7 +119,7 @@ void buildSettings(const MenuLayout& layout) {
   eng::Object& panel = *layout.settingPanel.get();
   const eng::ObjectRef m = layout.menuController;
   auto& manager = managerOf(layout);
-  addLabel(panel, "Title", "SETTINGS", {0, -260, 400, 70}, 48);
+  addLabel(panel, "Title", "SETTINGS", {0, -240, 400, 70}, 48);
   eng::Button& music =
       addButton(panel, "MusicButton", "MUSIC", {-160, -120, 220, 80}, m, kMenu, "_MusicButton");
   manager.musicOFFButton =
@@ -102,14 +129,14 @@ void buildSettings(const MenuLayout& layout) {
   manager.soundOFFButton =
       addPicture(sound.object(), "SoundOFF", "off_marker", {0, 0, 80, 80}).object();
 
-  addButton(panel, "ShareButton", "SHARE", {-300, 20, 200, 60}, m, kMenu, "_ShareButton");
-  addButton(panel, "PrivacyButton", "PRIVACY", {-80, 20, 200, 60}, m, kMenu, "_PrivacyButton");
-  addButton(panel, "KeFuButton", "SUPPORT", {140, 20, 200, 60}, m, kMenu, "KeFu");
-  addButton(panel, "CleanDataButton", "CLEAR DATA", {360, 20, 200, 60}, m, kMenu,
+  addButton(panel, "ShareButton", "SHARE", {-330, 10, 200, 72}, m, kMenu, "_ShareButton");
+  addButton(panel, "PrivacyButton", "PRIVACY", {-110, 10, 200, 72}, m, kMenu, "_PrivacyButton");
+  addButton(panel, "KeFuButton", "SUPPORT", {110, 10, 200, 72}, m, kMenu, "KeFu");
+  addButton(panel, "CleanDataButton", "CLEAR DATA", {330, 10, 200, 72}, m, kMenu,
             "CleanPackageData");
-  addButton(panel, "UnlockAllButton", "UNLOCK ALL LEVELS", {0, 120, 320, 60}, m, kMenu,
+  addButton(panel, "UnlockAllButton", "UNLOCK ALL LEVELS", {0, 120, 340, 72}, m, kMenu,
             "_UnlockAllLevels");
-  addButton(panel, "BackButton", "BACK", kBackButton, m, kMenu, "_BackToMainMenu");
+  addBackButton(panel, m, kMenu, "_BackToMainMenu");
   addLoginPanel(panel);
 }
 
@@ -139,14 +166,14 @@ void addFreeRewardButton(eng::Object& panel, const MenuLayout& layout, const cha
 void buildShop(eng::ObjectRef shop, const MenuLayout& layout, const char* title,
                std::initializer_list<BundleButton> bundles, const char* backHandler) {
   eng::Object& panel = *shop.get();
-  addLabel(panel, "Title", title, {0, -260, 500, 70}, 48);
-  float x = -360;
+  addLabel(panel, "Title", title, {0, -240, 500, 70}, 48);
+  float x = -300.0f * static_cast<float>(bundles.size() - 1) / 2;
   for (const BundleButton& bundle : bundles) {
-    addButton(panel, bundle.name, bundle.caption, {x, 40, 300, 160}, layout.menuController, kMenu,
+    addButton(panel, bundle.name, bundle.caption, {x, 60, 280, 160}, layout.menuController, kMenu,
               bundle.handler);
-    x += 360;
+    x += 300;
   }
-  addButton(panel, "BackButton", "BACK", kBackButton, layout.menuController, kMenu, backHandler);
+  addBackButton(panel, layout.menuController, kMenu, backHandler);
 }
 
 void buildShops(const MenuLayout& layout) {
@@ -179,7 +206,7 @@ void buildMegaPack(const MenuLayout& layout) {
   addPicture(panel, "WeaponPicture", "weapon_MK16", {0, -20, 480, 200});
   addButton(panel, "GetButton", "GET IT", {0, 160, 280, 80}, layout.menuController, kMenu,
             "_MegaPack");
-  addButton(panel, "CloseButton", "X", {560, -300, 70, 70}, layout.menuController, kMenu,
+  addButton(panel, "CloseButton", "X", {400, -200, 72, 72}, layout.menuController, kMenu,
             "_CloseMegaPackPanel");
 }
 
@@ -209,7 +236,7 @@ void buildMainMenuPanels(eng::Engine& engine, const MenuLayout& layout) {
   buildShops(layout);
   buildMegaPack(layout);
   buildLoading(layout);
-  buildBalanceBar(engine, layout);
+  buildBalanceBar(layout);
 }
 
 }  // namespace scenes::menu

@@ -46,7 +46,20 @@ eng::Image& addPicture(eng::Object& parent, std::string name, std::string sprite
   place(object, rect);
   eng::Image& image = object.add<eng::Image>();
   image.sprite = std::move(sprite);
+  image.raycastTarget = false;
   return image;
+}
+
+eng::Image& blocking(eng::Image& picture) {
+  picture.raycastTarget = true;
+  return picture;
+}
+
+eng::Button& addBackButton(eng::Object& panel, eng::ObjectRef target, std::string type,
+                           std::string handler) {
+  return pin(addButton(panel, "BackButton", "BACK", {110, 52, 180, 72}, target, std::move(type),
+                       std::move(handler)),
+             kTopLeft);
 }
 
 eng::Button& addButton(eng::Object& parent, std::string name, std::string caption, eng::Rect rect,

@@ -12,6 +12,13 @@ namespace scenes::menu {
 // The typeface of every label.
 inline constexpr const char* kUiFont = "NotoSansCJK";
 
+// Anchor points of the parent's rectangle.
+inline constexpr eng::Vec2 kTopLeft{0, 0};
+inline constexpr eng::Vec2 kTop{0.5f, 0};
+inline constexpr eng::Vec2 kTopRight{1, 0};
+inline constexpr eng::Vec2 kBottom{0.5f, 1};
+inline constexpr eng::Vec2 kBottomRight{1, 1};
+
 // A canvas: the root of one interface tree, standing for the whole window.
 eng::Object& addCanvas(eng::Engine& engine, std::string name, int sortOrder = 0);
 // A full-screen panel child of parent: a background that takes the taps of what lies under it.
@@ -24,13 +31,20 @@ eng::Object& addGroup(eng::Object& parent, std::string name);
 // A label child of parent.
 eng::Text& addLabel(eng::Object& parent, std::string name, std::string text, eng::Rect rect,
                     int fontSize = 28);
-// A picture child of parent.
+// A picture child of parent. It is seen, not tapped: taps go through it to what is under it, as
+// they do for icons on a button (see blocking for a picture that covers what is under it).
 eng::Image& addPicture(eng::Object& parent, std::string name, std::string sprite, eng::Rect rect);
 // A button child of parent with a caption ("Text" child), calling handler of the component type
 // on target with the authored argument.
 eng::Button& addButton(eng::Object& parent, std::string name, std::string caption, eng::Rect rect,
                        eng::ObjectRef target, std::string type, std::string handler,
                        eng::Argument argument = {});
+
+// The way back from a panel, in its top-left corner on every window shape.
+eng::Button& addBackButton(eng::Object& panel, eng::ObjectRef target, std::string type,
+                           std::string handler);
+// A picture that covers what is drawn under it, so taps there reach nothing below.
+eng::Image& blocking(eng::Image& picture);
 
 // Moves an element's anchor point (its offset and size kept), e.g. {1, 1} for the bottom right.
 template <class Element>

@@ -23,15 +23,15 @@ constexpr const char* kController = "MissionSelectionManager";
 std::vector<eng::ObjectRef> addWeaponDisplays(eng::Object& panel, const std::string& slot,
                                               float x) {
   eng::Object& frame = panel.engine().createObject(slot + "Slot", &panel);
-  place(frame, {x, 40, 420, 220});
-  frame.add<eng::Image>();
-  addLabel(frame, "SlotText", slot == "Primary" ? "PRIMARY" : "SECONDARY", {0, -90, 300, 40});
+  place(frame, {x, 10, 390, 200});
+  frame.add<eng::Image>().raycastTarget = false;
+  addLabel(frame, "SlotText", slot == "Primary" ? "PRIMARY" : "SECONDARY", {0, -80, 300, 40});
   std::vector<eng::ObjectRef> displays;
   for (const profile::WeaponEntry& weapon : profile::allWeapons()) {
     const std::string name(weapon.name);
     eng::Image& display =
-        addPicture(frame, slot + "Weapon_" + name, "weapon_" + name, {0, 0, 380, 160});
-    addLabel(display.object(), "NameText", name, {0, 70, 300, 36});
+        addPicture(frame, slot + "Weapon_" + name, "weapon_" + name, {0, 10, 360, 150});
+    addLabel(display.object(), "NameText", name, {0, 60, 300, 36});
     display.object().setActive(false);
     displays.push_back(display.object());
   }
@@ -42,24 +42,25 @@ std::vector<eng::ObjectRef> addWeaponDisplays(eng::Object& panel, const std::str
 eng::ComponentRef<eng::Text> addSupply(eng::Object& panel, const char* name, const char* icon,
                                        const char* handler, int price, const char* currency,
                                        float x) {
-  addPicture(panel, std::string(name) + "Icon", icon, {x - 60, 230, 60, 60});
-  eng::Text& count = addLabel(panel, std::string(name) + "AmountText", "0", {x, 230, 80, 50});
+  addPicture(panel, std::string(name) + "Icon", icon, {x, 240, 50, 50});
+  eng::Text& count = addLabel(panel, std::string(name) + "AmountText", "0", {x + 50, 240, 50, 40});
   eng::Button& buy = addButton(panel, std::string("Buy") + name + "Button", "BUY",
-                               {x + 110, 230, 120, 60}, panel, kController, handler);
-  addLabel(buy.object(), "PriceText", std::to_string(price) + " " + currency, {0, 45, 160, 30}, 20);
+                               {x + 135, 240, 110, 64}, panel, kController, handler);
+  addLabel(buy.object(), "PriceText", std::to_string(price) + " " + currency, {0, 50, 140, 30}, 18);
   return count;
 }
 
 eng::ObjectRef addTrialOffer(eng::Object& panel, const char* name, const char* weapon) {
-  eng::Image& offer = addPicture(panel, name, "trial_offer", {0, 0, 1280, 720});
+  eng::Image& offer = blocking(addPicture(panel, name, "trial_offer", {}));
   eng::Object& object = offer.object();
+  object.get<eng::RectTransform>()->stretch();
   addLabel(object, "Title", std::string("FREE TRIAL: ") + weapon + ", FULLY UPGRADED",
            {0, -200, 900, 70}, 44);
   addLabel(object, "Text", "Take it into this mission on loan.", {0, -120, 800, 50});
   addPicture(object, "WeaponPicture", std::string("weapon_") + weapon, {0, 20, 480, 200});
   addButton(object, "FreeButton", "TRY IT FREE", {0, 200, 300, 80}, panel, kController,
             "_FreeButton");
-  addButton(object, "CloseButton", "X", {560, -300, 70, 70}, panel, kController, "_CloseButton");
+  addButton(object, "CloseButton", "X", {400, -200, 72, 72}, panel, kController, "_CloseButton");
   object.setActive(false);
   return object;
 }
@@ -76,39 +77,40 @@ void buildMissionSelectionPanel(eng::Engine&, const MenuLayout& layout) {
   manager.weaponUpgradePanel = layout.weaponUpgradePanel;
   manager.loadingPanel = layout.loadingPanel;
 
-  manager.missionNumberText = addLabel(*panel, "MissionNumberText", "", {0, -290, 400, 60}, 44);
-  manager.firstObjectiveText = addLabel(*panel, "FirstObjectiveText", "", {0, -230, 600, 40});
-  manager.secondObjectiveText = addLabel(*panel, "SecondObjectiveText", "", {0, -190, 600, 40});
-  manager.thirdObjectiveText = addLabel(*panel, "ThirdObjectiveText", "", {0, -150, 600, 40});
+  // Top to bottom: the mission and its objectives, the two weapon slots with the swap button
+  // between them and their upgrade buttons, then the supplies, the shop and the start button.
+  manager.missionNumberText = addLabel(*panel, "MissionNumberText", "", {0, -270, 400, 56}, 40);
+  manager.firstObjectiveText = addLabel(*panel, "FirstObjectiveText", "", {0, -215, 600, 36});
+  manager.secondObjectiveText = addLabel(*panel, "SecondObjectiveText", "", {0, -180, 600, 36});
+  manager.thirdObjectiveText = addLabel(*panel, "ThirdObjectiveText", "", {0, -145, 600, 36});
 
-  manager.primaryWeapons = addWeaponDisplays(*panel, "Primary", -280);
-  manager.secondaryWeapons = addWeaponDisplays(*panel, "Secondary", 280);
-  eng::Button& swap = addButton(*panel, "SwitchButton", "Primary", {0, 40, 120, 80}, *panel,
+  manager.primaryWeapons = addWeaponDisplays(*panel, "Primary", -250);
+  manager.secondaryWeapons = addWeaponDisplays(*panel, "Secondary", 250);
+  eng::Button& swap = addButton(*panel, "SwitchButton", "Primary", {0, 10, 100, 80}, *panel,
                                 kController, "_SwitchButton");
   manager.selectedWeaponText = swap.object().child("Text")->get<eng::Text>();
-  addButton(*panel, "UpgradePrimaryWeaponButton", "UPGRADE", {-280, 170, 200, 50}, *panel,
+  addButton(*panel, "UpgradePrimaryWeaponButton", "UPGRADE", {-250, 150, 220, 64}, *panel,
             kController, "_UpgradePrimaryWeaponButton");
-  addButton(*panel, "UpgradeSecondaryWeaponButton", "UPGRADE", {280, 170, 200, 50}, *panel,
+  addButton(*panel, "UpgradeSecondaryWeaponButton", "UPGRADE", {250, 150, 220, 64}, *panel,
             kController, "_UpgradeSecondaryWeaponButton");
 
   manager.grenadeAmountText = addSupply(*panel, "Grenade", "grenade", "_BuyGrenadeButton",
-                                        MissionSelectionManager::kGrenadePriceInCash, "CASH", -420);
+                                        MissionSelectionManager::kGrenadePriceInCash, "CASH", -450);
   manager.healthKitAmountText =
       addSupply(*panel, "HealthKit", "health_kit", "_BuyHealthKitButton",
-                MissionSelectionManager::kHealthKitPriceInGold, "GOLD", -80);
+                MissionSelectionManager::kHealthKitPriceInGold, "GOLD", -225);
 
-  eng::Button& shop = addButton(*panel, "WeaponShopButton", "WEAPON SHOP", {250, 230, 220, 60},
+  eng::Button& shop = addButton(*panel, "WeaponShopButton", "WEAPON SHOP", {100, 240, 180, 64},
                                 *panel, kController, "WeaponActcall");
   shop.bind(*panel, kController, "_WeaponShopButton");
-  addButton(*panel, "BackButton", "BACK", {-600, -320, 140, 60}, *panel, kController,
-            "_BackToLevelSelection");
-  eng::Button& start = addButton(*panel, "StartButton", "START", {520, 230, 220, 90}, *panel,
+  addBackButton(*panel, *panel, kController, "_BackToLevelSelection");
+  eng::Button& start = addButton(*panel, "StartButton", "START", {340, 240, 200, 96}, *panel,
                                  kController, "_StartButton");
   addLabel(start.object(), "PriceText",
-           std::to_string(MissionSelectionManager::kEnergyPerMission) + " ENERGY", {0, 60, 200, 30},
-           20);
+           std::to_string(MissionSelectionManager::kEnergyPerMission) + " ENERGY", {0, 30, 180, 28},
+           18);
 
-  eng::Image& energyAnim = addPicture(*panel, "EnergyAnim", "energy_spent", {520, 120, 200, 120});
+  eng::Image& energyAnim = addPicture(*panel, "EnergyAnim", "energy_spent", {340, 120, 200, 120});
   energyAnim.object().setActive(false);
   manager.energyAnim = energyAnim.object();
 

@@ -13,7 +13,10 @@ namespace {
 using ::menu::SpinWheelManager;
 
 constexpr const char* kController = "SpinWheelManager";
-constexpr float kWheelRadius = 260;
+constexpr float kWheelRadius = 230;
+constexpr float kWheelX = -170;  // the wheel on the left, its buttons on the right
+constexpr float kWheelY = 40;
+constexpr float kButtonsX = 300;
 
 // Prize kinds in segment order; every kind appears once.
 const std::vector<int> kSegmentKinds{3, 1, 5, 2, 7, 6, 8, 4};
@@ -33,7 +36,7 @@ std::string prizeCaption(int kind) {
 
 // Labelled with what a kind shown on this panel pays; both kinds of a panel pay the same.
 eng::ObjectRef addPrizePanel(eng::Object& rewardPanel, const char* name, int kind) {
-  eng::Image& picture = addPicture(rewardPanel, name, "prize_panel", {-200, -120, 400, 200});
+  eng::Image& picture = addPicture(rewardPanel, name, "prize_panel", {0, -60, 400, 200});
   addLabel(picture.object(), "PrizeText", prizeCaption(kind), {0, 70, 400, 60}, 36);
   picture.object().setActive(false);
   return picture.object();
@@ -46,7 +49,7 @@ void addSegments(eng::Object& wheel, const std::vector<int>& kinds) {
   for (size_t i = 0; i < kinds.size(); ++i) {
     eng::Object& segment = wheel.engine().createObject("Segment-" + std::to_string(i), &wheel);
     segment.transform().setLocalEulerAngles({0, 0, -step * static_cast<float>(i)});
-    eng::Text& label = addLabel(segment, "PrizeText", prizeCaption(kinds[i]), {-70, 0, 140, 40});
+    eng::Text& label = addLabel(segment, "PrizeText", prizeCaption(kinds[i]), {0, 0, 140, 40});
     label.object().transform().setLocalPosition({0, kWheelRadius * 0.7f, 0});
   }
 }
@@ -56,35 +59,35 @@ void addSegments(eng::Object& wheel, const std::vector<int>& kinds) {
 void buildSpinWheelPanel(eng::Engine& engine, const MenuLayout& layout) {
   eng::Object* panel = layout.spinWheelPanel.get();
   if (!panel) return;
-  addLabel(*panel, "Title", "SPIN WHEEL", {-300, -330, 600, 60}, 40);
+  addLabel(*panel, "Title", "SPIN WHEEL", {0, -290, 400, 60}, 40);
 
   eng::Object& wheel = engine.createObject("Wheel", panel);
-  place(wheel, {0, 0, 2 * kWheelRadius, 2 * kWheelRadius});
+  place(wheel, {kWheelX, kWheelY, 2 * kWheelRadius, 2 * kWheelRadius});
   wheel.add<eng::Image>();
   addSegments(wheel, kSegmentKinds);
   auto& manager = wheel.add<SpinWheelManager>();
   manager.prize = kSegmentKinds;
   manager.animationCurve = easeOut();
-  addPicture(*panel, "Pointer", "wheel_pointer", {-20, -kWheelRadius - 40, 40, 60});
+  addPicture(*panel, "Pointer", "wheel_pointer", {kWheelX, kWheelY - kWheelRadius - 10, 40, 60});
 
-  manager.timeText = addLabel(*panel, "TimeText", "00:00:00", {360, -60, 240, 50}, 32);
-  addButton(*panel, "FreeButton", "FREE SPIN", {360, 0, 240, 70}, wheel, kController,
+  manager.timeText = addLabel(*panel, "TimeText", "00:00:00", {kButtonsX, -60, 240, 50}, 32);
+  addButton(*panel, "FreeButton", "FREE SPIN", {kButtonsX, 10, 240, 80}, wheel, kController,
             "_FreeButton");
   addButton(*panel, "SpinButton",
             "SPIN FOR " + std::to_string(SpinWheelManager::kSpinPrice) + " GOLD",
-            {360, 100, 240, 70}, wheel, kController, "_SpinButton");
-  addButton(*panel, "BackButton", "BACK", {-620, -340, 140, 60}, layout.menuController,
-            "MainMenuManager", "_BackToMainMenu");
+            {kButtonsX, 110, 240, 80}, wheel, kController, "_SpinButton");
+  addBackButton(*panel, layout.menuController, "MainMenuManager", "_BackToMainMenu");
 
   // Over the wheel, hidden until a spin ends; one prize panel shows at a time.
-  eng::Image& reward = addPicture(*panel, "RewardPanel", "reward_panel", {-640, -360, 1280, 720});
+  eng::Image& reward = blocking(addPicture(*panel, "RewardPanel", "reward_panel", {}));
+  reward.object().get<eng::RectTransform>()->stretch();
   eng::Object& rewardPanel = reward.object();
   manager.rewardPanel = rewardPanel;
   manager.grenadePanel = addPrizePanel(rewardPanel, "GrenadePanel", 5);
   manager.cashPanel = addPrizePanel(rewardPanel, "CashPanel", 3);
   manager.goldPanel = addPrizePanel(rewardPanel, "GoldPanel", 2);
   manager.energyPanel = addPrizePanel(rewardPanel, "EnergyPanel", 1);
-  addButton(rewardPanel, "CollectButton", "COLLECT", {-120, 150, 240, 70}, wheel, kController,
+  addButton(rewardPanel, "CollectButton", "COLLECT", {0, 150, 240, 80}, wheel, kController,
             "_CollectButton");
   rewardPanel.setActive(false);
 }

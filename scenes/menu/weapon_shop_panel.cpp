@@ -20,8 +20,11 @@ using armory::WeaponShopManager;
 using profile::WeaponEntry;
 
 constexpr const char* kShop = "WeaponShopManager";
-constexpr float kCardWidth = 220;
-constexpr float kCardSpacing = 240;
+// Five cards side by side within the middle 960 units, so a 4:3 screen shows them all.
+constexpr float kCardWidth = 176;
+constexpr float kCardSpacing = 186;
+constexpr float kButtonWidth = kCardWidth - 16;
+constexpr float kButtonHeight = 64;
 
 // "1500 CASH", "120 GOLD": what the buy button charges.
 std::string priceCaption(const WeaponEntry& weapon) {
@@ -38,7 +41,7 @@ std::string packageCaption(const armory::WeaponPackage& package) {
 // The rewarded-video offer of a weapon, if it has one, placed inside its buy button.
 void addVideoOffer(eng::Object& buyButton, eng::ObjectRef shop, const WeaponEntry& weapon,
                    WeaponShopManager& manager) {
-  const eng::Rect below{0, 70, kCardWidth - 20, 50};
+  const eng::Rect below{0, kButtonHeight + 10, kButtonWidth, kButtonHeight};
   const std::string name(weapon.name);
   if (name == "MK16") {
     addButton(buyButton, "UnlockButton", "FREE: WATCH A VIDEO", below, shop, kShop,
@@ -59,39 +62,41 @@ void addWeaponCard(eng::Object& page, eng::ObjectRef shop, const WeaponEntry& we
   const bool assault = weapon.weaponClass == profile::WeaponClass::Assault;
   const std::string name(weapon.name);
   const float x = (static_cast<float>(weapon.classSlot) - 2) * kCardSpacing;
-  eng::Image& card = addPicture(page, name, "weapon_card", {x, 20, kCardWidth, 420});
+  // Top to bottom: picture, name, buy (with the video offer under it) or equip, upgrade.
+  eng::Image& card = addPicture(page, name, "weapon_card", {x, 100, kCardWidth, 400});
   eng::Object& cardObject = card.object();
-  addPicture(cardObject, "Picture", "weapon_" + name, {0, 0, kCardWidth, 120});
-  addLabel(cardObject, "Name", name, {0, 130, kCardWidth, 40});
+  addPicture(cardObject, "Picture", "weapon_" + name, {0, -150, kButtonWidth, 90});
+  addLabel(cardObject, "Name", name, {0, -85, kCardWidth, 36});
+  const eng::Rect slot{0, -30, kButtonWidth, kButtonHeight};
 
   if (!weapon.ownedFromStart) {
-    eng::Button& buy = addButton(cardObject, "BuyButton", priceCaption(weapon),
-                                 {10, 180, kCardWidth - 20, 60}, shop, kShop, "_BuyButton", name);
+    eng::Button& buy = addButton(cardObject, "BuyButton", priceCaption(weapon), slot, shop, kShop,
+                                 "_BuyButton", name);
     (assault ? manager.assualtBuyButton : manager.sniperBuyButton).push_back(buy.object());
     addVideoOffer(buy.object(), shop, weapon, manager);
   }
 
   // The starting weapon's equip button is always there; the others appear once owned.
-  eng::Button& equip = addButton(cardObject, "EquipButton", "EQUIP", {10, 180, kCardWidth - 20, 60},
-                                 shop, kShop, "_EquipButton", name);
+  eng::Button& equip =
+      addButton(cardObject, "EquipButton", "EQUIP", slot, shop, kShop, "_EquipButton", name);
   equip.object().setActive(weapon.ownedFromStart);
   (assault ? manager.assualtEquipButton : manager.sniperEquipButton).push_back(equip.object());
 
-  eng::Image& marker =
-      addPicture(cardObject, "EquippedMarker", "equipped_marker", {10, 180, kCardWidth - 20, 60});
-  addLabel(marker.object(), "Text", "EQUIPPED", {0, 0, kCardWidth - 20, 60}, 24);
+  // Over the equip button, which it leaves tappable: equipping the equipped weapon changes nothing.
+  eng::Image& marker = addPicture(cardObject, "EquippedMarker", "equipped_marker", slot);
+  addLabel(marker.object(), "Text", "EQUIPPED", {0, 0, kButtonWidth, kButtonHeight}, 24);
   marker.object().setActive(false);
   (assault ? manager.assualtEquippedButton : manager.sniperEquippedButton)
       .push_back(marker.object());
 
-  addButton(cardObject, "UpgradeButton", "UPGRADE", {10, 340, kCardWidth - 20, 60}, shop, kShop,
-            "_UpgradeButton", name);
+  addButton(cardObject, "UpgradeButton", "UPGRADE", {0, 150, kButtonWidth, kButtonHeight}, shop,
+            kShop, "_UpgradeButton", name);
 }
 
 eng::Object& addPage(eng::Object& panel, const char* name, bool shownFirst) {
   eng::Object& page = panel.engine().createObject(name, &panel);
   place(page, {0, 20, 1240, 440});
-  page.add<eng::Image>();
+  page.add<eng::Image>().raycastTarget = false;  // the cards' own buttons take the taps
   page.setActive(shownFirst);
   return page;
 }
@@ -99,20 +104,20 @@ eng::Object& addPage(eng::Object& panel, const char* name, bool shownFirst) {
 // A tab button with its highlight, shown while the tab is selected.
 eng::ObjectRef addTab(eng::Object& panel, const char* name, const char* caption, float x,
                       const char* handler, bool selected) {
-  eng::Button& tab = addButton(panel, name, caption, {x, -230, 260, 60}, panel, kShop, handler);
-  eng::Image& pressed = addPicture(tab.object(), "Pressed", "tab_pressed", {0, 0, 260, 60});
+  eng::Button& tab = addButton(panel, name, caption, {x, -210, 260, 64}, panel, kShop, handler);
+  eng::Image& pressed = addPicture(tab.object(), "Pressed", "tab_pressed", {0, 0, 260, 64});
   pressed.object().setActive(selected);
   return pressed.object();
 }
 
 void addPackage(eng::Object& page, const char* name, const char* title,
                 const armory::WeaponPackage& package, float x, const char* handler) {
-  eng::Image& card = addPicture(page, name, "package_card", {x, 20, 440, 400});
+  eng::Image& card = addPicture(page, name, "package_card", {x, 100, 420, 400});
   eng::Object& cardObject = card.object();
-  addLabel(cardObject, "Title", title, {0, 20, 440, 50}, 36);
-  addLabel(cardObject, "Contents", packageCaption(package), {0, 120, 440, 80});
-  addButton(cardObject, "BuyButton", std::to_string(package.goldPrice) + " GOLD",
-            {70, 300, 300, 70}, page.parent(), kShop, handler);
+  addLabel(cardObject, "Title", title, {0, -160, 400, 50}, 36);
+  addLabel(cardObject, "Contents", packageCaption(package), {0, -60, 400, 80});
+  addButton(cardObject, "BuyButton", std::to_string(package.goldPrice) + " GOLD", {0, 120, 300, 72},
+            page.parent(), kShop, handler);
 }
 
 }  // namespace
@@ -125,7 +130,7 @@ void buildWeaponShopPanel(eng::Engine&, const MenuLayout& layout) {
   manager.weaponUpgradePanel = layout.weaponUpgradePanel;
   const eng::ObjectRef shop = *panel;
 
-  addLabel(*panel, "Title", "WEAPON SHOP", {0, -290, 500, 60}, 44);
+  addLabel(*panel, "Title", "WEAPON SHOP", {0, -290, 400, 60}, 44);
   manager.assualtGunPressedButton =
       addTab(*panel, "AssaultTab", "ASSAULT", -300, "_AssualtButton", true);
   manager.sniperGunPressedButton = addTab(*panel, "SniperTab", "SNIPER", 0, "_SniperButton", false);
@@ -143,13 +148,12 @@ void buildWeaponShopPanel(eng::Engine&, const MenuLayout& layout) {
 
   eng::Object& elitePage = addPage(*panel, "elitePackagePanel", false);
   manager.elitePackagePanel = elitePage;
-  addPackage(elitePage, "ElitePackage", "ELITE PACKAGE", armory::kElitePackage, -260,
+  addPackage(elitePage, "ElitePackage", "ELITE PACKAGE", armory::kElitePackage, -230,
              "_BuyElitePackageButton");
-  addPackage(elitePage, "LuxuryPackage", "LUXURY PACKAGE", armory::kLuxuryPackage, 260,
+  addPackage(elitePage, "LuxuryPackage", "LUXURY PACKAGE", armory::kLuxuryPackage, 230,
              "_BuyLuxuryPackageButton");
 
-  addButton(*panel, "BackButton", "BACK", {-600, -320, 140, 60}, layout.menuController,
-            "MainMenuManager", "_BackToMainMenu");
+  addBackButton(*panel, layout.menuController, "MainMenuManager", "_BackToMainMenu");
 }
 
 }  // namespace scenes::menu

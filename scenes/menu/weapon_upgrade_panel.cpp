@@ -15,8 +15,9 @@ namespace {
 using armory::WeaponUpgradeManager;
 
 constexpr const char* kUpgrades = "WeaponUpgradeManager";
-constexpr float kTabWidth = 220;
-constexpr float kBarWidth = 400;
+constexpr float kTabWidth = 200;
+constexpr float kTabHeight = 64;
+constexpr float kBarWidth = 200;
 
 struct StatRow {
   const char* tabName;
@@ -36,8 +37,8 @@ constexpr StatRow kStats[] = {
 
 // A level bar with its fraction label "Text", which the controller writes.
 eng::Image& addLevelBar(eng::Object& parent, const char* name, float y) {
-  eng::Image& bar = addPicture(parent, name, "level_bar", {80, y, kBarWidth, 30});
-  addLabel(bar.object(), "Text", "", {kBarWidth + 20, 0, 80, 30}, 24);
+  eng::Image& bar = addPicture(parent, name, "level_bar", {330, y, kBarWidth, 30});
+  addLabel(bar.object(), "Text", "", {0, 0, kBarWidth, 30}, 22);  // over the bar
   return bar;
 }
 
@@ -46,7 +47,7 @@ void addWeaponPictures(eng::Object& panel, WeaponUpgradeManager& manager) {
   eng::Object& pictures = panel.engine().createObject("Weapons", &panel);
   for (const profile::WeaponEntry& weapon : profile::allWeapons()) {
     const std::string name(weapon.name);
-    eng::Image& picture = addPicture(pictures, name, "weapon_" + name, {-380, -40, 440, 220});
+    eng::Image& picture = addPicture(pictures, name, "weapon_" + name, {-250, -30, 400, 200});
     picture.object().setActive(false);
     manager.weapons.push_back(picture.object());
   }
@@ -61,30 +62,31 @@ void buildWeaponUpgradePanel(eng::Engine&, const MenuLayout& layout) {
   manager.weaponShopPanel = layout.weaponShopPanel;
   manager.weaponUpgradePanel = layout.weaponUpgradePanel;
 
-  addLabel(*panel, "Title", "UPGRADE", {0, -290, 500, 60}, 44);
-  manager.weaponNameText = addLabel(*panel, "WeaponName", "", {-380, -180, 440, 50}, 36);
+  addLabel(*panel, "Title", "UPGRADE", {0, -250, 400, 60}, 44);
+  manager.weaponNameText = addLabel(*panel, "WeaponName", "", {-250, -160, 400, 50}, 36);
   addWeaponPictures(*panel, manager);
 
-  float y = -170;
+  float y = -150;
   for (const StatRow& stat : kStats) {
-    eng::Button& tab = addButton(*panel, stat.tabName, stat.caption, {-120, y, kTabWidth, 56},
-                                 *panel, kUpgrades, stat.handler);
-    eng::Image& pressed = addPicture(tab.object(), "Pressed", "tab_pressed", {0, 0, kTabWidth, 56});
+    eng::Button& tab = addButton(*panel, stat.tabName, stat.caption,
+                                 {100, y, kTabWidth, kTabHeight}, *panel, kUpgrades, stat.handler);
+    eng::Image& pressed =
+        addPicture(tab.object(), "Pressed", "tab_pressed", {0, 0, kTabWidth, kTabHeight});
     pressed.object().setActive(false);
     manager.buttons.push_back(pressed.object());
-    manager.*stat.bar = addLevelBar(*panel, stat.barName, y + 13);
+    manager.*stat.bar = addLevelBar(*panel, stat.barName, y);
     y += 80;
   }
 
-  manager.priceText = addLabel(*panel, "PriceText", "", {120, 190, 200, 50}, 36);
-  manager.cashImage = addPicture(*panel, "CashIcon", "icon_cash", {60, 190, 50, 50}).object();
-  manager.goldImage = addPicture(*panel, "GoldIcon", "icon_gold", {60, 190, 50, 50}).object();
+  manager.priceText = addLabel(*panel, "PriceText", "", {50, 200, 120, 50}, 36);
+  manager.cashImage = addPicture(*panel, "CashIcon", "icon_cash", {-40, 200, 50, 50}).object();
+  manager.goldImage = addPicture(*panel, "GoldIcon", "icon_gold", {-40, 200, 50, 50}).object();
   manager.goldImage->setActive(false);
-  manager.upgradeButton = addButton(*panel, "UpgradeButton", "UPGRADE", {340, 180, 240, 70}, *panel,
+  manager.upgradeButton = addButton(*panel, "UpgradeButton", "UPGRADE", {290, 200, 240, 80}, *panel,
                                     kUpgrades, "_UpgradeButton")
                               .object();
-  eng::Image& upgraded = addPicture(*panel, "UpgradedButton", "upgraded_sign", {340, 180, 240, 70});
-  addLabel(upgraded.object(), "Text", "FULLY UPGRADED", {0, 0, 240, 70}, 24);
+  eng::Image& upgraded = addPicture(*panel, "UpgradedButton", "upgraded_sign", {290, 200, 240, 80});
+  addLabel(upgraded.object(), "Text", "FULLY UPGRADED", {0, 0, 240, 80}, 24);
   upgraded.object().setActive(false);
   manager.upgradedButton = upgraded.object();
 
@@ -93,8 +95,7 @@ void buildWeaponUpgradePanel(eng::Engine&, const MenuLayout& layout) {
   effect.setActive(false);
   manager.burstParticleEffect = effect;
 
-  addButton(*panel, "BackButton", "BACK", {-600, -320, 140, 60}, *panel, kUpgrades,
-            "_BackToWeaponShop");
+  addBackButton(*panel, *panel, kUpgrades, "_BackToWeaponShop");
 }
 
 }  // namespace scenes::menu
