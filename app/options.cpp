@@ -45,6 +45,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--size needs WIDTHxHEIGHT in pixels, e.g. 1920x1080, not " + *size;
         return std::nullopt;
       }
+    } else if (a == "--ads") {
+      std::optional<std::string> mode;
+      if (!value(mode)) return std::nullopt;
+      if (!(options.ads = parseAdsMode(*mode))) {
+        error = "--ads needs ask, auto or never, not " + *mode;
+        return std::nullopt;
+      }
     } else {
       error = "unknown option " + a;
       return std::nullopt;

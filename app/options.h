@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop_host.h"
+
 namespace app {
 
 struct Options {
@@ -11,6 +13,9 @@ struct Options {
   std::optional<std::string> profile;  // --profile PATH
   std::optional<std::string> script;   // --script FILE
   int width = 1280, height = 720;      // --size WxH
+  // --ads ask|auto|never: how the desktop host answers videos and sign-ins. The window plays with
+  // ask when none is given; a headless run without it leaves the host to the script.
+  std::optional<AdsMode> ads;
 };
 
 // Nothing, with a message in error, for arguments it does not understand.

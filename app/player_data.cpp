@@ -27,4 +27,11 @@ std::filesystem::path playerProfilePath() {
   return playerProfilePath(environment("XDG_DATA_HOME"), environment("HOME"));
 }
 
+void deletePlayerData(const std::filesystem::path& profile, const std::filesystem::path& settings) {
+  std::error_code ignored;
+  for (const char* side : {"", "-journal", "-wal", "-shm"})
+    std::filesystem::remove(profile.string() + side, ignored);
+  std::filesystem::remove(settings, ignored);
+}
+
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
-// Where the desktop game keeps the player's profile: the XDG data folder, "strike/profile.db".
+// Where the desktop game keeps the player's profile: the XDG data folder, "strike/profile.db";
+// and clearing it when the player asks to start afresh.
 #include <filesystem>
 #include <string_view>
 
@@ -10,5 +11,9 @@ std::filesystem::path playerProfilePath(std::string_view xdgDataHome, std::strin
 
 // The same, from this process's environment.
 std::filesystem::path playerProfilePath();
+
+// Clearing the application's data: the profile with the store's side files, and the settings
+// file. Files that are not there are skipped.
+void deletePlayerData(const std::filesystem::path& profile, const std::filesystem::path& settings);
 
 }  // namespace app

@@ -14,7 +14,8 @@ namespace app {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: strike --headless [--profile PATH] [--script FILE] [--size WxH]\n";
+    "usage: strike --headless [--profile PATH] [--script FILE] [--size WxH] [--ads "
+    "ask|auto|never]\n";
 
 }  // namespace
 
@@ -50,6 +51,7 @@ int runStrike(const std::vector<std::string>& args, std::istream& in, std::ostre
   driver::DriverSetup setup;
   if (options->profile) setup.profile = *options->profile;
   setup.windowSize = {static_cast<float>(options->width), static_cast<float>(options->height)};
+  setup.ads = options->ads;
   driver::Driver session(setup, out, err);
   return options->script ? session.run(file, *options->script) : session.run(in, "<stdin>");
 }

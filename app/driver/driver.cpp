@@ -7,6 +7,7 @@
 #include "app/driver/command_families.h"
 #include "app/driver/script_error.h"
 #include "app/driver/script_reader.h"
+#include "app/player_data.h"
 #include "scenes/scenes.h"
 
 namespace app::driver {
@@ -48,13 +49,31 @@ long wordCount(const std::string& name) {
 }  // namespace
 
 Driver::Driver(const DriverSetup& setup, std::ostream& out, std::ostream& err)
-    : out_(out), err_(err), commands_(allCommands()), windowSize_(setup.windowSize) {
-  auto host = std::make_unique<eng::RecordingHost>();
-  host_ = host.get();
+    : setup_(setup), out_(out), err_(err), commands_(allCommands()), windowSize_(setup.windowSize) {
+  startEngine();
+}
+
+Driver::~Driver() {
+  storeLog_.setEcho(nullptr);
+}
+
+void Driver::startEngine() {
+  std::unique_ptr<eng::HostActivity> host;
+  if (setup_.ads) {
+    if (!ownHost_) ownHost_ = std::make_unique<eng::RecordingHost>();
+    host_ = ownHost_.get();
+    auto desktop = std::make_unique<DesktopHost>(*ownHost_, *setup_.ads);
+    desktopHost_ = desktop.get();
+    host = std::move(desktop);
+  } else {
+    auto recording = std::make_unique<eng::RecordingHost>();
+    host_ = recording.get();
+    host = std::move(recording);
+  }
   engine_ = std::make_unique<eng::Engine>(
-      eng::EngineConfig{openStore(setup, storeLog_), std::move(host)});
-  if (setup.profile) {
-    if (std::string notice = profileNotice(engine_->prefs().access(), *setup.profile);
+      eng::EngineConfig{openStore(setup_, storeLog_), std::move(host)});
+  if (setup_.profile) {
+    if (std::string notice = profileNotice(engine_->prefs().access(), *setup_.profile);
         !notice.empty()) {
       storeLog_.write(notice);
     }
@@ -62,12 +81,28 @@ Driver::Driver(const DriverSetup& setup, std::ostream& out, std::ostream& err)
   }
   for (const auto& line : storeLog_.all()) engine_->log().write(line);
   storeLog_.setEcho([this](const std::string& line) { engine_->log().write(line); });
-  if (setup.profile) engine_->analytics().setFile(setup.profile->parent_path() / "events.log");
+  if (setup_.profile) engine_->analytics().setFile(setup_.profile->parent_path() / "events.log");
   scenes::registerAll(engine_->scenes());
 }
 
-Driver::~Driver() {
-  storeLog_.setEcho(nullptr);
+void Driver::carryOutHostRequest() {
+  if (!desktopHost_) return;
+  switch (desktopHost_->takeRequest()) {
+    case ShellRequest::None:
+      return;
+    case ShellRequest::Quit:
+      quit_ = true;
+      return;
+    case ShellRequest::WipeAndRestart:
+      // The old engine goes without committing; a fresh one starts at boot on an empty profile.
+      storeLog_.setEcho(nullptr);
+      engine_.reset();
+      if (setup_.profile)
+        deletePlayerData(*setup_.profile, setup_.profile->parent_path() / "settings.json");
+      startEngine();
+      launch();
+      return;
+  }
 }
 
 void Driver::launch() {
@@ -77,7 +112,10 @@ void Driver::launch() {
 }
 
 void Driver::runFrames(long long count) {
-  for (long long i = 0; i < count; ++i) engine_->runFrame(frameLength_);
+  for (long long i = 0; i < count && !quit_; ++i) {
+    engine_->runFrame(frameLength_);
+    carryOutHostRequest();
+  }
 }
 
 int Driver::run(std::istream& script, std::string_view scriptName) {
@@ -89,12 +127,13 @@ int Driver::run(std::istream& script, std::string_view scriptName) {
   }
   int result = kRunPassed;
   ScriptReader reader(script);
-  for (int number = 1;; ++number) {
+  for (int number = 1; !quit_; ++number) {
     const std::string where = std::string(scriptName) + ":" + std::to_string(number);
     try {
       const std::optional<std::string> text = reader.next();
       if (!text) break;
       execute(tokenize(*text), where);
+      carryOutHostRequest();
     } catch (const std::exception& e) {
       out_.flush();
       err_ << where << ": " << e.what() << "\n";

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/desktop_host.h"
 #include "app/driver/command_table.h"
 #include "app/driver/tokenizer.h"
 #include "engine/engine.h"
@@ -22,6 +23,9 @@ struct DriverSetup {
   std::optional<std::filesystem::path> profile;
   // The window the interface lays itself out in, in pixels.
   eng::Vec2 windowSize{1280, 720};
+  // The desktop host answers the game's host calls with its overlays; none: the script plays the
+  // host (`host-message`). Its calls are recorded either way.
+  std::optional<AdsMode> ads;
 };
 
 // run's results.
@@ -57,18 +61,28 @@ class Driver {
   eng::Vec2 windowSize() const { return windowSize_; }
 
  private:
+  void startEngine();
+  // Does what the desktop host was asked for since the last look (after each frame and each
+  // line): quit, or wipe the player's data and start again at boot.
+  void carryOutHostRequest();
   void execute(const ScriptLine& line, std::string_view where);
   const Command& lookup(const std::vector<std::string>& words) const;
   std::string ask(const Command& command, std::vector<std::string> words);
 
+  DriverSetup setup_;
   std::ostream& out_;
   std::ostream& err_;
   CommandTable commands_;
   // Written by the store as it opens the profile (a bad file moved aside) and when a commit
   // fails; outlives the engine, which owns the store. Its lines go on to the engine's log.
   eng::Log storeLog_;
-  eng::RecordingHost* host_ = nullptr;  // owned by the engine
+  eng::RecordingHost* host_ = nullptr;  // owned by the engine, or by ownHost_ with --ads
+  // With --ads, the host the desktop host passes every call on to. It outlives a fresh start, so
+  // `host-calls` runs on across it.
+  std::unique_ptr<eng::RecordingHost> ownHost_;
+  DesktopHost* desktopHost_ = nullptr;  // owned by the engine; null without --ads
   std::unique_ptr<eng::Engine> engine_;
+  bool quit_ = false;  // the game quit: the script ends
   bool launched_ = false;
   bool profileBusy_ = false;
   double frameLength_ = 1.0 / 60;

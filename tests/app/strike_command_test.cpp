@@ -152,3 +152,21 @@ TEST_F(StrikeCommandTest, ANewerGamesProfileIsPlayedInMemoryAndLeftAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StrikeAdsOption, PicksTheDesktopHostsAnswerAndRejectsOtherWords) {
+  // With auto the free cash is paid at the next frame; without --ads the script plays the host.
+  const std::string script =
+      "load MainMenu\nframes 1\ncall MainMenuManager._FreeCashButton\nframes 1\npref int CASH\n";
+  EXPECT_EQ(strike({"--headless", "--ads", "auto"}, script).out, "10000\n");
+  EXPECT_EQ(strike({"--headless", "--ads", "never"}, script).out, "0\n");
+  EXPECT_EQ(strike({"--headless"}, script).out, "0\n");
+  for (const char* bad : {"yes", "AUTO"}) {
+    Ran ran = strike({"--headless", "--ads", bad});
+    EXPECT_EQ(ran.exitCode, 2) << bad;
+    EXPECT_NE(ran.err.find("--ads needs ask, auto or never"), std::string::npos) << ran.err;
+  }
+}
+
+}  // namespace

@@ -400,3 +400,32 @@ TEST_F(DriverProfileTest, ABadProfileFileIsMovedAsideAndTheLogSaysSo) {
 }
 
 }  // namespace
+
+TEST_F(DriverProfileTest, TheDesktopHostsQuitEndsTheRunWithTheProfileCommitted) {
+  const auto file = dir_ / "profile.db";
+  app::driver::DriverSetup setup{file};
+  setup.ads = app::AdsMode::Auto;
+  const Played played = play(
+      "load MainMenu\nframes 1\npress Canvas/firstTimePanel/CollectButton\n"
+      "call MainMenuManager._YesButton\necho after\n",
+      setup);
+  EXPECT_EQ(played.exitCode, 0) << played.err;
+  EXPECT_EQ(played.out, "");
+  EXPECT_EQ(eng::PrefStore::open(file, log_)->getInt("CASH"), 200);
+}
+
+TEST_F(DriverProfileTest, ClearingTheDataDeletesTheProfileAndTheSettingsBesideIt) {
+  std::filesystem::create_directories(dir_);
+  const auto file = dir_ / "profile.db";
+  std::ofstream(dir_ / "settings.json") << "{}";
+  app::driver::DriverSetup setup{file};
+  setup.ads = app::AdsMode::Ask;
+  EXPECT_EQ(outputOf("set int CASH 5000\nload MainMenu\nframes 1\n"
+                     "call MainMenuManager.CleanPackageData\n"
+                     "press HostOverlay/Backdrop/Panel/ConfirmButton\n"
+                     "scene\npref has CASH\n",
+                     setup),
+            "Boot\nfalse\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "settings.json"));
+  EXPECT_FALSE(eng::PrefStore::open(file, log_)->has("CASH"));
+}
