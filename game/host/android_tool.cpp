@@ -81,16 +81,16 @@ void AndroidTool::AdSuccessCallBack(const std::string& iStr) {
   auto entry = actions.find(parsed.value);
   if (entry == actions.end()) return fail("no identifier " + std::to_string(parsed.value));
   const std::string name = nameOf(static_cast<AndroidToolEnum>(parsed.value));
+  // One request, one reward: the success takes the handler out of its entry before it runs, so
+  // a host that repeats itself (a retry, a double tap on its close button) finds nothing waiting
+  // and pays nothing. The handler may place a new request for the same identifier as it runs.
   if (!entry->second) {
     engine().log().write("此委托没有数据" + name);
     return;
   }
-
-  // The entry keeps its handler after it ran, so a repeated message runs it again. A handler
-  // whose controller has gone with its scene is skipped here but stays in the entry until the
-  // next request for the identifier replaces it: only RemoveEvent ever empties an entry.
-  // Copied first: the handler may place a new request for the same identifier.
-  AdCallBack handler = *entry->second;
+  AdCallBack handler = std::move(*entry->second);
+  entry->second.reset();
+  // A handler whose controller has gone with its scene is skipped.
   if (!handler()) fail("the " + name + " handler " + handler.handlerName() + " is gone, skipped");
 }
 

@@ -2,7 +2,7 @@
 // The bridge to the Android host activity: the game's only channel to advertisements, login,
 // customer service, further games, quitting and data clearing. Requests go out as named host
 // calls; the host answers a successful identifier request with the message "AdSuccessCallBack"
-// to the object "AndroidObj", and only then is the waiting handler (the reward) run.
+// to the object "AndroidObj", and only then is the waiting handler (the reward) run, once.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -30,7 +30,8 @@ class AndroidTool : public eng::Behaviour<AndroidTool> {
 
   AndroidTool();
 
-  // One entry per identifier value 0 to 8, each empty or holding the latest request's handler.
+  // One entry per identifier value 0 to 8, each empty or holding the handler of the latest
+  // request that no success has answered yet.
   std::map<int32_t, std::optional<AdCallBack>> actions;
 
   // Registers callBack for type (replacing any earlier handler), then requests type.
@@ -47,7 +48,8 @@ class AndroidTool : public eng::Behaviour<AndroidTool> {
   void Hide();
   void CleanPackageData();
 
-  // The host's success message, carrying the identifier's value as decimal text.
+  // The host's success message, carrying the identifier's value as decimal text: runs the
+  // waiting handler and empties its entry.
   void AdSuccessCallBack(const std::string& iStr);
 
  private:

@@ -137,8 +137,6 @@ class GameManager : public eng::Behaviour<GameManager> {
   void applyStarRule(const LevelObjectives& objectives);
   void writeStars(int stars);
   void leaveTo(std::string sceneName);
-
-  bool tripleRewardCollected_ = false;
 };
 
 }  // namespace mission

@@ -127,11 +127,8 @@ void GameManager::ThreeLingQu() {
                                           host::AdCallBack(*this, "ThreeLingquBack"));
 }
 
-// Twice more on top of the completion's payment: the level's reward three times in all. The
-// bridge runs a handler again on a repeated success message, so only the first one pays.
+// Twice more on top of the completion's payment: the level's reward three times in all.
 void GameManager::ThreeLingquBack() {
-  if (tripleRewardCollected_) return;
-  tripleRewardCollected_ = true;
   lingqu();
   lingqu();
   engine().time().setTimeScale(1);

@@ -108,7 +108,20 @@ TEST_F(AndroidToolTest, SuccessRunsOnlyTheLatestRequestsHandlerForThatIdentifier
   EXPECT_EQ(runs, (std::map<std::string, int>{{"_CashBundle01Back", 1}}));
 }
 
-TEST_F(AndroidToolTest, HandlerStaysRegisteredAndRunsForEachSuccessMessage) {
+// A request waits for one success; repeats of it are reported and run nothing, until the next
+// request for the identifier waits again.
+TEST_F(AndroidToolTest, EachRequestIsAnsweredByOneSuccessOnly) {
+  request(AndroidToolEnum::Addengry, "_FreeEnergyButtonbACK");
+  for (int i = 0; i < 100; ++i) engine.hostMessages().post({"AndroidObj", "AdSuccessCallBack", "3"});
+  engine.log().takeNew();
+  engine.runFrame(kFrame);
+  succeed("3");
+  EXPECT_EQ(runs, (std::map<std::string, int>{{"_FreeEnergyButtonbACK", 1}}));
+  const Lines log = engine.log().takeNew();
+  EXPECT_EQ(log.size(), 100u);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "此委托没有数据Addengry"), 100);
+  EXPECT_EQ(emptyEntries(), 9);
+
   request(AndroidToolEnum::Addengry, "_FreeEnergyButtonbACK");
   succeed("3");
   succeed("3");
@@ -185,16 +198,15 @@ TEST_F(AndroidToolTest, RequestSendsTheIdentifierAsPlainDecimal) {
   EXPECT_TRUE(logged("视频广告DlWBack"));
 }
 
-// A late success for a controller whose scene was unloaded is skipped; the entry keeps the
-// handler until the next request for that identifier replaces it.
-TEST_F(AndroidToolTest, HandlerOfAnUnloadedControllerIsSkippedUntilANewRequestReplacesIt) {
+// A late success for a controller whose scene was unloaded is skipped, and answers its request.
+TEST_F(AndroidToolTest, HandlerOfAnUnloadedControllerIsSkippedAndANewRequestWaitsAgain) {
   request(AndroidToolEnum::AddCoins, "_FreeCashButtonBack");
   loadNow("Game");
   succeed("1");
   EXPECT_TRUE(runs.empty());
   EXPECT_TRUE(
       logged("AdSuccessCallBack \"1\": the AddCoins handler _FreeCashButtonBack is gone, skipped"));
-  EXPECT_TRUE(AndroidTool::single().actions.at(1).has_value());
+  EXPECT_FALSE(AndroidTool::single().actions.at(1).has_value());
 
   loadNow("MainMenu");
   request(AndroidToolEnum::AddCoins, "_CashBundle01Back");

@@ -175,7 +175,8 @@ TEST_F(CurrencyShopsTest, TheLatestRequestOfAKindDecidesWhatEachSuccessPays) {
   EXPECT_EQ(prefs().getInt("CASH"), 20000);
   EXPECT_EQ(label("CashText"), "20000");
 
-  // Two presses before the first video ends: two requests, and each success pays once.
+  // Two presses before the first video ends: the second request takes the first one's place,
+  // and a success answers it once.
   prefs().setInt("GOLD", 0);
   host().takeNew();
   menu()._FreeGoldButton();
@@ -184,7 +185,27 @@ TEST_F(CurrencyShopsTest, TheLatestRequestOfAKindDecidesWhatEachSuccessPays) {
   videoWatched(2);
   EXPECT_EQ(prefs().getInt("GOLD"), 300);
   videoWatched(2);
-  EXPECT_EQ(prefs().getInt("GOLD"), 600);
+  EXPECT_EQ(prefs().getInt("GOLD"), 300);
+}
+
+// A host that repeats its success message (a retry, a double tap on its close button) pays one
+// reward per request, whether the repeats come in one frame or over several.
+TEST_F(CurrencyShopsTest, ARepeatedSuccessMessagePaysNothingMore) {
+  struct Case {
+    int frames, messagesPerFrame;
+  };
+  for (const Case& c : {Case{1, 100}, Case{3, 1}}) {
+    SCOPED_TRACE(std::to_string(c.frames) + " frames of " + std::to_string(c.messagesPerFrame));
+    prefs().setInt("CASH", 0);
+    menu()._FreeCashButton();
+    for (int f = 0; f < c.frames; ++f) {
+      for (int m = 0; m < c.messagesPerFrame; ++m)
+        engine.hostMessages().post({"AndroidObj", "AdSuccessCallBack", "1"});
+      engine.runFrame(1.0 / 60);
+    }
+    EXPECT_EQ(prefs().getInt("CASH"), 10000);
+    EXPECT_EQ(label("CashText"), "10000");
+  }
 }
 
 TEST_F(CurrencyShopsTest, FeedbackButtonsOnlyClick) {
