@@ -13,8 +13,8 @@ namespace campaign {
 // the loading panel shows) is ignored, so one mission is never paid twice. So is a press while
 // the briefing is not on screen: its start sequence could not run, and the energy would be lost.
 void MissionSelectionManager::_StartButton() {
+  shell::playButtonSound();  // an ignored press clicks like any other
   if (startUnderway() || !object().activeInHierarchy()) return;
-  shell::playButtonSound();
   if (!menu::spend(engine().prefs(), profile::keys::Energy, kEnergyPerMission, nullptr)) return;
   startSequence(LoadLoadingPanel());
   host::AndroidTool::single().Ad2Func();

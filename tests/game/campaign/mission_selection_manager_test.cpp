@@ -206,7 +206,8 @@ TEST_F(BriefingTest, StartWithoutEnoughEnergyOpensTheEnergyShopAndSpendsNothing)
   EXPECT_EQ(engine.scenes().activeName(), scenes::kMainMenu);
 }
 
-TEST_F(BriefingTest, APressWhileTheStartIsUnderWayDoesNothing) {
+// It only clicks, like every button press.
+TEST_F(BriefingTest, APressWhileTheStartIsUnderWayOnlyClicks) {
   prefs().setInt(keys::Energy, 20);
   openBriefing(1);
   const size_t hostCalls = host().calls().size();
@@ -215,12 +216,13 @@ TEST_F(BriefingTest, APressWhileTheStartIsUnderWayDoesNothing) {
   newSounds();
   briefing()._StartButton();  // during the energy animation
   EXPECT_EQ(prefs().getInt(keys::Energy), 15);
-  EXPECT_EQ(newSounds(), Names{});
+  EXPECT_EQ(newSounds(), Names{"button"});
 
   runFor(0.35);
   ASSERT_TRUE(shown(briefing().loadingPanel));
   briefing()._StartButton();  // while the loading panel shows
   EXPECT_EQ(prefs().getInt(keys::Energy), 15);
+  EXPECT_EQ(newSounds(), Names{"button"});
   EXPECT_EQ(host().calls().size(), hostCalls + 1);
 
   runFor(0.5);
