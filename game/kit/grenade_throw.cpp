@@ -36,7 +36,7 @@ bool GrenadeThrow::throwOne() {
                aim * throwSpeed + eng::Vec3{0, lift, 0}, fuseSeconds, blast);
 
   if (auto* inventory = sibling<PlayerWeapons>())
-    if (Weapon* grenades = inventory->weapon(0); grenades && grenades->isGrenade())
+    if (Weapon* grenades = inventory->grenade(); grenades && grenades->isGrenade())
       grenades->ammo = std::max(0, grenades->ammo - 1);
   prefs.setInt(profile::keys::Grenade, stock - 1);
   calls::grenadesChanged();

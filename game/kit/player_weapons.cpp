@@ -1,5 +1,6 @@
 #include "game/kit/player_weapons.h"
 
+#include "game/kit/game_calls.h"
 #include "game/profile/keys.h"
 
 namespace kit {
@@ -44,11 +45,19 @@ int PlayerWeapons::weaponInHand() const {
 bool PlayerWeapons::draw(int position) {
   Weapon* chosen = weapon(position);
   if (!chosen || !chosen->haveWeapon) return false;
-  hold(*chosen, position);
+  hold(*chosen, ownPosition(*chosen));
   return true;
 }
 
+int PlayerWeapons::ownPosition(const Weapon& w) const {
+  for (int position = 1; position < static_cast<int>(weapons.size()); ++position)
+    if (weapons[position].get() == &w) return position;
+  return 0;
+}
+
 void PlayerWeapons::hold(Weapon& chosen, int position) {
+  // The overlay follows the zoom of the weapon in hand, so a rifle put away zoomed takes it down.
+  if (inHand() != &chosen && isScopedNumber(weaponInHand())) calls::scopeShown(false);
   for (const auto& ref : weapons)
     if (Weapon* w = ref.get(); w && w != &chosen) w->object().setActive(false);
   currentWeapon = position;
@@ -64,9 +73,10 @@ void PlayerWeapons::onStart() {
   for (int n = 1; n <= 10; ++n)
     if (n == primaryWeapon || n == secondaryWeapon)
       if (Weapon* w = weapon(n)) w->haveWeapon = true;
-  // Without the first weapon the player holds whatever sits at position 0, carried or not.
-  if (!draw(firstWeapon))
-    if (Weapon* fallback = weapon(0)) hold(*fallback, 0);
+  // Without the first weapon (level 5's scene choice, say) the player draws position 0.
+  if (Weapon* primary = primaryWeapon >= 1 && primaryWeapon <= 10 ? weapon(primaryWeapon) : nullptr)
+    weapons[0] = primary->ref();
+  if (!draw(firstWeapon)) draw(0);
 }
 
 }  // namespace kit

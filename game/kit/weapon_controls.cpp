@@ -7,11 +7,6 @@
 
 namespace kit {
 
-namespace {
-constexpr int kFirstScoped = 6;
-constexpr int kLastScoped = 10;
-}  // namespace
-
 void WeaponControls::describe(eng::TypeBuilder<WeaponControls>& t) {
   t.field("mainCamera", &WeaponControls::mainCamera)
       .field("fieldOfView", &WeaponControls::fieldOfView);
@@ -41,7 +36,7 @@ void WeaponControls::onUpdate() {
   if (eng::Camera* camera = mainCamera.get())
     camera->fieldOfView = inventory->zoomed && hand ? hand->zoomFieldOfView : fieldOfView;
   int number = inventory->weaponInHand();
-  if (number >= kFirstScoped && number <= kLastScoped) calls::scopeShown(inventory->zoomed);
+  if (isScopedNumber(number)) calls::scopeShown(inventory->zoomed);
 }
 
 }  // namespace kit

@@ -59,14 +59,8 @@ void lookOf(eng::Object& weapon, eng::MeshRenderer::Shape shape, eng::Vec3 size,
 
 void addWeaponRack(eng::Engine& engine, eng::Object& holder, eng::ObjectRef aimCamera,
                    kit::PlayerWeapons& inventory) {
-  // Grenades can always be drawn; whether one can be thrown is the stock's business.
-  eng::Object& grenadeObject = engine.createObject(std::string(kit::Weapon::kGrenadeName), &holder);
-  grenadeObject.setActive(false);  // only the weapon in hand is out
-  auto& grenades = grenadeObject.add<kit::Weapon>();
-  grenades.haveWeapon = true;
-  grenades.aimCamera = aimCamera;
-  lookOf(grenadeObject, eng::MeshRenderer::Shape::Sphere, kGrenade, kOlive);
-  inventory.weapons = {grenades};
+  // Position 0 is the kit's to fill with the carried primary weapon.
+  inventory.weapons = {eng::ComponentRef<kit::Weapon>()};
 
   for (const Handling& h : kRack) {
     eng::Object& object = engine.createObject(std::string(h.name), &holder);
@@ -85,6 +79,15 @@ void addWeaponRack(eng::Engine& engine, eng::Object& holder, eng::ObjectRef aimC
     lookOf(object, eng::MeshRenderer::Shape::Box, weapon.canZoom() ? kRifle : kCarbine, kGunmetal);
     inventory.weapons.emplace_back(weapon);
   }
+
+  // Grenades can always be drawn; whether one can be thrown is the stock's business.
+  eng::Object& grenadeObject = engine.createObject(std::string(kit::Weapon::kGrenadeName), &holder);
+  grenadeObject.setActive(false);  // only the weapon in hand is out
+  auto& grenades = grenadeObject.add<kit::Weapon>();
+  grenades.haveWeapon = true;
+  grenades.aimCamera = aimCamera;
+  lookOf(grenadeObject, eng::MeshRenderer::Shape::Sphere, kGrenade, kOlive);
+  inventory.weapons.emplace_back(grenades);
 }
 
 }  // namespace scenes::game

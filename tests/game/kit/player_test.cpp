@@ -102,4 +102,29 @@ TEST(Scope, ZoomNarrowsTheViewAndShowsTheRifleSScope) {
   EXPECT_FLOAT_EQ(camera->fieldOfView, 60);
 }
 
+// The overlay follows the zoom of the weapon in hand: a rifle put away zoomed takes its scope
+// down and gives the crosshair back, whatever is drawn next.
+TEST(Scope, PuttingAZoomedRifleAwayTakesItsScopeDown) {
+  for (int next : {1, kit::PlayerWeapons::kGrenadePosition}) {
+    SCOPED_TRACE(next);
+    KitScene s;
+    mission::GameManager& gm = s.addGameManager();
+    eng::Object& crossHair = s.engine.createObject("crossHair");
+    gm.scopes = {crossHair};
+    s.loadout(1, 7);
+    s.engine.input().selectWeapon = 7;
+    s.engine.input().aim = true;
+    s.frames(2);
+    ASSERT_TRUE(gm.scopeImage.owner()->activeSelf());
+    ASSERT_FALSE(crossHair.activeSelf());
+
+    s.engine.input().selectWeapon = next;  // the zoom control still held
+    s.frames(2);
+    EXPECT_NE(s.weapons().inHand(), &s.weapon(7));
+    EXPECT_FALSE(s.weapons().zoomed);
+    EXPECT_FALSE(gm.scopeImage.owner()->activeSelf());
+    EXPECT_TRUE(crossHair.activeSelf());
+  }
+}
+
 }  // namespace

@@ -48,7 +48,9 @@ TEST(Loadout, ThePlayerCarriesThePrimaryAndSecondaryAndDrawsTheFirst) {
   EXPECT_EQ(s.weapons().currentWeapon, 2);
   EXPECT_EQ(s.player().weaponInHand(), 2);
   // Only the weapon in hand is out.
-  for (int n = 0; n <= 10; ++n) EXPECT_EQ(s.weapon(n).object().activeSelf(), n == 2) << n;
+  for (int n = 1; n <= kit::PlayerWeapons::kGrenadePosition; ++n)
+    EXPECT_EQ(s.weapon(n).object().activeSelf(), n == 2) << n;
+  EXPECT_TRUE(s.weapon(kit::PlayerWeapons::kGrenadePosition).isGrenade());
 }
 
 TEST(Loadout, LevelFiveWithTheSniperTrialStartsWithTheSecondaryInHand) {
@@ -67,14 +69,28 @@ TEST(Loadout, EqualPrimaryAndSecondaryMarkOneWeapon) {
   EXPECT_EQ(s.player().weaponInHand(), 4);
 }
 
-TEST(Loadout, WithoutTheFirstWeaponThePlayerHoldsPositionZero) {
-  KitScene s;
-  s.loadout(1, 6, 5);           // level 5 without the trial keeps the scene's first weapon...
-  s.weapons().firstWeapon = 3;  // ...which the player does not carry
-  s.frames(1);
-  EXPECT_EQ(s.weapons().currentWeapon, 0);
-  EXPECT_TRUE(s.weapon(0).isGrenade());
-  EXPECT_EQ(s.player().weaponInHand(), 0);
+// Level 5 without the accepted trial keeps the scene's first weapon (1), which the player need
+// not carry: position 0, the carried primary weapon, is drawn instead, never the grenade.
+TEST(Loadout, WithoutTheFirstWeaponThePlayerDrawsTheCarriedPrimaryWeapon) {
+  struct Case {
+    int primary, secondary, sniperPromotion, expectedInHand;
+  };
+  const Case cases[] = {
+      {3, 8, 0, 3}, {5, 6, 3, 5}, {2, 7, 1, 2},  // the scene's MP5 is not carried
+      {1, 8, 0, 1},                              // it is
+      {3, 8, 2, 8},                              // the trial still opens with the lent rifle
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "primary " << c.primary << " promotion " << c.sniperPromotion);
+    KitScene s;
+    s.loadout(c.primary, c.secondary, 5);
+    s.engine.prefs().setInt(keys::SniperPromotion, c.sniperPromotion);
+    s.frames(1);
+    EXPECT_EQ(s.player().weaponInHand(), c.expectedInHand);
+    EXPECT_EQ(s.weapons().currentWeapon, c.expectedInHand);
+    EXPECT_TRUE(s.weapon(c.expectedInHand).object().activeSelf());
+    EXPECT_FALSE(s.weapons().grenade()->object().activeSelf());
+  }
 }
 
 TEST(Loadout, OnlyCarriedWeaponsCanBeDrawn) {
