@@ -137,6 +137,8 @@ class GameManager : public eng::Behaviour<GameManager> {
   void applyStarRule(const LevelObjectives& objectives);
   void writeStars(int stars);
   void leaveTo(std::string sceneName);
+
+  bool tripleRewardCollected_ = false;
 };
 
 }  // namespace mission

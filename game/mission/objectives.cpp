@@ -122,13 +122,17 @@ void GameManager::lingqu() {
   }
 }
 
+// The reward is tripled once a mission: after that the button asks for no more videos, which
+// could only be watched for nothing while the mission is on its way out.
 void GameManager::ThreeLingQu() {
+  if (tripleRewardCollected_) return;
   host::AndroidTool::single().CallAdEvent(host::AndroidToolEnum::AddCoins,
                                           host::AdCallBack(*this, "ThreeLingquBack"));
 }
 
 // Twice more on top of the completion's payment: the level's reward three times in all.
 void GameManager::ThreeLingquBack() {
+  tripleRewardCollected_ = true;
   lingqu();
   lingqu();
   engine().time().setTimeScale(1);

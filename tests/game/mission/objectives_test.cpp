@@ -193,7 +193,11 @@ TEST_F(MissionFixture, TripleRewardAfterTheVideoPaysTwiceMoreAndLeavesToLevelSel
   const std::vector<std::string>& log = engine.log().all();
   EXPECT_EQ(std::count(log.begin(), log.end(), "10"), 2);  // each payment logs the level
 
-  hostConfirms("1");  // a repeated success message pays nothing more
+  auto& host = dynamic_cast<eng::RecordingHost&>(engine.host());
+  host.takeNew();
+  gm().ThreeLingQu();  // a second press while the mission leaves asks for no video
+  EXPECT_TRUE(host.takeNew().empty());
+  hostConfirms("1");  // and a repeated success message pays nothing more
   EXPECT_EQ(pref(keys::Cash), 750);
   frame();
   EXPECT_EQ(engine.scenes().activeName(), "MainMenu");
