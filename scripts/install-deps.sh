@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build and test, only those that are missing.
 set -euo pipefail
-packages=(g++ cmake make pkg-config libsqlite3-dev libbullet-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev libfontconfig-dev libstb-dev fonts-noto-cjk fonts-wqy-microhei)
+packages=(g++ cmake make pkg-config libsqlite3-dev libbullet-dev librecast-dev libgtest-dev libgmock-dev
+  libbenchmark-dev libfreetype-dev libfontconfig-dev libstb-dev fonts-noto-cjk fonts-wqy-microhei)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
