@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "engine/physics.h"
+#include "game/kit/enemy_body.h"
 #include "game/kit/hierarchy.h"
 #include "game/kit/layers.h"
+#include "game/kit/level_navigation.h"
 #include "game/kit/player.h"
 #include "game/kit/player_controller.h"
 
@@ -13,16 +15,15 @@ namespace kit {
 
 namespace {
 
-constexpr eng::Vec3 kEyeHeight{0, 0.95f, 0};       // the head, above the body's centre
-constexpr eng::Vec3 kPlayerEyeHeight{0, 0.7f, 0};  // a player without a camera rig
-constexpr float kArrived = 0.6f;                   // close enough to a point walked to
-constexpr float kWallMargin = 0.5f;                // keeps the body off the walls
-constexpr float kShoulder = 0.4f;                  // half the body's width, turned any way
-constexpr float kAimTolerance = 12;                // degrees off the player it still shoots
-constexpr float kFarChance = 0.2f;                 // share of its accuracy left at sight range
-// Ways around a wall, tried in turn: straight on, then ever wider off to a side.
-constexpr float kDetours[] = {0, 30, 60, 90, 135};
-
+constexpr eng::Vec3 kEyeHeight{0, 0.95f, 0};         // the head, above the body's centre
+constexpr float kBodyCentre = kEnemyBodyHeight / 2;  // above the feet
+constexpr eng::Vec3 kPlayerEyeHeight{0, 0.7f, 0};    // a player without a camera rig
+constexpr float kArrived = 0.6f;                     // close enough to a point walked to
+constexpr float kOffMesh = 0.6f;                     // farther than this from walkable ground
+constexpr double kRepathSeconds = 0.5;               // a route is planned again this often
+constexpr float kRepathMoved = 1;                    // ... or when its goal has moved this far
+constexpr float kAimTolerance = 12;                  // degrees off the player it still shoots
+constexpr float kFarChance = 0.2f;                   // share of its accuracy left at sight range
 eng::Vec3 flat(eng::Vec3 v) {
   return eng::Vec3{v.x, 0, v.z};
 }
@@ -74,8 +75,33 @@ float EnemyAI::hitChance(float distance) const {
 }
 
 void EnemyAI::onStart() {
+  // Brought in on a designed post, it steps onto the walkable ground nearest it, unless a wall
+  // stands between.
+  if (const NavMesh* mesh = navMesh())
+    if (auto ground = mesh->nearest(feet(), 1.5f, 1.5f)) {
+      eng::Vec3 body = object().transform().position();
+      eng::Vec3 step = *ground + eng::Vec3{0, kBodyCentre, 0} - body;
+      if (step.length() < 0.05f ||
+          !eng::raycast(engine(), body, step, step.length(), layers::bit(layers::kLevel),
+                        eng::ObjectRef(object())))
+        placeFeet(*ground);
+    }
   home_ = patrolTarget_ = object().transform().position();
   player_ = engine().findComponent<Player>();
+}
+
+const NavMesh* EnemyAI::navMesh() const {
+  LevelNavigation* navigation = activeNavigation(engine());
+  const NavMesh* mesh = navigation ? &navigation->mesh() : nullptr;
+  return mesh && !mesh->empty() ? mesh : nullptr;
+}
+
+eng::Vec3 EnemyAI::feet() const {
+  return object().transform().position() - eng::Vec3{0, kBodyCentre, 0};
+}
+
+void EnemyAI::placeFeet(eng::Vec3 ground) {
+  object().transform().setPosition(ground + eng::Vec3{0, kBodyCentre, 0});
 }
 
 Player* EnemyAI::target() {
@@ -126,8 +152,7 @@ void EnemyAI::onUpdate() {
 void EnemyAI::attack(Player& player, float distance, float dt) {
   state_ = State::Attack;
   float offAim = turnTowards(player.object().transform().position(), dt);
-  if (distance > closeRange)
-    walk(flat(lastKnown_ - object().transform().position()), walkSpeed * dt, dt);
+  if (distance > closeRange) walkTo(lastKnown_, walkSpeed * dt, dt);
   double now = engine().time().gameTime();
   if (offAim > kAimTolerance || now < nextShotAt_) return;
   eng::Random& random = engine().random();
@@ -138,14 +163,13 @@ void EnemyAI::attack(Player& player, float distance, float dt) {
 
 void EnemyAI::hunt(float dt) {
   state_ = State::Chase;
-  eng::Vec3 toward = flat(lastKnown_ - object().transform().position());
-  if (toward.length() < kArrived) {
+  if (flat(lastKnown_ - object().transform().position()).length() < kArrived) {
     alerted_ = false;
     return;
   }
   // Boxed in, it stays on its guard facing the player's way until it forgets him, rather than
   // strolling off on patrol: whoever comes round the corner is met at once.
-  if (!walk(toward, runSpeed * dt, dt)) turnTowards(lastKnown_, dt);
+  if (!walkTo(lastKnown_, runSpeed * dt, dt)) turnTowards(lastKnown_, dt);
 }
 
 void EnemyAI::patrol(float dt) {
@@ -153,7 +177,7 @@ void EnemyAI::patrol(float dt) {
   double now = engine().time().gameTime();
   if (now < patrolWaitUntil_) return;
   eng::Vec3 toward = flat(patrolTarget_ - object().transform().position());
-  if (toward.length() >= kArrived && walk(toward, walkSpeed * dt, dt)) return;
+  if (toward.length() >= kArrived && walkTo(patrolTarget_, walkSpeed * dt, dt)) return;
   // Arrived or boxed in: stand a moment, then pick the next point around home.
   eng::Random& random = engine().random();
   patrolWaitUntil_ = now + 1 + 2 * random.value01();
@@ -162,33 +186,29 @@ void EnemyAI::patrol(float dt) {
   patrolTarget_ = home_ + turned({0, 0, reach}, angle);
 }
 
-bool EnemyAI::walk(eng::Vec3 direction, float step, float dt) {
-  eng::Vec3 ahead = direction.normalized();
-  if (ahead.length() == 0) return false;
-  eng::Vec3 body = object().transform().position();
-  // Keeps going round the side it chose, or it would dither in front of the wall.
-  for (float side : {detourSide_, -detourSide_}) {
-    for (float detour : kDetours) {
-      eng::Vec3 way = turned(ahead, detour * side);
-      if (blocked(body, way, step)) continue;
-      if (detour != 0) detourSide_ = side;
-      object().transform().setPosition(body + way * step);
-      if (state_ != State::Attack) turnTowards(body + way, dt);
-      return true;
-    }
+bool EnemyAI::walkTo(eng::Vec3 goal, float step, float dt) {
+  const NavMesh* mesh = navMesh();
+  if (!mesh) return false;
+  eng::Vec3 from = feet();
+  // Walled in where no walkable ground is under it, it cannot take a step.
+  auto ground = mesh->nearest(from, 1, 1);
+  if (!ground || flat(*ground - from).length() > kOffMesh) return false;
+  double now = engine().time().gameTime();
+  if (route_.empty() || now >= repathAt_ || eng::distance(goal, routeGoal_) > kRepathMoved) {
+    route_ = mesh->path(from, goal - eng::Vec3{0, kBodyCentre, 0});
+    routeGoal_ = goal;
+    repathAt_ = now + kRepathSeconds;
+    if (!route_.empty()) route_.erase(route_.begin());  // where it stands
   }
-  return false;
-}
-
-// Rays from the middle and both shoulders, so walking along a wall does not graze it.
-bool EnemyAI::blocked(eng::Vec3 body, eng::Vec3 way, float step) const {
-  eng::Vec3 side = eng::Vec3{way.z, 0, -way.x} * kShoulder;
-  for (eng::Vec3 from : {body, body + side, body - side}) {
-    if (eng::raycast(engine(), from, way, step + kWallMargin, layers::bit(layers::kLevel),
-                     eng::ObjectRef(object())))
-      return true;
-  }
-  return false;
+  while (!route_.empty() && flat(route_.front() - from).length() < 0.05f)
+    route_.erase(route_.begin());
+  if (route_.empty()) return false;
+  eng::Vec3 way = flat(route_.front() - from);
+  float length = way.length();
+  eng::Vec3 target = from + way * (std::min(step, length) / length);
+  placeFeet(mesh->moveAlong(from, target));
+  if (state_ != State::Attack) turnTowards(object().transform().position() + way, dt);
+  return true;
 }
 
 float EnemyAI::turnTowards(eng::Vec3 point, float dt) {

@@ -2,14 +2,16 @@
 // An enemy's behaviour: it patrols around where it was brought in, notices the player it can see
 // (in front of it, or close by in any direction), closes in and shoots with limited accuracy,
 // and hunts the last place it saw the player for a while after losing sight. A hit from the
-// player on it or on a mate nearby tells it where the player is. Walls stop it: it steers around
-// them or waits.
+// player on it or on a mate nearby tells it where the player is. It walks on the level's
+// navigation mesh, round walls and up steps; without walkable ground under it, it holds its place.
 #include <string_view>
+#include <vector>
 
 #include "engine/engine.h"
 
 namespace kit {
 
+class NavMesh;
 class Player;
 
 class EnemyAI : public eng::Behaviour<EnemyAI> {
@@ -50,9 +52,11 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   void patrol(float dt);
   void attack(Player& player, float distance, float dt);
   void hunt(float dt);
-  // Walks up to step along direction, steering around walls; false when boxed in.
-  bool walk(eng::Vec3 direction, float step, float dt);
-  bool blocked(eng::Vec3 body, eng::Vec3 way, float step) const;
+  const NavMesh* navMesh() const;
+  eng::Vec3 feet() const;
+  void placeFeet(eng::Vec3 ground);
+  // Walks up to step along its route to goal (a body centre); false when it finds no way.
+  bool walkTo(eng::Vec3 goal, float step, float dt);
   // Turns towards point; returns the angle still left, in degrees.
   float turnTowards(eng::Vec3 point, float dt);
 
@@ -63,7 +67,9 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   double lastSeenAt_ = 0;
   double nextShotAt_ = 0;
   double patrolWaitUntil_ = 0;
-  float detourSide_ = 1;  // which way round it goes past an obstacle
+  std::vector<eng::Vec3> route_;  // corners still ahead, feet on the mesh
+  eng::Vec3 routeGoal_;
+  double repathAt_ = 0;
 };
 
 // Where an enemy aims at and looks for the player: the player's eye.

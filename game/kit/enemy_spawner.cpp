@@ -1,5 +1,8 @@
 #include "game/kit/enemy_spawner.h"
 
+#include "game/kit/enemy_ai.h"
+#include "game/kit/spawn_point.h"
+
 namespace kit {
 
 namespace {
@@ -26,10 +29,14 @@ void EnemySpawner::onEnable() {
   if (points.empty()) points.push_back(&object());
 
   for (int i = 0; i < enemyCount; ++i) {
-    const eng::Transform& point = points[i % points.size()]->transform();
+    const eng::Object& at = *points[i % points.size()];
+    const eng::Transform& point = at.transform();
     int round = i / static_cast<int>(points.size());
     eng::Vec3 feet = point.position() + point.right() * (kSideBySide * static_cast<float>(round));
-    enemies_.emplace_back(buildEnemy(engine(), &object(), feet, point.eulerAngles().y, stats));
+    eng::Object& enemy = buildEnemy(engine(), &object(), feet, point.eulerAngles().y, stats);
+    if (const auto* post = at.get<SpawnPoint>())
+      enemy.get<EnemyAI>()->patrolRadius = post->patrolRadius;
+    enemies_.emplace_back(enemy);
   }
 }
 

@@ -1,5 +1,8 @@
 #include "game/kit/level_navigation.h"
 
+#include <map>
+#include <vector>
+
 #include "engine/physics.h"
 #include "game/kit/layers.h"
 
@@ -15,6 +18,17 @@ void collectBoxes(const eng::Object& object, std::vector<NavBox>& boxes) {
   for (const eng::Object* child : object.children()) collectBoxes(*child, boxes);
 }
 
+// One bake per set of boxes for the life of the game: reloading a level costs no second bake.
+std::shared_ptr<const NavMesh> bakeOnce(const std::vector<NavBox>& boxes) {
+  static std::map<std::vector<float>, std::shared_ptr<const NavMesh>> baked;
+  std::vector<float> key;
+  for (const NavBox& b : boxes)
+    key.insert(key.end(), {b.centre.x, b.centre.y, b.centre.z, b.size.x, b.size.y, b.size.z});
+  std::shared_ptr<const NavMesh>& mesh = baked[key];
+  if (!mesh) mesh = std::make_shared<const NavMesh>(boxes);
+  return mesh;
+}
+
 }  // namespace
 
 void LevelNavigation::describe(eng::TypeBuilder<LevelNavigation>&) {}
@@ -23,7 +37,7 @@ const NavMesh& LevelNavigation::mesh() {
   if (!mesh_) {
     std::vector<NavBox> boxes;
     collectBoxes(object(), boxes);
-    mesh_ = std::make_unique<NavMesh>(boxes);
+    mesh_ = bakeOnce(boxes);
   }
   return *mesh_;
 }

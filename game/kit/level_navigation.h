@@ -1,7 +1,8 @@
 #pragma once
 // The walkable ground of one level set: on the set's root object, it bakes a navigation mesh
-// from the static boxes below it the first time a soldier asks, and enemies walk on the mesh of
-// the set that is switched on.
+// from the static boxes below it the first time a soldier asks, so only the set a level plays in
+// is baked, and sets of the same boxes (the same level loaded again) share one bake. Enemies walk
+// on the mesh of the set that is switched on.
 #include <memory>
 #include <string_view>
 
@@ -15,12 +16,12 @@ class LevelNavigation : public eng::Behaviour<LevelNavigation> {
   static constexpr std::string_view kTypeName = "LevelNavigation";
   static void describe(eng::TypeBuilder<LevelNavigation>& t);
 
-  // Baked on first use; a box added below the set afterwards calls for rebake().
   const NavMesh& mesh();
+  // A box added below the set after the first question calls for this.
   void rebake() { mesh_.reset(); }
 
  private:
-  std::unique_ptr<NavMesh> mesh_;
+  std::shared_ptr<const NavMesh> mesh_;
 };
 
 // The navigation of the level set that is switched on, if any.

@@ -12,12 +12,12 @@ namespace kit {
 
 namespace {
 
-constexpr float kCell = 0.2f;         // across, metres
-constexpr float kCellHeight = 0.1f;   // up
+constexpr float kCell = 0.2f;        // across, metres
+constexpr float kCellHeight = 0.1f;  // up
 constexpr int kMaxPolyVerts = 6;
 constexpr int kMaxPathPolys = 1024;
 constexpr unsigned short kWalkFlag = 1;
-constexpr float kRegionCells = 8;     // walkable islands smaller than this square are dropped
+constexpr float kRegionCells = 8;  // walkable islands smaller than this square are dropped
 constexpr float kMergeCells = 20;
 
 // A box as twelve triangles, its faces wound so their normals point outwards.
@@ -74,8 +74,7 @@ Baked bake(const std::vector<NavBox>& boxes, const NavAgent& agent) {
   rcContext ctx(false);
   std::unique_ptr<rcHeightfield, void (*)(rcHeightfield*)> solid(rcAllocHeightfield(),
                                                                  rcFreeHeightField);
-  if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs,
-                           cfg.ch))
+  if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
     return {};
   std::vector<unsigned char> areas(triCount, 0);
   rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), vertCount, tris.data(),
@@ -103,8 +102,8 @@ Baked bake(const std::vector<NavBox>& boxes, const NavAgent& agent) {
   if (!rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys)) return {};
   std::unique_ptr<rcPolyMeshDetail, void (*)(rcPolyMeshDetail*)> detail(rcAllocPolyMeshDetail(),
                                                                         rcFreePolyMeshDetail);
-  if (!rcBuildPolyMeshDetail(&ctx, *polys, *compact, cfg.detailSampleDist,
-                             cfg.detailSampleMaxError, *detail))
+  if (!rcBuildPolyMeshDetail(&ctx, *polys, *compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                             *detail))
     return {};
   if (polys->npolys == 0) return {};
   for (int i = 0; i < polys->npolys; ++i)

@@ -17,8 +17,8 @@ namespace kit {
 struct NavAgent {
   float radius = 0.4f;
   float height = 1.8f;
-  float step = 0.4f;   // the highest ledge it walks up
-  float slope = 45;    // degrees, the steepest ground it walks on
+  float step = 0.4f;  // the highest ledge it walks up
+  float slope = 45;   // degrees, the steepest ground it walks on
 };
 
 // A solid axis-aligned box of the level, by its world centre and edge lengths.

@@ -1,8 +1,8 @@
 #pragma once
-// First-person movement: walk and strafe on the player's view, sprint, jump off the ground, fall
-// under gravity, and turn the view. The player's capsule is a physics body that never tips over;
-// the level stops it. The view turns on a child of the capsule, so the level setup's placement of
-// the root object keeps its authored facing.
+// First-person movement: walk and strafe on the player's view, sprint, climb steps, jump off the
+// ground, fall under gravity, and turn the view. The player's capsule is a physics body that never
+// tips over; the level stops it. The view turns on a child of the capsule, so the level setup's
+// placement of the root object keeps its authored facing.
 #include <string_view>
 
 #include "engine/engine.h"
@@ -21,6 +21,7 @@ class PlayerController : public eng::Behaviour<PlayerController> {
   float jumpSpeed = 5;        // upward, at take-off
   float maxPitch = 80;        // degrees up or down
   float groundProbe = 0.15f;  // how far below the feet still counts as standing
+  float stepHeight = 0.35f;   // the highest ledge walked up without a jump
 
   bool grounded() const;
 
@@ -29,6 +30,9 @@ class PlayerController : public eng::Behaviour<PlayerController> {
 
  private:
   bool canAct() const;
+  // Walking into a ledge no higher than a step: the upward speed that lifts the capsule onto it
+  // (0 for none).
+  float stepUp(eng::Vec3 walk) const;
 };
 
 }  // namespace kit

@@ -1,7 +1,7 @@
 #pragma once
-// The mission scene's seven environments as data: the boxes each is built of, and the open
-// ground where a level may put the player and its enemies. Level setup picks one environment per
-// level; only that one is active, so all seven share the same square of ground.
+// The mission scene's seven environments as data: the boxes each map is built of, and for each
+// time a level plays on it, where the player starts and where the level's enemy squads stand.
+// Level setup picks one environment per level; only that one is active.
 #include <string_view>
 #include <vector>
 
@@ -9,11 +9,11 @@
 
 namespace scenes::game {
 
-// One axis-aligned box of the level: ground, a wall, a building, a piece of cover.
+// One axis-aligned box of the level: ground, a wall, a floor, a step, a piece of cover.
 struct Block {
   eng::Vec3 centre;
   eng::Vec3 size;
-  std::string_view kind;  // what it is, which decides its colour in the environment's palette
+  std::string_view kind;  // what it is, which decides its look in the environment's palette
 };
 
 // How one kind of block looks in an environment.
@@ -23,18 +23,27 @@ struct Swatch {
   std::string_view material;
 };
 
-struct EnvironmentLayout {
-  std::string_view name;
-  std::vector<Block> blocks;
-  std::vector<Swatch> palette;
-  // Open ground, clear of every block: where the player may start (feet), and the centres of
-  // circles of open ground where a level's enemies may stand.
-  std::vector<eng::Vec3> playerStarts;
-  std::vector<eng::Vec3> enemyGroups;
+// Where a squad of a level stands: on the ground, inside a building, on high ground; a patrol
+// walks a beat around its post.
+struct SquadPost {
+  enum class Kind { Ground, Inside, High, Patrol };
+  eng::Vec3 feet;
+  Kind kind = Kind::Ground;
 };
 
-inline constexpr float kGroundHalfWidth = 50;  // the walls stand just outside this square
-inline constexpr float kEnemyGroupRadius = 4;  // enemies of a group stand within this of its centre
+// One level played on the map: the player's start (feet) and its squads, nearest first.
+struct Visit {
+  eng::Vec3 start;
+  std::vector<SquadPost> squads;
+};
+
+struct EnvironmentLayout {
+  std::string_view name;
+  float halfWidth = 50;  // the map's ground is this far from its centre each way, walls beyond
+  std::vector<Block> blocks;
+  std::vector<Swatch> palette;
+  std::vector<Visit> visits;  // in the order of the levels played on it
+};
 
 // The seven environments, by their position in the mission's environment list.
 const std::vector<EnvironmentLayout>& environmentLayouts();

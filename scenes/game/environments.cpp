@@ -3,6 +3,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "game/kit/layers.h"
+#include "game/kit/level_navigation.h"
 
 namespace scenes::game {
 
@@ -19,6 +20,7 @@ const Swatch* swatchOf(const EnvironmentLayout& layout, std::string_view kind) {
 eng::Object& buildEnvironment(eng::Engine& engine, const EnvironmentLayout& layout) {
   eng::Object& root = engine.createObject(std::string(layout.name));
   root.setActive(false);  // level setup switches on the one a level plays in
+  root.add<kit::LevelNavigation>();
   for (const Block& block : layout.blocks) {
     eng::Object& box = engine.createObject(std::string(block.kind), &root);
     box.setLayer(kit::layers::kLevel);

@@ -3,6 +3,7 @@
 #include "game/kit/enemy_spawner.h"
 #include "game/kit/kill_cam.h"
 #include "game/kit/player.h"
+#include "game/kit/spawn_point.h"
 #include "scenes/game/environments.h"
 #include "scenes/game/kill_cam_rig.h"
 #include "scenes/game/level_placements.h"
@@ -29,6 +30,7 @@ eng::ObjectRef buildSpawner(eng::Engine& engine, eng::Object& holder, int level,
     eng::Object& point = engine.createObject("Point-" + std::to_string(i + 1), &object);
     point.transform().setPosition(placement.enemies[i].feet);
     point.transform().setEulerAngles({0, placement.enemies[i].yawDegrees, 0});
+    point.add<kit::SpawnPoint>().patrolRadius = placement.enemies[i].patrolRadius;
     spawner.spawnPoints.emplace_back(point);
   }
   return object;

@@ -12,14 +12,23 @@ namespace {
 
 // The player's capsule centre stands this far above its feet, plus a hand's width to settle.
 constexpr float kStartHeight = 1.0f;
-constexpr float kPostRadius = 3.5f;  // enemies stand on a circle this wide around their group
-
-// Which time this level is that its environment is played, 0 for the first.
-int visitOfEnvironment(int level) {
-  int visits = 0;
-  for (int earlier = 1; earlier < level; ++earlier)
-    if (environmentOfLevel(earlier) == environmentOfLevel(level)) ++visits;
-  return visits;
+// How far a squad's men stand from its post, and how far they walk from theirs: close in a room
+// or on a roof, spread out and walking a beat on open ground.
+struct Spread {
+  float apart, beat;
+};
+Spread spreadOf(SquadPost::Kind kind) {
+  switch (kind) {
+    case SquadPost::Kind::Inside:
+      return {1.0f, 1.5f};
+    case SquadPost::Kind::High:
+      return {1.0f, 1.0f};
+    case SquadPost::Kind::Patrol:
+      return {2.5f, 14};
+    case SquadPost::Kind::Ground:
+      break;
+  }
+  return {2.5f, 4};
 }
 
 float yawTowards(eng::Vec3 from, eng::Vec3 to) {
@@ -27,6 +36,13 @@ float yawTowards(eng::Vec3 from, eng::Vec3 to) {
 }
 
 }  // namespace
+
+int visitOfEnvironment(int level) {
+  int visits = 0;
+  for (int earlier = 1; earlier < level; ++earlier)
+    if (environmentOfLevel(earlier) == environmentOfLevel(level)) ++visits;
+  return visits;
+}
 
 // The campaign's difficulty curve, in one place. Level 1 brings 3 enemies of 100 hit points that
 // land 40% of their 5-point shots up close; level 30 brings 8 of 535 that land 75% of 16.6. As a
@@ -53,17 +69,21 @@ LevelPlacement levelPlacement(int level) {
   LevelPlacement placement;
   placement.environment = environmentOfLevel(level);
   const EnvironmentLayout& layout = environmentLayouts()[placement.environment];
-  int visit = visitOfEnvironment(level);
-  eng::Vec3 start = layout.playerStarts[visit % layout.playerStarts.size()];
-  eng::Vec3 group = layout.enemyGroups[visit % layout.enemyGroups.size()];
-  placement.playerStart = start + eng::Vec3{0, kStartHeight, 0};
+  const Visit& visit = layout.visits.at(visitOfEnvironment(level) % layout.visits.size());
+  placement.playerStart = visit.start + eng::Vec3{0, kStartHeight, 0};
 
   LevelEnemies enemies = levelEnemies(level);
+  int squads = static_cast<int>(visit.squads.size());
   for (int i = 0; i < enemies.count; ++i) {
-    float angle = (360.f * i / enemies.count) * eng::kDegToRad;
-    eng::Vec3 feet =
-        group + eng::Vec3{kPostRadius * std::sin(angle), 0, kPostRadius * std::cos(angle)};
-    placement.enemies.push_back({feet, yawTowards(feet, start)});
+    // Dealt out in turn, so the nearest squad is the largest.
+    const SquadPost& squad = visit.squads[i % squads];
+    int place = i / squads;
+    Spread spread = spreadOf(squad.kind);
+    float angle = (90.f + 137.5f * place) * eng::kDegToRad;  // never two on one bearing
+    eng::Vec3 offset =
+        place == 0 ? eng::Vec3{} : eng::Vec3{std::sin(angle), 0, std::cos(angle)} * spread.apart;
+    eng::Vec3 feet = squad.feet + offset;
+    placement.enemies.push_back({feet, yawTowards(feet, visit.start), spread.beat});
   }
   placement.enemyStats = enemies.stats;
   return placement;

@@ -1,11 +1,12 @@
 #pragma once
 // Where each of the 30 levels puts the player and its enemies, and how many enemies it brings in
-// and how hard they fight. A level's start point and enemies stand on the open ground of the
-// environment that level plays in.
+// and how hard they fight. Each level plays one visit of its environment's map: the visit's
+// start, and its squads, the level's enemies shared out among them.
 #include <vector>
 
 #include "engine/math.h"
 #include "game/kit/enemy_body.h"
+#include "scenes/game/environment_layouts.h"
 
 namespace scenes::game {
 
@@ -13,7 +14,8 @@ inline constexpr int kLevelCount = 30;
 
 struct EnemyPost {
   eng::Vec3 feet;
-  float yawDegrees = 0;  // facing the way the player comes from
+  float yawDegrees = 0;    // facing the way the player comes from
+  float patrolRadius = 0;  // how far from its post it walks its beat
 };
 
 struct LevelPlacement {
@@ -32,6 +34,8 @@ LevelEnemies levelEnemies(int level);
 
 // The environment a level plays in: the mission's level table decides it.
 int environmentOfLevel(int level);
+// Which time this level is that its environment is played, 0 for the first.
+int visitOfEnvironment(int level);
 // Level 1 to 30.
 LevelPlacement levelPlacement(int level);
 

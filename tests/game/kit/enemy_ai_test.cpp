@@ -23,12 +23,6 @@ struct Fight : KitScene {
     ai.accuracy = 2;  // beyond certain, whatever the distance
     return ai;
   }
-  void wall(eng::Vec3 centre, eng::Vec3 size) {
-    eng::Object& w = engine.createObject("Wall");
-    w.setLayer(kit::layers::kLevel);
-    w.transform().setPosition(centre);
-    w.add<eng::BoxCollider>(size);
-  }
   void seconds(float s) { frames(static_cast<int>(s * 60)); }
 };
 

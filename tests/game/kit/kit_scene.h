@@ -1,5 +1,6 @@
 #pragma once
-// A small mission world for kit tests: flat ground, the mission scene's player rig, enemies
+// A small mission world for kit tests: flat ground that enemies walk on, walls where a test puts
+// them, the mission scene's player rig, enemies
 // placed by hand, and (when a test needs the mission's side) a GameManager with the HUD parts the
 // kit's calls show up on.
 #include <string>
@@ -10,6 +11,7 @@
 #include "game/kit/enemy_ai.h"
 #include "game/kit/enemy_body.h"
 #include "game/kit/layers.h"
+#include "game/kit/level_navigation.h"
 #include "game/kit/player.h"
 #include "game/kit/player_weapons.h"
 #include "game/mission/game_manager.h"
@@ -26,11 +28,24 @@ struct KitScene {
 
   // The profile is read when the kit starts, so a test sets it before the first frame.
   KitScene() {
-    eng::Object& ground = engine.createObject("Ground");
+    eng::Object& level = engine.createObject("Level");
+    level.add<kit::LevelNavigation>();
+    eng::Object& ground = engine.createObject("Ground", &level);
     ground.setLayer(kit::layers::kLevel);
     ground.transform().setPosition({0, -0.5f, 0});
-    ground.add<eng::BoxCollider>(eng::Vec3{400, 1, 400});
+    ground.add<eng::BoxCollider>(eng::Vec3{160, 1, 160});
     rig = scenes::game::buildPlayerRig(engine);
+  }
+
+  // A solid box of the level, walked round by the enemies.
+  eng::Object& wall(eng::Vec3 centre, eng::Vec3 size) {
+    eng::Object& level = *engine.find("Level");
+    eng::Object& w = engine.createObject("Wall", &level);
+    w.setLayer(kit::layers::kLevel);
+    w.transform().setPosition(centre);
+    w.add<eng::BoxCollider>(size);
+    level.get<kit::LevelNavigation>()->rebake();
+    return w;
   }
 
   kit::Player& player() { return *rig.player.get(); }

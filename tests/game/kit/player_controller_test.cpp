@@ -16,12 +16,6 @@ struct Walking : KitScene {
     frames(30);  // settle on the ground
   }
   eng::Vec3 position() { return root.transform().position(); }
-  void wall(eng::Vec3 centre, eng::Vec3 size) {
-    eng::Object& w = engine.createObject("Wall");
-    w.setLayer(kit::layers::kLevel);
-    w.transform().setPosition(centre);
-    w.add<eng::BoxCollider>(size);
-  }
 };
 
 TEST(PlayerController, WalksAndSprintsWhereTheViewFaces) {
@@ -59,6 +53,28 @@ TEST(PlayerController, TheLevelStopsThePlayer) {
   s.frames(120);
   EXPECT_LT(s.position().z, 3 - 0.25f - 0.35f);
   EXPECT_GT(s.position().z, 1.5f);  // it did walk up to the wall
+}
+
+// Walking north into a flight of steps 0.25 m high climbs it to the platform it leads to; a
+// ledge higher than a step stops the player as a wall does.
+TEST(PlayerController, ClimbsStepsButNotLedges) {
+  for (float rise : {0.25f, 0.6f}) {
+    SCOPED_TRACE(rise);
+    Walking s;
+    int steps = rise < 0.5f ? 8 : 1;
+    for (int k = 1; k <= steps; ++k) s.wall({0, rise * k / 2, 2 + 0.45f * k}, {2, rise * k, 0.45f});
+    float top = rise * steps;
+    s.wall({0, top / 2, 2 + 0.45f * steps + 2.225f}, {2, top, 4});
+    s.engine.input().moveY = 1;
+    s.frames(180);
+    if (steps > 1) {
+      EXPECT_NEAR(s.position().y, top + 0.9f, 0.1f);  // standing on the platform
+      EXPECT_GT(s.position().z, 2 + 0.45f * steps);
+    } else {
+      EXPECT_NEAR(s.position().y, 0.9f, 0.05f);
+      EXPECT_LT(s.position().z, 2 + 0.225f);
+    }
+  }
 }
 
 TEST(PlayerController, FallsJumpsAndLands) {

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+#include <tuple>
 
 #include "engine/physics.h"
 #include "engine/render.h"
@@ -11,6 +15,7 @@
 #include "game/kit/enemy_ai.h"
 #include "game/kit/enemy_spawner.h"
 #include "game/kit/layers.h"
+#include "game/kit/nav_mesh.h"
 #include "game/kit/player.h"
 #include "game/profile/keys.h"
 #include "scenes/game/environment_layouts.h"
@@ -20,16 +25,87 @@
 namespace scenes::game {
 namespace {
 
-// Distance on the ground plan from a point to a block's footprint.
-float planDistance(const Block& b, eng::Vec3 p) {
-  float dx = std::max(std::fabs(p.x - b.centre.x) - b.size.x / 2, 0.f);
-  float dz = std::max(std::fabs(p.z - b.centre.z) - b.size.z / 2, 0.f);
-  return std::sqrt(dx * dx + dz * dz);
+constexpr float kEye = 1.6f;    // the player's eye above his feet
+constexpr float kChest = 1.2f;  // an enemy's chest above its feet
+
+// Each environment's navigation mesh baked from its blocks, as the mission scene bakes it.
+const kit::NavMesh& meshOf(int environment) {
+  static std::map<int, std::unique_ptr<kit::NavMesh>> baked;
+  auto& mesh = baked[environment];
+  if (!mesh) {
+    std::vector<kit::NavBox> boxes;
+    for (const Block& b : environmentLayouts()[environment].blocks)
+      boxes.push_back({b.centre, b.size});
+    mesh = std::make_unique<kit::NavMesh>(boxes);
+  }
+  return *mesh;
 }
 
-// Blocks a body walking on the ground runs into: not the ground, not what hangs overhead.
-bool inTheWay(const Block& b) {
-  return b.kind != "Ground" && b.centre.y - b.size.y / 2 < 2.5f;
+// Whether the segment from a to b passes through block (the slab test).
+bool pierces(const Block& block, eng::Vec3 a, eng::Vec3 b) {
+  float enter = 0, leave = 1;
+  const float from[3] = {a.x, a.y, a.z}, to[3] = {b.x, b.y, b.z};
+  const float centre[3] = {block.centre.x, block.centre.y, block.centre.z};
+  const float half[3] = {block.size.x / 2, block.size.y / 2, block.size.z / 2};
+  for (int axis = 0; axis < 3; ++axis) {
+    float d = to[axis] - from[axis], low = centre[axis] - half[axis];
+    float high = centre[axis] + half[axis];
+    if (std::fabs(d) < 1e-6f) {
+      if (from[axis] < low || from[axis] > high) return false;
+      continue;
+    }
+    float t0 = (low - from[axis]) / d, t1 = (high - from[axis]) / d;
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
+// The first block the segment from a to b passes through, if any.
+const Block* blockBetween(const EnvironmentLayout& layout, eng::Vec3 a, eng::Vec3 b) {
+  for (const Block& block : layout.blocks)
+    if (pierces(block, a, b)) return &block;
+  return nullptr;
+}
+
+bool clearLine(const EnvironmentLayout& layout, eng::Vec3 a, eng::Vec3 b) {
+  return !blockBetween(layout, a, b);
+}
+
+// Whether a walk from a to b stays on walkable ground with the body clear of every box: sampled
+// every quarter metre, the ground under it, and knee and head above that ground in the open.
+bool walkedInTheOpen(const EnvironmentLayout& layout, const kit::NavMesh& mesh, eng::Vec3 a,
+                     eng::Vec3 b) {
+  int samples = static_cast<int>(eng::distance(a, b) / 0.25f) + 1;
+  for (int i = 0; i <= samples; ++i) {
+    eng::Vec3 p = a + (b - a) * (static_cast<float>(i) / samples);
+    auto ground = mesh.nearest(p, 0.1f, 4);
+    if (!ground) {
+      ADD_FAILURE() << "off the walkable ground at " << p.x << "," << p.y << "," << p.z;
+      return false;
+    }
+    for (float up : {0.5f, 1.7f}) {
+      eng::Vec3 body = *ground + eng::Vec3{0, up, 0};
+      if (const Block* wall = blockBetween(layout, body, body + eng::Vec3{0, 0.01f, 0})) {
+        ADD_FAILURE() << "inside a " << wall->kind << " at " << body.x << "," << body.y << ","
+                      << body.z;
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The enemies a player on the start point sees from his eye, standing still.
+int seenFromStart(const LevelPlacement& placement) {
+  const EnvironmentLayout& layout = environmentLayouts()[placement.environment];
+  eng::Vec3 eye = placement.playerStart + eng::Vec3{0, kEye - 1, 0};
+  return static_cast<int>(
+      std::count_if(placement.enemies.begin(), placement.enemies.end(), [&](const EnemyPost& post) {
+        return clearLine(layout, eye, post.feet + eng::Vec3{0, kChest, 0});
+      }));
 }
 
 TEST(LevelContent, HoldsEverythingLevelSetupPicksFrom) {
@@ -52,11 +128,16 @@ TEST(LevelContent, HoldsEverythingLevelSetupPicksFrom) {
   EXPECT_NE(engine.findWithTag("WeaponCam"), nullptr);
 }
 
-TEST(LevelContent, EachEnvironmentIsWalledGroundWithItsOwnLook) {
+// Every map is its own: walled ground of its size, drawn in the renderer's materials, with high
+// ground a soldier can walk up to.
+TEST(LevelContent, EachEnvironmentIsADesignedMapWithItsOwnLook) {
   eng::Engine engine;
   LevelContent content = buildLevelContent(engine);
   const auto& layouts = environmentLayouts();
   ASSERT_EQ(layouts.size(), content.environments.size());
+  const std::set<std::string> materials = {"Concrete", "Brick",  "Metal", "Rust",   "Wood",
+                                           "Sand",     "Snow",   "Grass", "Mud",    "Water",
+                                           "Foliage",  "Canvas", "Glass", "Asphalt"};
   std::vector<std::string> grounds;
   for (size_t i = 0; i < layouts.size(); ++i) {
     const EnvironmentLayout& e = layouts[i];
@@ -67,8 +148,9 @@ TEST(LevelContent, EachEnvironmentIsWalledGroundWithItsOwnLook) {
     };
     EXPECT_EQ(count("Ground"), 1);
     EXPECT_EQ(count("Wall"), 4);
-    EXPECT_GE(e.blocks.size(), 15u);  // more than bare ground: buildings and cover
-    // Every box is solid level geometry and drawn in the environment's own colours.
+    EXPECT_GE(2 * e.halfWidth, 60);
+    EXPECT_LE(2 * e.halfWidth, 160);
+    EXPECT_GE(e.blocks.size(), 60u);  // buildings, steps and cover, not a box of boxes
     const auto& boxes = content.environments[i]->children();
     ASSERT_EQ(boxes.size(), e.blocks.size());
     for (const eng::Object* box : boxes) {
@@ -76,33 +158,66 @@ TEST(LevelContent, EachEnvironmentIsWalledGroundWithItsOwnLook) {
       EXPECT_NE(box->get<eng::BoxCollider>(), nullptr);
       const auto* look = box->get<eng::MeshRenderer>();
       ASSERT_NE(look, nullptr) << box->name();
-      EXPECT_FALSE(look->material.empty()) << box->name();
+      EXPECT_TRUE(materials.count(look->material)) << box->name() << " in " << look->material;
       if (box->name() == "Ground") grounds.push_back(look->colorText() + look->material);
     }
+    // High ground on the map, reached on foot from its first start.
+    const kit::NavMesh& mesh = meshOf(static_cast<int>(i));
+    bool highReached = false;
+    for (const Visit& v : e.visits)
+      for (const SquadPost& squad : v.squads)
+        if (squad.feet.y > 2.5f && !mesh.path(e.visits[0].start, squad.feet).empty())
+          highReached = true;
+    EXPECT_TRUE(highReached);
   }
   std::sort(grounds.begin(), grounds.end());
   EXPECT_EQ(std::unique(grounds.begin(), grounds.end()), grounds.end());  // no two grounds alike
 }
 
-TEST(LevelContent, StartsAndEnemiesStandOnOpenGroundInsideTheWalls) {
+// Each level its own start and its own squads, every enemy reached on foot from the start along
+// a route that never passes through a wall, and most of them out of the start's sight.
+TEST(LevelContent, EveryLevelHasItsOwnStartAndSquadsReachedOnFoot) {
+  std::set<std::tuple<int, float, float>> starts;
+  int nearestHidden = 0, winnableStandingStill = 0;
+  std::string inSight;  // level: how many enemies its start sees
+  float earlyDistance = 0, lateDistance = 0;
   for (int level = 1; level <= kLevelCount; ++level) {
     SCOPED_TRACE(level);
     LevelPlacement placement = levelPlacement(level);
     const EnvironmentLayout& layout = environmentLayouts()[placement.environment];
-    auto standsClear = [&](eng::Vec3 p, float room) {
-      bool inside =
-          std::fabs(p.x) + room < kGroundHalfWidth && std::fabs(p.z) + room < kGroundHalfWidth;
-      return inside &&
-             std::none_of(layout.blocks.begin(), layout.blocks.end(),
-                          [&](const Block& b) { return inTheWay(b) && planDistance(b, p) < room; });
-    };
-    EXPECT_TRUE(standsClear(placement.playerStart, 1));
-    EXPECT_GT(placement.playerStart.y, 0.9f);
-    for (const EnemyPost& post : placement.enemies) EXPECT_TRUE(standsClear(post.feet, 0.8f));
-    // The fight starts at a distance: the enemies are ahead, not on top of the player.
-    for (const EnemyPost& post : placement.enemies)
-      EXPECT_GT(eng::distance(post.feet, placement.playerStart), 20);
+    const kit::NavMesh& mesh = meshOf(placement.environment);
+    const Visit& visit = layout.visits[visitOfEnvironment(level)];
+    EXPECT_GE(visit.squads.size(), 2u);
+    EXPECT_LE(visit.squads.size(), 3u);
+    starts.insert({placement.environment, placement.playerStart.x, placement.playerStart.z});
+    eng::Vec3 start = placement.playerStart - eng::Vec3{0, 1, 0};
+    auto ground = mesh.nearest(start, 0.5f, 0.5f);
+    ASSERT_TRUE(ground) << "the start is not on walkable ground";
+    for (const EnemyPost& post : placement.enemies) {
+      auto stand = mesh.nearest(post.feet, 1.5f, 1.5f);
+      ASSERT_TRUE(stand) << "no ground near the post at " << post.feet.x << "," << post.feet.z;
+      EXPECT_LT(std::fabs(stand->y - post.feet.y), 0.5f) << post.feet.x << "," << post.feet.z;
+      auto route = mesh.path(*ground, *stand);
+      ASSERT_FALSE(route.empty()) << "no way to " << post.feet.x << "," << post.feet.z;
+      EXPECT_LT(eng::distance(route.back(), *stand), 0.3f);
+      for (size_t i = 1; i < route.size(); ++i)
+        EXPECT_TRUE(walkedInTheOpen(layout, mesh, route[i - 1], route[i]))
+            << "leg " << i << " to " << post.feet.x << "," << post.feet.z;
+      float away = eng::distance(start, post.feet);
+      EXPECT_GT(away, 20);
+      if (level <= 10) earlyDistance += away / placement.enemies.size();
+      if (level > 20) lateDistance += away / placement.enemies.size();
+    }
+    int seen = seenFromStart(placement);
+    if (seen) inSight += " " + std::to_string(level) + ":" + std::to_string(seen);
+    if (seen == 0) ++nearestHidden;
+    if (seen >= 2) ++winnableStandingStill;  // the kill target is two
   }
+  EXPECT_EQ(starts.size(), 30u);
+  EXPECT_GE(nearestHidden, 20) << "levels whose enemies are all out of the start's sight;"
+                               << " seen:" << inSight;
+  EXPECT_LE(winnableStandingStill, 3) << "levels with two enemies in the start's sight";
+  EXPECT_GT(lateDistance, earlyDistance) << "the fights start farther off late in the campaign";
 }
 
 TEST(LevelContent, TheEnemiesGrowInNumberAndStrengthOverTheCampaign) {
@@ -132,15 +247,21 @@ TEST(LevelContent, APlayedLevelHoldsThePlayerOnItsGroundAndBringsInItsEnemies) {
   EXPECT_NEAR(player.transform().position().y, 0.9f, 0.05f);  // standing on the ground
   auto enemies = engine.componentsOfType(kit::Enemy::kTypeName);
   EXPECT_EQ(enemies.size(), levelPlacement(kLevel).enemies.size());
+  const kit::NavMesh& mesh = meshOf(environmentOfLevel(kLevel));
   for (eng::Component* c : enemies) {
     auto* enemy = static_cast<kit::Enemy*>(c);
     EXPECT_FLOAT_EQ(enemy->maxHitPoints, levelPlacement(kLevel).enemyStats.hitPoints);
-    EXPECT_NEAR(enemy->object().transform().position().y, 0.75f, 0.01f);
+    // On its feet on walkable ground, wherever its post is: a yard, a roof, a room.
+    eng::Vec3 feet = enemy->object().transform().position() - eng::Vec3{0, 0.75f, 0};
+    auto ground = mesh.nearest(feet, 0.3f, 0.3f);
+    ASSERT_TRUE(ground);
+    EXPECT_NEAR(ground->y, feet.y, 0.15f);
   }
 }
 
 // Every level after the first (whose intro holds the player back) loaded as the menu loads it:
-// the player lands on its start point and the level's enemies patrol their open ground.
+// the player lands on its start point and the level's enemies walk their beats on the walkable
+// ground, never inside a wall.
 TEST(LevelContent, EveryLevelOfTheMissionSceneStartsOnSolidOpenGround) {
   for (int level = 2; level <= kLevelCount; ++level) {
     SCOPED_TRACE(level);
@@ -151,6 +272,7 @@ TEST(LevelContent, EveryLevelOfTheMissionSceneStartsOnSolidOpenGround) {
     engine.applySceneLoad();
     LevelPlacement placement = levelPlacement(level);
     const EnvironmentLayout& layout = environmentLayouts()[placement.environment];
+    const kit::NavMesh& mesh = meshOf(placement.environment);
     engine.runFrame(1.0 / 60);
     for (eng::Component* c : engine.componentsOfType(kit::EnemyAI::kTypeName))
       static_cast<kit::EnemyAI*>(c)->sightRange = 0;  // patrolling, not hunting the player
@@ -166,11 +288,14 @@ TEST(LevelContent, EveryLevelOfTheMissionSceneStartsOnSolidOpenGround) {
     EXPECT_EQ(enemies.size(), placement.enemies.size());
     for (eng::Component* c : enemies) {
       eng::Vec3 p = c->object().transform().position();
-      EXPECT_NEAR(p.y, 0.75f, 0.01f);
-      EXPECT_LT(std::fabs(p.x), kGroundHalfWidth);
-      EXPECT_LT(std::fabs(p.z), kGroundHalfWidth);
+      auto ground = mesh.nearest(p - eng::Vec3{0, 0.75f, 0}, 0.3f, 0.3f);
+      ASSERT_TRUE(ground) << p.x << "," << p.y << "," << p.z;
+      EXPECT_NEAR(ground->y + 0.75f, p.y, 0.15f);
+      EXPECT_LT(std::fabs(p.x), layout.halfWidth);
+      EXPECT_LT(std::fabs(p.z), layout.halfWidth);
+      // Its body's middle is in the clear: no box of the level holds it.
       for (const Block& b : layout.blocks)
-        EXPECT_FALSE(inTheWay(b) && planDistance(b, p) < 0.2f) << "in a " << b.kind;
+        EXPECT_FALSE(pierces(b, p, p + eng::Vec3{0, 0.01f, 0})) << "in a " << b.kind;
     }
   }
 }

@@ -1,0 +1,91 @@
+// Swamp Village, 110 m a side: huts ring a longhouse on a mud island, pools of standing water
+// between them crossed by raised boardwalks. A stilt house on the north-west bank and a watch
+// platform on the south-east one look over the village; fences, crates and reed beds are the
+// cover on the low ground.
+#include <cmath>
+#include <tuple>
+
+#include "scenes/game/map_pieces.h"
+#include "scenes/game/maps/maps.h"
+
+namespace scenes::game::maps {
+
+using namespace pieces;
+using Kind = SquadPost::Kind;
+
+EnvironmentLayout swampVillage() {
+  EnvironmentLayout e{"Swamp Village", 55, {}, {}, {}};
+  e.palette = {{"Ground", {0.22f, 0.24f, 0.16f, 1}, "Mud"},
+               {"Wall", {0.25f, 0.22f, 0.15f, 1}, "Wood"},
+               {"Water", {0.16f, 0.22f, 0.20f, 1}, "Water"},
+               {"Boardwalk", {0.42f, 0.34f, 0.22f, 1}, "Wood"},
+               {"Hut", {0.50f, 0.42f, 0.25f, 1}, "Wood"},
+               {"Thatch", {0.55f, 0.48f, 0.28f, 1}, "Canvas"},
+               {"Longhouse", {0.40f, 0.30f, 0.18f, 1}, "Wood"},
+               {"Stilts", {0.32f, 0.24f, 0.15f, 1}, "Wood"},
+               {"Fence", {0.35f, 0.28f, 0.18f, 1}, "Wood"},
+               {"Crate", {0.50f, 0.38f, 0.22f, 1}, "Wood"},
+               {"Reeds", {0.35f, 0.45f, 0.20f, 1}, "Foliage"}};
+  e.visits = {
+      {{0, 0, -51}, {{{0, 0, 0}, Kind::Inside}, {{-22, 0, 14}, Kind::Patrol}}},
+      {{-51, 0, 8},
+       {{{20.3f, 0, -10.4f}, Kind::Inside},
+        {{35, 4, -35}, Kind::High},
+        {{10, 0, 30}, Kind::Ground}}},
+      {{51, 0, 45},
+       {{{-35, 2, 35}, Kind::Inside}, {{0, 0, 0}, Kind::Inside}, {{-30, 0, -30}, Kind::Patrol}}},
+      {{20, 0, 51},
+       {{{35, 4, -35}, Kind::High}, {{-18, 0, -14}, Kind::Inside}, {{-35, 2, 35}, Kind::Inside}}},
+  };
+  groundAndWalls(e);
+  // Pools, drawn just above the mud, and the boardwalks over them, one step up.
+  for (auto [x, z, w, d] : {std::tuple<float, float, float, float>{-30, -30, 18, 14},
+                            {30.f, 28.f, 16.f, 18.f},
+                            {-36.f, 8.f, 10.f, 20.f},
+                            {32.f, -8.f, 12.f, 12.f}})
+    stand(e, "Water", x, z, w, d, 0.02f);
+  stand(e, "Boardwalk", -30, -30, 20, 2, 0.3f);
+  stand(e, "Boardwalk", 30, 28, 2, 20, 0.3f);
+  stand(e, "Boardwalk", -36, 8, 2, 22, 0.3f);
+  building(e, "Longhouse", "Thatch",
+           {0, 0, 16, 8, 4, 0, sideBit(Way::East) | sideBit(Way::West),
+            sideBit(Way::North) | sideBit(Way::South), false});
+  // The ring of huts, each with its door on the longhouse.
+  for (int i = 0; i < 8; ++i) {
+    float angle = (22.5f + 45.f * i) * eng::kDegToRad;
+    float x = 22 * std::sin(angle), z = 22 * std::cos(angle) - 2;
+    Way door = std::fabs(x) > std::fabs(z) ? (x > 0 ? Way::West : Way::East)
+                                           : (z > 0 ? Way::South : Way::North);
+    building(e, "Hut", "Thatch", {x, z, 5, 5, 3, 0, sideBit(door), 0, false});
+  }
+  // The stilt house: a hut on a 2 m deck, up steps from the east.
+  stand(e, "Stilts", -35, 35, 10, 10, 2);
+  building(e, "Hut", "Thatch",
+           {-35, 35, 6, 6, 3, 2, sideBit(Way::South), sideBit(Way::North), false});
+  stairs(e, "Stilts", -30, 35, Way::West, 2, 0, 2);
+  // The watch platform, up steps from the west.
+  stand(e, "Stilts", 35, -35, 5, 5, 4);
+  parapet(e, "Fence", 35, -35, 5, 5, 4, Way::West, -35);
+  stairs(e, "Stilts", 32.5f, -35, Way::East, 2, 0, 4);
+  for (auto [x, z] : {std::pair{-12.f, -26.f},
+                      {12.f, -26.f},
+                      {-30.f, 18.f},
+                      {30.f, 16.f},
+                      {0.f, -40.f},
+                      {-44.f, -10.f},
+                      {44.f, 10.f},
+                      {12.f, 40.f}})
+    stand(e, "Fence", x, z, 6, 0.3f, 1.2f);
+  for (auto [x, z] : {std::pair{-6.f, -12.f},
+                      {8.f, 10.f},
+                      {-34.f, -20.f},
+                      {24.f, -34.f},
+                      {-14.f, 36.f},
+                      {44.f, -20.f},
+                      {-8.f, -34.f}})
+    stand(e, "Crate", x, z, 1.5f, 1.5f, 1.5f);
+  scatter(e, "Reeds", {0.5f, 1.6f, 0.5f}, -50, 50, -50, 50, 6, 2);
+  return e;
+}
+
+}  // namespace scenes::game::maps
