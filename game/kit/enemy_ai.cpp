@@ -10,6 +10,8 @@
 #include "game/kit/level_navigation.h"
 #include "game/kit/player.h"
 #include "game/kit/player_controller.h"
+#include "game/sound/clip_names.h"
+#include "game/sound/play_on.h"
 
 namespace kit {
 
@@ -158,6 +160,7 @@ void EnemyAI::attack(Player& player, float distance, float dt) {
   eng::Random& random = engine().random();
   // A little unevenness keeps a group of enemies from firing in step.
   nextShotAt_ = now + fireInterval * (0.8f + 0.4f * random.value01());
+  sound::playOn(object(), std::string(sound::clips::kEnemyShot));
   if (random.value01() < hitChance(distance)) player.takeHit(damage);
 }
 

@@ -47,6 +47,7 @@ eng::Object& buildEnemy(eng::Engine& engine, eng::Object* parent, eng::Vec3 feet
   body.setFreezeRotation(true);
   makePart(root, kBodySize, false);
 
+  root.add<eng::AudioSource>();  // its shots are heard from where it stands
   auto& enemy = root.add<Enemy>();
   enemy.hitPoints = enemy.maxHitPoints = stats.hitPoints;
   auto& ai = root.add<EnemyAI>();

@@ -16,6 +16,7 @@ class Grenade : public eng::Behaviour<Grenade> {
   Blast blast;
 
   void onStart() override;
+  void onContactBegin(const eng::Contact& contact) override;
 
  private:
   void burst();

@@ -6,6 +6,8 @@
 #include "game/kit/grenade.h"
 #include "game/kit/player_weapons.h"
 #include "game/profile/keys.h"
+#include "game/sound/clip_names.h"
+#include "game/sound/play_on.h"
 
 namespace kit {
 
@@ -40,6 +42,7 @@ bool GrenadeThrow::throwOne() {
       grenades->ammo = std::max(0, grenades->ammo - 1);
   prefs.setInt(profile::keys::Grenade, stock - 1);
   calls::grenadesChanged();
+  sound::playOn(object(), std::string(sound::clips::kGrenadeThrow));
   return true;
 }
 

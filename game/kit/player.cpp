@@ -2,6 +2,8 @@
 
 #include "game/kit/game_calls.h"
 #include "game/kit/player_weapons.h"
+#include "game/sound/clip_names.h"
+#include "game/sound/play_on.h"
 
 namespace kit {
 
@@ -18,6 +20,7 @@ int Player::weaponInHand() const {
 void Player::takeHit(float damage) {
   if (hitPoints < 1) return;
   hitPoints -= damage;
+  sound::playOn(object(), std::string(sound::clips::kPlayerHurt));
   calls::playerHealthChanged(hitPoints);
   if (hitPoints < 1) calls::playerDied(*this);
 }

@@ -2,6 +2,8 @@
 
 #include "game/kit/game_calls.h"
 #include "game/profile/keys.h"
+#include "game/sound/clip_names.h"
+#include "game/sound/play_on.h"
 
 namespace kit {
 
@@ -45,7 +47,11 @@ int PlayerWeapons::weaponInHand() const {
 bool PlayerWeapons::draw(int position) {
   Weapon* chosen = weapon(position);
   if (!chosen || !chosen->haveWeapon) return false;
+  // Changing weapons is heard; taking up the first one as the mission starts is not.
+  Weapon* before = inHand();
+  bool changing = before && before != chosen && before->object().activeSelf();
   hold(*chosen, ownPosition(*chosen));
+  if (changing) sound::playOn(object(), std::string(sound::clips::kWeaponSwitch));
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include "game/kit/shot.h"
 #include "game/kit/weapon_profile.h"
 #include "game/profile/weapon_catalogue.h"
+#include "game/sound/clip_names.h"
+#include "game/sound/play_on.h"
 
 namespace kit {
 
@@ -40,9 +42,13 @@ bool Weapon::readyToFire() const {
 }
 
 bool Weapon::fire(bool zoomed) {
-  if (!readyToFire()) return false;
+  if (!readyToFire()) {
+    clickIfEmpty();
+    return false;
+  }
   --bulletsLeft;
   nextShotAt_ = engine().time().gameTime() + fireInterval;
+  sound::playOn(object(), sound::clips::shot(object().name()));
   shoot(*this, zoomed ? zoomedSpread : spread);
   if (bulletsLeft <= 0) reload();
   return true;
@@ -52,6 +58,16 @@ void Weapon::reload() {
   if (isGrenade() || reloading_ || bulletsLeft >= bulletsPerClip) return;
   reloading_ = true;
   reloadDoneAt_ = engine().time().gameTime() + reloadTime;
+  sound::playOn(object(), std::string(sound::clips::kReload));
+}
+
+// A trigger pulled on an empty chamber (the magazine out for a reload) clicks, once per pull of
+// a held trigger's fire interval rather than every frame.
+void Weapon::clickIfEmpty() {
+  const eng::Time& time = engine().time();
+  if (isGrenade() || !reloading_ || time.timeScale() <= 0 || time.gameTime() < nextClickAt_) return;
+  nextClickAt_ = time.gameTime() + std::max(fireInterval, kEmptyClickInterval);
+  sound::playOn(object(), std::string(sound::clips::kEmptyClick));
 }
 
 void Weapon::onStart() {

@@ -51,7 +51,11 @@ class Weapon : public eng::Behaviour<Weapon> {
   void onUpdate() override;
 
  private:
+  static constexpr float kEmptyClickInterval = 0.35f;
+  void clickIfEmpty();
+
   double nextShotAt_ = 0;
+  double nextClickAt_ = 0;
   double reloadDoneAt_ = 0;
   bool reloading_ = false;
 };

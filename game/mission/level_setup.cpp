@@ -2,6 +2,8 @@
 #include "game/common/scene_refs.h"
 #include "game/mission/game_manager.h"
 #include "game/mission/level_table.h"
+#include "game/shell/sound_effects.h"
+#include "game/sound/clip_names.h"
 
 namespace mission {
 
@@ -25,6 +27,7 @@ void GameManager::onStart() {
   InitMissions();
   UpdateText();
   LevelEvent("LevelStart");
+  shell::playEffect(std::string(sound::clips::kMissionStart));
 }
 
 // Game time stands still under a paused or finished mission, and once the limit has passed the

@@ -11,6 +11,7 @@
 #include "game/profile/balance.h"
 #include "game/profile/keys.h"
 #include "game/shell/sound_effects.h"
+#include "game/sound/clip_names.h"
 
 namespace mission {
 
@@ -63,6 +64,7 @@ eng::Sequence GameManager::ShowLevelComplete() {
 
   co_await eng::WaitSeconds{2};
   ShowPanel(levelCompletePanel);
+  shell::playEffect(std::string(sound::clips::kMissionComplete));
   engine().log().write("游戏胜利");
 
   const int level = storedLevel();
@@ -145,6 +147,7 @@ eng::Sequence GameManager::ShowLevelFail() {
   isLevelFail = true;
   co_await eng::WaitSeconds{0.5};
   ShowPanel(levelFailPanel);
+  shell::playEffect(std::string(sound::clips::kMissionFailed));
   engine().time().setTimeScale(0);
 }
 

@@ -22,6 +22,11 @@ void playHeadShotSound() {
   if (MusicController* player = MusicController::Instance.get()) player->PlayHeadShotSound();
 }
 
+void playEffect(const std::string& clip) {
+  if (MusicController* player = MusicController::Instance.get())
+    if (eng::AudioSource* source = player->_audioSource.get()) playOneShot(*source, clip);
+}
+
 void followSoundSetting(eng::AudioSource& source) {
   source.mute = source.engine().prefs().getInt(profile::keys::Sound) == 0;
 }

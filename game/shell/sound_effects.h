@@ -13,6 +13,8 @@ void playButtonSound();
 void playBonusSound();
 void playPowerUpSound();
 void playHeadShotSound();
+// Any other of the game's own effects (the mission's stings) on the same player.
+void playEffect(const std::string& clip);
 
 // Mutes source when the "SOUND" setting is 0, unmutes it otherwise.
 void followSoundSetting(eng::AudioSource& source);

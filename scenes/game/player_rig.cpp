@@ -1,6 +1,7 @@
 #include "scenes/game/player_rig.h"
 
 #include "engine/physics.h"
+#include "game/kit/footsteps.h"
 #include "game/kit/grenade_throw.h"
 #include "game/kit/kill_cam.h"
 #include "game/kit/layers.h"
@@ -50,6 +51,9 @@ PlayerRig buildPlayerRig(eng::Engine& engine) {
   root.add<kit::GrenadeThrow>().throwFrom = mainCamera;
   root.add<kit::SlowMotion>();
   root.add<kit::KillCam>();
+  root.add<eng::AudioSource>();  // the player's own sounds: weapons in hand, throws, footsteps,
+                                 // hurt
+  root.add<kit::Footsteps>();
   return {player, mainCamera, weaponCamera};
 }
 
