@@ -13,7 +13,6 @@
 #include "game/kit/player_weapons.h"
 #include "game/kit/weapon.h"
 #include "game/kit/weapon_controls.h"
-#include "game/mission/game_manager.h"
 #include "game/profile/keys.h"
 
 namespace app::driver {
@@ -78,36 +77,35 @@ GroundPlan groundPlan(const eng::Engine& engine, float feet, float height) {
 AutoplayBot::AutoplayBot(eng::Engine& engine, double frameSeconds, uint32_t seed, BotSkill skill)
     : engine_(engine), frameSeconds_(frameSeconds), skill_(skill), random_(seed) {}
 
-bool AutoplayBot::poll(eng::Input& input) {
-  input = {};
+void AutoplayBot::drive(controls::Actions& input) {
   clock_ += frameSeconds_;
   kit::Player* player = findPlayer(engine_);
   // Nothing to do while the player is off the stage (the level-1 intro) or the game is frozen.
   if (player && player->alive() && player->object().activeInHierarchy() &&
       engine_.time().timeScale() > 0)
     play(*player, input);
-  return true;
 }
 
-void AutoplayBot::play(kit::Player& player, eng::Input& input) {
-  heal(player);
+void AutoplayBot::play(kit::Player& player, controls::Actions& input) {
+  heal(player, input);
   auto* inventory = player.sibling<kit::PlayerWeapons>();
   if (!inventory) return;
   kit::Weapon* hand = inventory->inHand();
   Sight sight = chooseTarget(player, hand && hand->canZoom());
   if (!sight.enemy) return;
-  if (int wanted = chooseWeapon(*inventory, sight); wanted != inventory->weaponInHand())
-    input.selectWeapon = wanted;
+  if (int wanted = chooseWeapon(*inventory, sight); wanted != inventory->weaponInHand()) {
+    input.weapon1 = wanted == inventory->primaryWeapon;
+    input.weapon2 = wanted == inventory->secondaryWeapon;
+  }
   aimAndFire(player, sight, input);
   walk(player, sight, input);
 }
 
-void AutoplayBot::heal(const kit::Player& player) {
-  mission::GameManager* gm = mission::GameManager::Instance.get();
-  if (!gm || player.hitPoints >= skill_.healBelow || clock_ < healReadyAt_) return;
+void AutoplayBot::heal(const kit::Player& player, controls::Actions& input) {
+  if (player.hitPoints >= skill_.healBelow || clock_ < healReadyAt_) return;
   if (engine_.prefs().getInt(profile::keys::HealthKit) <= 0) return;
   healReadyAt_ = clock_ + kHealSeconds;
-  gm->_HealthKitButton();
+  input.healthKit = true;
 }
 
 AutoplayBot::Sight AutoplayBot::chooseTarget(const kit::Player& player, bool preferHead) {
@@ -163,7 +161,8 @@ int AutoplayBot::chooseWeapon(const kit::PlayerWeapons& inventory, const Sight& 
   return far && !closeWhileReloading ? inventory.secondaryWeapon : inventory.primaryWeapon;
 }
 
-void AutoplayBot::aimAndFire(const kit::Player& player, const Sight& sight, eng::Input& input) {
+void AutoplayBot::aimAndFire(const kit::Player& player, const Sight& sight,
+                             controls::Actions& input) {
   auto* inventory = player.sibling<kit::PlayerWeapons>();
   auto* controls = player.sibling<kit::WeaponControls>();
   kit::Weapon* hand = inventory ? inventory->inHand() : nullptr;
@@ -201,7 +200,7 @@ void AutoplayBot::aimAndFire(const kit::Player& player, const Sight& sight, eng:
   input.fire = steady && reacted && scoped && hand->readyToFire();
 }
 
-void AutoplayBot::walk(const kit::Player& player, const Sight& sight, eng::Input& input) {
+void AutoplayBot::walk(const kit::Player& player, const Sight& sight, controls::Actions& input) {
   auto* inventory = player.sibling<kit::PlayerWeapons>();
   kit::Weapon* hand = inventory ? inventory->inHand() : nullptr;
   float engage = 0;

@@ -12,6 +12,7 @@
 #include "app/driver/autoplay_route.h"
 #include "app/driver/autoplay_steering.h"
 #include "engine/engine.h"
+#include "game/controls/player_actions.h"
 
 namespace kit {
 class Enemy;
@@ -34,12 +35,12 @@ struct BotSkill {
   float sniperEngage = 55;        // ... and with a sniper rifle
 };
 
-class AutoplayBot : public eng::InputSource {
+class AutoplayBot : public controls::ActionDriver {
  public:
   // frameSeconds: the real time of each frame, over which the turn rate is spread. seed varies
   // the bot's own unsteadiness.
   AutoplayBot(eng::Engine& engine, double frameSeconds, uint32_t seed, BotSkill skill = {});
-  bool poll(eng::Input& input) override;
+  void drive(controls::Actions& input) override;
 
  private:
   struct Sight {
@@ -49,12 +50,12 @@ class AutoplayBot : public eng::InputSource {
     bool visible = false;  // a shot from the eye would reach aimPoint
   };
 
-  void play(kit::Player& player, eng::Input& input);
-  void heal(const kit::Player& player);
+  void play(kit::Player& player, controls::Actions& input);
+  void heal(const kit::Player& player, controls::Actions& input);
   Sight chooseTarget(const kit::Player& player, bool preferHead);
   int chooseWeapon(const kit::PlayerWeapons& inventory, const Sight& sight) const;
-  void aimAndFire(const kit::Player& player, const Sight& sight, eng::Input& input);
-  void walk(const kit::Player& player, const Sight& sight, eng::Input& input);
+  void aimAndFire(const kit::Player& player, const Sight& sight, controls::Actions& input);
+  void walk(const kit::Player& player, const Sight& sight, controls::Actions& input);
   eng::Vec3 nextStep(const kit::Player& player, eng::Vec3 goal);
   const WalkGrid& grid(const kit::Player& player);
 

@@ -58,20 +58,16 @@ Driver::~Driver() {
 }
 
 void Driver::startEngine() {
-  std::unique_ptr<eng::HostActivity> host;
+  loop_.reset();
+  engine_.reset();
+  eng::HostActivity* host = &platform_.host();
   if (setup_.ads) {
-    if (!ownHost_) ownHost_ = std::make_unique<eng::RecordingHost>();
-    host_ = ownHost_.get();
-    auto desktop = std::make_unique<DesktopHost>(*ownHost_, *setup_.ads);
-    desktopHost_ = desktop.get();
-    host = std::move(desktop);
-  } else {
-    auto recording = std::make_unique<eng::RecordingHost>();
-    host_ = recording.get();
-    host = std::move(recording);
+    desktopHost_ = std::make_unique<DesktopHost>(platform_.host(), *setup_.ads);
+    host = desktopHost_.get();
   }
   engine_ = std::make_unique<eng::Engine>(
-      eng::EngineConfig{openStore(setup_, storeLog_), std::move(host)});
+      eng::EngineConfig{openStore(setup_, storeLog_), host, &platform_.audio()});
+  loop_ = std::make_unique<FrameLoop>(platform_, *engine_);
   if (setup_.profile) {
     if (std::string notice = profileNotice(engine_->prefs().access(), *setup_.profile);
         !notice.empty()) {
@@ -96,6 +92,7 @@ void Driver::carryOutHostRequest() {
     case ShellRequest::WipeAndRestart:
       // The old engine goes without committing; a fresh one starts at boot on an empty profile.
       storeLog_.setEcho(nullptr);
+      loop_.reset();
       engine_.reset();
       if (setup_.profile)
         deletePlayerData(*setup_.profile, setup_.profile->parent_path() / "settings.json");
@@ -113,7 +110,7 @@ void Driver::launch() {
 
 void Driver::runFrames(long long count) {
   for (long long i = 0; i < count && !quit_; ++i) {
-    engine_->runFrame(frameLength_);
+    loop_->runFrame();
     carryOutHostRequest();
   }
 }

@@ -13,7 +13,9 @@
 #include "app/desktop_host.h"
 #include "app/driver/command_table.h"
 #include "app/driver/tokenizer.h"
+#include "app/frame_loop.h"
 #include "engine/engine.h"
+#include "platform/headless/headless_platform.h"
 
 namespace app::driver {
 
@@ -51,13 +53,16 @@ class Driver {
 
   // --- for commands ---------------------------------------------------------------------------
   eng::Engine& engine() { return *engine_; }
-  eng::RecordingHost& host() { return *host_; }
+  platform::HeadlessPlatform& platform() { return platform_; }
+  // Every host call, whether the desktop host answered it or not.
+  eng::RecordingHost& host() { return platform_.host(); }
   bool launched() const { return launched_; }
   // Starts the application at the boot scene.
   void launch();
+  // Frames of the frame length, through the frame loop a window runs.
   void runFrames(long long count);
-  double frameLength() const { return frameLength_; }
-  void setFrameLength(double seconds) { frameLength_ = seconds; }
+  double frameLength() const { return platform_.frameLength(); }
+  void setFrameLength(double seconds) { platform_.setFrameLength(seconds); }
   eng::Vec2 windowSize() const { return windowSize_; }
 
  private:
@@ -76,16 +81,16 @@ class Driver {
   // Written by the store as it opens the profile (a bad file moved aside) and when a commit
   // fails; outlives the engine, which owns the store. Its lines go on to the engine's log.
   eng::Log storeLog_;
-  eng::RecordingHost* host_ = nullptr;  // owned by the engine, or by ownHost_ with --ads
-  // With --ads, the host the desktop host passes every call on to. It outlives a fresh start, so
-  // `host-calls` runs on across it.
-  std::unique_ptr<eng::RecordingHost> ownHost_;
-  DesktopHost* desktopHost_ = nullptr;  // owned by the engine; null without --ads
+  // Its recording host and audio output outlive a fresh start, so `host-calls` and `sounds` run
+  // on across it.
+  platform::HeadlessPlatform platform_;
+  // With --ads, answers the game's host calls and passes each on to the platform's host.
+  std::unique_ptr<DesktopHost> desktopHost_;
   std::unique_ptr<eng::Engine> engine_;
+  std::unique_ptr<FrameLoop> loop_;
   bool quit_ = false;  // the game quit: the script ends
   bool launched_ = false;
   bool profileBusy_ = false;
-  double frameLength_ = 1.0 / 60;
   eng::Vec2 windowSize_;
   int failedExpects_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "app/driver/script_error.h"
 #include "app/driver/value_text.h"
 #include "engine/physics.h"
+#include "game/controls/player_actions.h"
 #include "game/kit/enemy.h"
 #include "game/kit/enemy_ai.h"
 #include "game/kit/explosion.h"
@@ -132,18 +133,21 @@ void setEnemiesActing(Driver& driver, bool acting) {
 // takes it off again, leaving no control held.
 class BotAtControls {
  public:
-  BotAtControls(eng::Engine& engine, AutoplayBot& bot) : engine_(engine) {
-    engine_.setInputSource(&bot);
+  BotAtControls(kit::Player& player, AutoplayBot& bot)
+      : engine_(player.engine()), actions_(player.sibling<controls::PlayerActions>()) {
+    if (!actions_) throw ScriptError("the player has no controls");
+    actions_->setDriver(&bot);
   }
   ~BotAtControls() {
-    engine_.setInputSource(nullptr);
-    engine_.input() = {};
+    if (controls::PlayerActions* actions = actions_.get()) actions->setDriver(nullptr);
+    engine_.input().releaseAll();
   }
   BotAtControls(const BotAtControls&) = delete;
   BotAtControls& operator=(const BotAtControls&) = delete;
 
  private:
   eng::Engine& engine_;
+  eng::ComponentRef<controls::PlayerActions> actions_;
 };
 
 std::string autoplay(Driver& driver, const Args& args) {
@@ -158,7 +162,7 @@ std::string autoplay(Driver& driver, const Args& args) {
 
   AutoplayBot bot(engine, driver.frameLength(),
                   static_cast<uint32_t>(engine.random().range(0, INT_MAX)));
-  BotAtControls controls(engine, bot);
+  BotAtControls controls(requirePlayer(driver), bot);
   const double until = engine.time().gameTime() + seconds;
   const auto frameBudget = static_cast<long long>(
       std::ceil(seconds * kFramesPerGameSecondAllowance / driver.frameLength()));
@@ -190,8 +194,13 @@ void registerKitCommands(CommandTable& table) {
     args.require(1);
     if (args[0] != "on" && args[0] != "off") args.usageError();
     const bool on = args[0] == "on";
-    kit::PlayerWeapons& inventory = requireWeapons(requirePlayer(driver));
-    driver.engine().input().aim = on;
+    kit::Player& player = requirePlayer(driver);
+    kit::PlayerWeapons& inventory = requireWeapons(player);
+    const auto* actions = player.sibling<controls::PlayerActions>();
+    const auto aim = actions ? actions->bindings.inputsOf(controls::Action::Aim)
+                             : std::vector<controls::Input>{};
+    if (aim.empty()) throw ScriptError("no control is bound to aim");
+    aim.front().set(driver.engine().input(), on);
     kit::Weapon* hand = inventory.inHand();
     inventory.zoomed = on && hand && hand->canZoom();
   });

@@ -17,7 +17,7 @@ void registerRecordCommands(CommandTable& table) {
   });
   table.addQuery("sounds", [](Driver& driver, const Args& args) {
     args.require(0);
-    return joinEntries(driver.engine().sounds().takeNew());
+    return joinEntries(driver.platform().audio().takeNew());
   });
   table.addQuery("events", [](Driver& driver, const Args& args) {
     args.require(0);

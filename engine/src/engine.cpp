@@ -19,7 +19,10 @@ Engine::Engine() : Engine(EngineConfig{}) {}
 
 Engine::Engine(EngineConfig config)
     : prefs_(config.prefs ? std::move(config.prefs) : PrefStore::inMemory()),
-      host_(config.host ? std::move(config.host) : std::make_unique<RecordingHost>()),
+      ownHost_(config.host ? nullptr : std::make_unique<RecordingHost>()),
+      ownAudio_(config.audio ? nullptr : std::make_unique<RecordingAudio>()),
+      host_(config.host ? config.host : ownHost_.get()),
+      audio_(config.audio ? config.audio : ownAudio_.get()),
       dateFormat_(*DateFormat::forLocale("en-US")),
       physics_(std::make_unique<PhysicsWorld>()),
       physicsBindings_(std::make_unique<PhysicsBindings>()),
@@ -156,8 +159,7 @@ void Engine::forEachLiveComponent(F&& f) {
   }
 }
 
-bool Engine::runFrame(double realSeconds) {
-  bool open = inputSource_ ? inputSource_->poll(input_) : true;
+void Engine::runFrame(double realSeconds) {
   time_.beginFrame(realSeconds);
   clock_.advance(realSeconds);
 
@@ -170,9 +172,6 @@ bool Engine::runFrame(double realSeconds) {
   applySceneLoad();
   flushDestroyed();
   prefs_->commit();
-
-  if (renderer_) renderer_->draw(*this);
-  return open;
 }
 
 void Engine::deliverHostMessages() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics.h"
+#include "game/controls/player_actions.h"
 #include "game/kit/layers.h"
 #include "game/kit/player.h"
 
@@ -43,7 +44,7 @@ bool PlayerController::grounded() const {
 
 void PlayerController::onUpdate() {
   if (!canAct()) return;
-  const eng::Input& input = engine().input();
+  const controls::Actions& input = controls::actionsOf(*this);
   if (eng::Object* yaw = view.get()) {
     eng::Vec3 e = yaw->transform().localEulerAngles();
     yaw->transform().setLocalEulerAngles({e.x, e.y + input.lookX, e.z});
@@ -86,7 +87,7 @@ void PlayerController::onFixedUpdate() {
   eng::Vec3 walk;
   bool acting = canAct();
   if (acting) {
-    const eng::Input& input = engine().input();
+    const controls::Actions& input = controls::actionsOf(*this);
     const eng::Object* yaw = view.get();
     const eng::Transform& facing = yaw ? yaw->transform() : object().transform();
     // Walk on the ground plane whatever the view's tilt.

@@ -1,5 +1,6 @@
 #include "game/kit/weapon_controls.h"
 
+#include "game/controls/player_actions.h"
 #include "game/kit/game_calls.h"
 #include "game/kit/grenade_throw.h"
 #include "game/kit/player.h"
@@ -12,14 +13,25 @@ void WeaponControls::describe(eng::TypeBuilder<WeaponControls>& t) {
       .field("fieldOfView", &WeaponControls::fieldOfView);
 }
 
+// The two carried weapons by their keys, or the other one of them by next and previous.
+void WeaponControls::switchWeapon(PlayerWeapons& inventory, const controls::Actions& input) {
+  int wanted = 0;
+  if (input.weapon1) wanted = inventory.primaryWeapon;
+  if (input.weapon2) wanted = inventory.secondaryWeapon;
+  if (input.nextWeapon || input.previousWeapon)
+    wanted = inventory.currentWeapon == inventory.primaryWeapon ? inventory.secondaryWeapon
+                                                                : inventory.primaryWeapon;
+  if (wanted != 0 && wanted != inventory.currentWeapon) inventory.draw(wanted);
+}
+
 void WeaponControls::onUpdate() {
+  const controls::Actions& input = controls::actionsOf(*this);
   auto* inventory = sibling<PlayerWeapons>();
   auto* player = sibling<Player>();
   if (!inventory || !player) return;
-  const eng::Input& input = engine().input();
   bool acting = player->alive() && engine().time().timeScale() > 0;
 
-  if (acting && input.selectWeapon != 0) inventory->draw(input.selectWeapon);
+  if (acting) switchWeapon(*inventory, input);
   Weapon* hand = inventory->inHand();
   if (acting) inventory->zoomed = input.aim && hand && hand->canZoom();
   if (!player->alive()) inventory->zoomed = false;
@@ -29,7 +41,7 @@ void WeaponControls::onUpdate() {
     if (input.fire && !hand->isGrenade()) hand->fire(inventory->zoomed);
   }
   // With the grenade in hand the trigger throws it too.
-  bool throwing = input.throwGrenade || (input.fire && hand && hand->isGrenade());
+  bool throwing = input.grenade || (input.fire && hand && hand->isGrenade());
   if (acting && throwing)
     if (auto* thrower = sibling<GrenadeThrow>()) thrower->throwOne();
 

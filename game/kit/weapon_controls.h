@@ -6,7 +6,13 @@
 
 #include "engine/engine.h"
 
+namespace controls {
+struct Actions;
+}
+
 namespace kit {
+
+class PlayerWeapons;
 
 class WeaponControls : public eng::Behaviour<WeaponControls> {
  public:
@@ -17,6 +23,9 @@ class WeaponControls : public eng::Behaviour<WeaponControls> {
   float fieldOfView = 60;                     // of the main camera, unzoomed
 
   void onUpdate() override;
+
+ private:
+  void switchWeapon(PlayerWeapons& inventory, const controls::Actions& input);
 };
 
 }  // namespace kit

@@ -2,6 +2,7 @@
 // reward and the offers.
 #include <string>
 
+#include "game/common/application.h"
 #include "game/common/scene_refs.h"
 #include "game/common/store_pages.h"
 #include "game/host/android_tool.h"
@@ -62,7 +63,8 @@ void MainMenuManager::_YesButton() {
 }
 
 void MainMenuManager::_RateButton() {
-  engine().host().openUrl(std::string(game::store_pages::kDetailsPage) + engine().app().identifier);
+  engine().host().openUrl(std::string(game::store_pages::kDetailsPage) +
+                          std::string(game::kApplication.identifier));
 }
 
 // Placed in the settings layout, with nothing behind them yet.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/singleton.h"
+#include "game/common/application.h"
 #include "game/common/panel_switch.h"
 #include "game/profile/keys.h"
 
@@ -118,7 +119,7 @@ void GameManager::ShowPanel(eng::ObjectRef panelToShow) {
 }
 
 void GameManager::LevelEvent(const std::string& value) {
-  engine().analytics().customEvent(engine().app().version + "_" + value + "_" +
+  engine().analytics().customEvent(std::string(game::kApplication.version) + "_" + value + "_" +
                                    std::to_string(storedLevel()));
 }
 

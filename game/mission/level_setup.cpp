@@ -1,5 +1,6 @@
 // The mission start: timer, level, objectives and HUD from the selected level; the mission timer.
 #include "game/common/scene_refs.h"
+#include "game/controls/player_actions.h"
 #include "game/mission/game_manager.h"
 #include "game/mission/level_table.h"
 #include "game/shell/sound_effects.h"
@@ -33,8 +34,14 @@ void GameManager::onStart() {
 // Game time stands still under a paused or finished mission, and once the limit has passed the
 // timer keeps its value just below 0: running out of time only costs the time objective's star.
 void GameManager::onUpdate() {
-  if (remainingTime >= 0 && !isLevelFail && !isLevelComplete && !isLevelPause)
-    remainingTime -= engine().time().deltaTime();
+  const bool playing = !isLevelFail && !isLevelComplete && !isLevelPause;
+  if (remainingTime >= 0 && playing) remainingTime -= engine().time().deltaTime();
+  // The health-kit and pause keys press the HUD's buttons while the mission runs.
+  kit::Player* p = player.get();
+  if (!p || !playing || engine().time().timeScale() <= 0) return;
+  const controls::Actions& actions = controls::actionsOf(*p);
+  if (actions.healthKit) _HealthKitButton();
+  if (actions.pause) _PauseButton();
 }
 
 void GameManager::InitTime() {

@@ -1,6 +1,7 @@
 #include "scenes/game/player_rig.h"
 
 #include "engine/physics.h"
+#include "game/controls/player_actions.h"
 #include "game/kit/footsteps.h"
 #include "game/kit/grenade_throw.h"
 #include "game/kit/kill_cam.h"
@@ -35,10 +36,12 @@ PlayerRig buildPlayerRig(eng::Engine& engine) {
   mainCamera.setTag(std::string(kit::tags::kMainCamera));
   mainCamera.transform().setLocalPosition(kEye);
   auto& camera = mainCamera.add<eng::Camera>();
+  mainCamera.add<eng::AudioListener>();
   eng::Object& weaponCamera = engine.createObject("WeaponCamera", &mainCamera);
   weaponCamera.setTag(std::string(kit::tags::kWeaponCam));
   weaponCamera.add<eng::Camera>();
 
+  root.add<controls::PlayerActions>();
   auto& player = root.add<kit::Player>();
   auto& inventory = root.add<kit::PlayerWeapons>();
   addWeaponRack(engine, weaponCamera, mainCamera, inventory);

@@ -1,11 +1,10 @@
 #pragma once
-// Audio sources that play one-shot clips and can be muted. Without an audio device the engine
-// records what was played (the driver's `sounds` query); a desktop mixer plays the same calls.
+// Audio sources that play clips through the engine's audio output (the platform's mixer, or the
+// headless recording), and can be muted; the listener is where they are heard from.
 #include <string>
-#include <vector>
 
+#include "engine/audio_output.h"
 #include "engine/component.h"
-#include "engine/journal.h"
 
 namespace eng {
 
@@ -15,18 +14,6 @@ struct AudioClip {
   bool empty() const { return name.empty(); }
 };
 
-// Every one-shot played, as "name" or "name (muted)".
-class SoundLog {
- public:
-  void record(const std::string& clip, bool muted) {
-    entries_.add(muted ? clip + " (muted)" : clip);
-  }
-  std::vector<std::string> takeNew() { return entries_.takeNew(); }
-
- private:
-  Journal entries_;
-};
-
 class AudioSource : public Behaviour<AudioSource> {
  public:
   static constexpr std::string_view kTypeName = "AudioSource";
@@ -34,16 +21,36 @@ class AudioSource : public Behaviour<AudioSource> {
 
   bool mute = false;
   bool loop = false;
-  AudioClip clip;  // what play() plays, for music
+  float volume = 1;      // 0 to 1
+  bool spatial = false;  // heard from where its object stands; else not placed (menus, music)
+  AudioClip clip;        // what play() plays, for music
 
   // Starts the clip once, mixing with anything still sounding.
   void playOneShot(const AudioClip& oneShot);
-  void play() { playing_ = true; }
-  void stop() { playing_ = false; }
+  // Starts the source's own clip (looping when loop is set); a playing one starts again.
+  void play();
+  void stop();
   bool isPlaying() const { return playing_; }
 
+  // A change of mute or volume reaches the playing clip.
+  void onUpdate() override;
+  void onDisable() override { stop(); }
+
  private:
+  SoundRequest request(const AudioClip& which) const;
+
   bool playing_ = false;
+  VoiceId voice_ = kNoVoice;
+  bool sentMute_ = false;
+  float sentVolume_ = 1;
+};
+
+// The player's ears: the audio output hears placed sounds from this object, each frame.
+class AudioListener : public Behaviour<AudioListener> {
+ public:
+  static constexpr std::string_view kTypeName = "AudioListener";
+  static void describe(TypeBuilder<AudioListener>&) {}
+  void onLateUpdate() override;
 };
 
 }  // namespace eng

@@ -2,7 +2,8 @@
 // The engine: owns the scene objects, the clocks, the scenes, the store and the platform
 // services, and runs the frame loop. One engine runs at a time (Engine::current()).
 //
-// Frame order (runFrame):
+// Frame order (runFrame; a front end's loop polls the platform's events into input() before it
+// and draws after it):
 //   1. host messages        queued messages from the host, delivered by object and method name
 //   2. fixed steps          pending starts, then per 0.02 s of game time: onFixedUpdate,
 //                           the physics step, contact notifications
@@ -12,7 +13,6 @@
 //   6. scene load           a requested load replaces the scene here, never inside a handler
 //   7. destruction          objects destroyed during the frame are torn down
 //   8. profile commit       the frame's store writes, in one transaction
-// then the renderer draws, when there is one.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,12 +20,13 @@
 
 #include "engine/analytics.h"
 #include "engine/audio.h"
+#include "engine/audio_output.h"
 #include "engine/clock.h"
 #include "engine/date_text.h"
 #include "engine/host.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/platform.h"
 #include "engine/pref_store.h"
 #include "engine/random.h"
 #include "engine/rect_transform.h"
@@ -41,15 +42,11 @@ class PhysicsBindings;
 class PhysicsWorld;
 class Scheduler;
 
-// The application's identity, from the build settings.
-struct Application {
-  std::string version = STRIKE_VERSION;
-  std::string identifier = "com.strikecampaign.game";
-};
-
+// What the engine runs on. The platform's host and audio output outlive the engine.
 struct EngineConfig {
-  std::unique_ptr<PrefStore> prefs;    // default: in memory
-  std::unique_ptr<HostActivity> host;  // default: a RecordingHost
+  std::unique_ptr<PrefStore> prefs;  // default: in memory
+  HostActivity* host = nullptr;      // default: the engine's own RecordingHost
+  AudioOutput* audio = nullptr;      // default: the engine's own RecordingAudio
 };
 
 class Engine {
@@ -92,29 +89,26 @@ class Engine {
   PrefStore& prefs() { return *prefs_; }
   Log& log() { return log_; }
   HostActivity& host() { return *host_; }
+  AudioOutput& audio() { return *audio_; }
   HostMessages& hostMessages() { return hostMessages_; }
   Analytics& analytics() { return analytics_; }
-  SoundLog& sounds() { return sounds_; }
   RenderSettings& render() { return render_; }
   const RenderSettings& render() const { return render_; }
   BusyIndicator& busyIndicator() { return busy_; }
   Random& random() { return random_; }
   Clock& clock() { return clock_; }
   DateFormat& dateFormat() { return dateFormat_; }
-  Application& app() { return app_; }
-  Input& input() { return input_; }
+  // The devices' state for this frame, filled by the platform before the frame runs.
+  RawInput& input() { return input_; }
+  const RawInput& input() const { return input_; }
   PhysicsWorld& physics() { return *physics_; }
   Scheduler& scheduler() { return *scheduler_; }
   // Engine only: which collider owns each physics body.
   PhysicsBindings& physicsBindings() { return *physicsBindings_; }
 
-  void setInputSource(InputSource* source) { inputSource_ = source; }
-  void setRenderer(Renderer* renderer) { renderer_ = renderer; }
-
   // --- the loop ------------------------------------------------------------------------------
-  // Runs one frame that took realSeconds of real time. Returns false when the input source
-  // reports that the player closed the window.
-  bool runFrame(double realSeconds);
+  // Runs one frame that took realSeconds of real time.
+  void runFrame(double realSeconds);
   // Performs a requested scene load now (the frame's scene-load point, or the driver's `load`).
   void applySceneLoad();
 
@@ -148,22 +142,21 @@ class Engine {
   SceneManager scenes_;
   std::unique_ptr<PrefStore> prefs_;
   Log log_;
-  std::unique_ptr<HostActivity> host_;
+  std::unique_ptr<RecordingHost> ownHost_;
+  std::unique_ptr<RecordingAudio> ownAudio_;
+  HostActivity* host_;
+  AudioOutput* audio_;
   HostMessages hostMessages_;
   Analytics analytics_;
-  SoundLog sounds_;
   RenderSettings render_;
   BusyIndicator busy_;
   Random random_;
   Clock clock_;
   DateFormat dateFormat_;
-  Application app_;
-  Input input_;
+  RawInput input_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<PhysicsBindings> physicsBindings_;
   std::unique_ptr<Scheduler> scheduler_;
-  InputSource* inputSource_ = nullptr;
-  Renderer* renderer_ = nullptr;
 };
 
 template <class T>

@@ -14,6 +14,7 @@
 #include "game/menu/main_menu_manager.h"
 #include "game/profile/profile.h"
 #include "scenes/shared_content.h"
+#include "sounds_played.h"
 
 namespace armory_test {
 
@@ -38,7 +39,7 @@ class ArmoryFixture : public ::testing::Test {
     }
     engine.runFrame(kFrame);  // the menu start seeds the profile
     profile::seedIfFirstRun(prefs());
-    engine.sounds().takeNew();
+    soundsPlayed(engine);
     hostCalls();
   }
 
@@ -46,7 +47,7 @@ class ArmoryFixture : public ::testing::Test {
   static bool shown(const eng::ObjectRef& object) {
     return object.get() && object->activeInHierarchy();
   }
-  Lines sounds() { return engine.sounds().takeNew(); }
+  Lines sounds() { return soundsPlayed(engine); }
   Lines hostCalls() { return static_cast<eng::RecordingHost&>(engine.host()).takeNew(); }
   void hostSucceeds(int identifier) {
     engine.hostMessages().post({"AndroidObj", "AdSuccessCallBack", std::to_string(identifier)});

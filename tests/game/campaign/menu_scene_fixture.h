@@ -11,6 +11,7 @@
 #include "game/campaign/mission_selection_manager.h"
 #include "game/menu/main_menu_manager.h"
 #include "scenes/scenes.h"
+#include "sounds_played.h"
 
 namespace campaign_test {
 
@@ -31,7 +32,7 @@ struct MenuSceneFixture : ::testing::Test {
     engine.scenes().load(scenes::kMainMenu);
     engine.applySceneLoad();
     engine.runFrame(kFrame);
-    engine.sounds().takeNew();
+    soundsPlayed(engine);
   }
 
   // Runs frames until another `seconds` of game time have gone by.
@@ -51,7 +52,7 @@ struct MenuSceneFixture : ::testing::Test {
 
   static bool shown(const eng::ObjectRef& ref) { return ref && ref->activeInHierarchy(); }
   static std::string text(const eng::ComponentRef<eng::Text>& label) { return label->text; }
-  std::vector<std::string> newSounds() { return engine.sounds().takeNew(); }
+  std::vector<std::string> newSounds() { return soundsPlayed(engine); }
 };
 
 }  // namespace campaign_test

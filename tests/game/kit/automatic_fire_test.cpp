@@ -20,9 +20,9 @@ struct Case {
 bool firesByItself(const Case& c) {
   KitScene s;
   s.loadout(c.primary, c.secondary);
-  s.engine.input().selectWeapon = c.inHand;
+  s.holdWeaponKey(c.inHand);
   s.frames(2);
-  s.engine.input().selectWeapon = 0;
+  s.holdWeaponKey(0);
   // Off to the side until the player turns to it.
   kit::Enemy& target = s.enemyAt({c.targetDistance * 0.6f, 0, c.targetDistance * 0.8f}, 100000);
   eng::Object& body = target.object();

@@ -29,7 +29,7 @@ struct Grenades : KitScene {
 TEST(GrenadeThrow, NoGrenadeInStockNoThrow) {
   Grenades s(0);
   EXPECT_FALSE(s.thrower.throwOne());
-  s.engine.input().throwGrenade = true;
+  s.held().grenade = true;
   s.frames(3);
   EXPECT_EQ(s.thrownInFlight(), 0);
   EXPECT_EQ(s.engine.prefs().getInt(keys::Grenade), 0);
@@ -37,7 +37,7 @@ TEST(GrenadeThrow, NoGrenadeInStockNoThrow) {
 
 TEST(GrenadeThrow, EachThrowTakesOneFromTheStoreAndRefreshesTheHud) {
   Grenades s(2);
-  s.engine.input().throwGrenade = true;
+  s.held().grenade = true;
   s.frames(1);
   EXPECT_EQ(s.engine.prefs().getInt(keys::Grenade), 1);
   EXPECT_EQ(s.gm.grenadeAmountText->text, "1");

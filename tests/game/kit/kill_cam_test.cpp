@@ -22,9 +22,9 @@ struct LastKill : KitScene {
   explicit LastKill(int inHand) {
     loadout(1, 6);
     player().sibling<kit::KillCam>()->bullet = bullet;
-    engine.input().selectWeapon = inHand;
+    holdWeaponKey(inHand);
     frames(2);
-    engine.input().selectWeapon = 0;
+    holdWeaponKey(0);
     gm.totalEnemies = 2;
     gm.enemyKilled = 1;
     enemy = &enemyAt({0, 0, 30}, 100);
@@ -44,7 +44,7 @@ struct LastKill : KitScene {
 
 TEST(KillCam, TheSniperShotThatCompletesTheMissionIsCountedThenWatchedFromTheBullet) {
   LastKill s(6);
-  s.engine.input().aim = true;
+  s.held().aim = true;
   s.aimAt(s.head().transform().position());
   s.fireOnce();
 

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/physics.h"
+#include "game/controls/player_actions.h"
 #include "game/kit/enemy.h"
 #include "game/kit/enemy_ai.h"
 #include "game/kit/enemy_body.h"
@@ -22,9 +23,16 @@ namespace kit_test {
 
 namespace keys = profile::keys;
 
+// The controls a test holds, frame after frame, as a player's hands would.
+struct HeldControls : controls::ActionDriver {
+  controls::Actions held;
+  void drive(controls::Actions& actions) override { actions = held; }
+};
+
 struct KitScene {
   eng::Engine engine;
   scenes::game::PlayerRig rig;
+  HeldControls hands;
 
   // The profile is read when the kit starts, so a test sets it before the first frame.
   KitScene() {
@@ -35,6 +43,17 @@ struct KitScene {
     ground.transform().setPosition({0, -0.5f, 0});
     ground.add<eng::BoxCollider>(eng::Vec3{160, 1, 160});
     rig = scenes::game::buildPlayerRig(engine);
+    player().sibling<controls::PlayerActions>()->setDriver(&hands);
+  }
+  KitScene(const KitScene&) = delete;
+  KitScene& operator=(const KitScene&) = delete;
+
+  controls::Actions& held() { return hands.held; }
+  // Holds the key of the carried weapon with that number (primary 1-5, secondary 6-10), or
+  // neither for 0.
+  void holdWeaponKey(int number) {
+    held().weapon1 = number >= 1 && number <= 5;
+    held().weapon2 = number >= 6;
   }
 
   // A solid box of the level, walked round by the enemies.
@@ -102,9 +121,9 @@ struct KitScene {
   // One frame with the trigger held, the weapon in hand dead on target.
   void fireOnce() {
     if (kit::Weapon* hand = weapons().inHand()) hand->spread = hand->zoomedSpread = 0;
-    engine.input().fire = true;
+    held().fire = true;
     frames(1);
-    engine.input().fire = false;
+    held().fire = false;
   }
 
   void frames(int n) {

@@ -32,12 +32,12 @@ TEST(PlayerController, WalksAndSprintsWhereTheViewFaces) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "turned " << c.lookX << (c.sprint ? " sprinting" : ""));
     Walking s;
-    s.engine.input().lookX = c.lookX;
+    s.held().lookX = c.lookX;
     s.frames(1);
-    s.engine.input().lookX = 0;
+    s.held().lookX = 0;
     eng::Vec3 start = s.position();
-    s.engine.input().moveY = 1;
-    s.engine.input().sprint = c.sprint;
+    s.held().moveY = 1;
+    s.held().sprint = c.sprint;
     s.frames(60);
     eng::Vec3 travel = s.position() - start;
     EXPECT_NEAR(travel.x, c.expectedTravel.x, 0.3f);
@@ -49,7 +49,7 @@ TEST(PlayerController, WalksAndSprintsWhereTheViewFaces) {
 TEST(PlayerController, TheLevelStopsThePlayer) {
   Walking s;
   s.wall({0, 1.5f, 3}, {6, 3, 0.5f});
-  s.engine.input().moveY = 1;
+  s.held().moveY = 1;
   s.frames(120);
   EXPECT_LT(s.position().z, 3 - 0.25f - 0.35f);
   EXPECT_GT(s.position().z, 1.5f);  // it did walk up to the wall
@@ -83,13 +83,13 @@ TEST(PlayerController, FallsJumpsAndLands) {
   s.frames(120);
   EXPECT_NEAR(s.position().y, 0.9f, 0.05f);
   EXPECT_TRUE(s.controller.grounded());
-  s.engine.input().jump = true;
+  s.held().jump = true;
   float highest = 0;
   for (int i = 0; i < 30; ++i) {
     s.frames(1);
     highest = std::max(highest, s.position().y);
   }
-  s.engine.input().jump = false;
+  s.held().jump = false;
   EXPECT_GT(highest, 1.9f);  // about 1.3 units at 5 units per second take-off
   EXPECT_LT(highest, 2.5f);
   s.frames(90);
@@ -98,8 +98,8 @@ TEST(PlayerController, FallsJumpsAndLands) {
 
 TEST(PlayerController, LooksAroundWithinItsPitchLimit) {
   Walking s;
-  s.engine.input().lookX = 30;
-  s.engine.input().lookY = 50;
+  s.held().lookX = 30;
+  s.held().lookY = 50;
   s.frames(2);
   EXPECT_NEAR(s.controller.view->transform().localEulerAngles().y, 60, 1e-3f);
   EXPECT_NEAR(s.controller.eye->transform().localEulerAngles().x, s.controller.maxPitch, 1e-3f);
@@ -107,8 +107,8 @@ TEST(PlayerController, LooksAroundWithinItsPitchLimit) {
 
 TEST(PlayerController, AFrozenGameOrADeadPlayerDoesNotMove) {
   Walking s;
-  s.engine.input().lookX = 30;
-  s.engine.input().moveY = 1;
+  s.held().lookX = 30;
+  s.held().moveY = 1;
   s.engine.time().setTimeScale(0);
   eng::Vec3 start = s.position();
   s.frames(30);

@@ -97,10 +97,10 @@ TEST(Loadout, OnlyCarriedWeaponsCanBeDrawn) {
   KitScene s;
   s.loadout(1, 6);
   s.frames(1);
-  s.engine.input().selectWeapon = 3;
+  EXPECT_FALSE(s.weapons().draw(3));
   s.frames(1);
   EXPECT_EQ(s.player().weaponInHand(), 1);
-  s.engine.input().selectWeapon = 6;
+  s.holdWeaponKey(6);
   s.frames(1);
   EXPECT_EQ(s.player().weaponInHand(), 6);
   EXPECT_FALSE(s.weapon(1).object().activeSelf());

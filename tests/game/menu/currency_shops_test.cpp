@@ -7,6 +7,7 @@
 
 #include "game/menu/main_menu_manager.h"
 #include "game/menu/menu_fixture.h"
+#include "sounds_played.h"
 
 namespace {
 
@@ -34,20 +35,20 @@ TEST_F(CurrencyShopsTest, AShopOverTheWeaponShopPausesItsControllerAndBackRefres
   ASSERT_EQ(weaponShop.enables, 1);
   int expectedEnables = 1;
   for (const ShopCase& c : kShops) {
-    engine.sounds().takeNew();
+    soundsPlayed(engine);
     (menu().*c.open)();
     EXPECT_TRUE(shown(c.shop)) << c.shop;
     EXPECT_TRUE(shown("weaponShopPanel")) << c.shop;  // the panel stays underneath
     EXPECT_EQ(weaponShop.disables, expectedEnables) << c.shop;
     EXPECT_FALSE(shown("Character")) << c.shop;
-    EXPECT_EQ(engine.sounds().takeNew(), Sounds{"button"}) << c.shop;
+    EXPECT_EQ(soundsPlayed(engine), Sounds{"button"}) << c.shop;
 
     (menu().*c.back)();
     ++expectedEnables;
     EXPECT_FALSE(shown(c.shop)) << c.shop;
     EXPECT_EQ(weaponShop.enables, expectedEnables) << c.shop;  // its enable step refreshes it
     EXPECT_FALSE(shown("Character")) << c.shop;  // only the main menu brings the figure back
-    EXPECT_TRUE(engine.sounds().takeNew().empty()) << c.shop;
+    EXPECT_TRUE(soundsPlayed(engine).empty()) << c.shop;
   }
   EXPECT_EQ(briefing.enables + briefing.disables, 0);  // a hidden panel's controller is left alone
 }
@@ -73,7 +74,7 @@ TEST_F(CurrencyShopsTest, EnergyPurchaseTakesFifteenGoldAndFourteenIsNotEnough) 
     prefs().setInt("ENERGY", 3);
     menu()._EnergyShopButton();
     host().takeNew();
-    engine.sounds().takeNew();
+    soundsPlayed(engine);
 
     menu()._BuyEnergyButton();
     EXPECT_EQ(host().takeNew(), std::vector<std::string>{"ChaPing"}) << c.gold;  // not waited for
@@ -85,7 +86,7 @@ TEST_F(CurrencyShopsTest, EnergyPurchaseTakesFifteenGoldAndFourteenIsNotEnough) 
       EXPECT_FALSE(shown("energyShopPanel"));
       EXPECT_TRUE(shown("mainMenuPanel"));
       EXPECT_TRUE(shown("Character"));
-      EXPECT_EQ(engine.sounds().takeNew(), (Sounds{"bonus", "button"}));
+      EXPECT_EQ(soundsPlayed(engine), (Sounds{"bonus", "button"}));
     } else {
       EXPECT_EQ(prefs().getInt("GOLD"), 14);
       EXPECT_EQ(prefs().getInt("ENERGY"), 3);
@@ -147,14 +148,14 @@ TEST_F(CurrencyShopsTest, EachRewardIsPaidOnlyWhenTheHostReportsTheVideoWatched)
   for (const RewardCase& c : kRewards) {
     prefs().setInt(c.balance, 7);
     host().takeNew();
-    engine.sounds().takeNew();
+    soundsPlayed(engine);
     (menu().*c.request)();
     const std::string where = std::string(c.balance) + " +" + std::to_string(c.amount);
     EXPECT_EQ(host().takeNew(), std::vector<std::string>{"GameVideo1 " + std::to_string(c.kind)})
         << where;
     engine.runFrame(1.0 / 60);
     EXPECT_EQ(prefs().getInt(c.balance), 7) << where;  // nothing on the request side
-    EXPECT_TRUE(engine.sounds().takeNew().empty()) << where;
+    EXPECT_TRUE(soundsPlayed(engine).empty()) << where;
 
     videoWatched(c.kind % 3 + 1);  // another kind's success pays nothing here
     EXPECT_EQ(prefs().getInt(c.balance), 7) << where;
@@ -211,10 +212,10 @@ TEST_F(CurrencyShopsTest, ARepeatedSuccessMessagePaysNothingMore) {
 TEST_F(CurrencyShopsTest, FeedbackButtonsOnlyClick) {
   prefs().setInt("CASH", 5);
   engine.log().takeNew();
-  engine.sounds().takeNew();
+  soundsPlayed(engine);
   menu().CashActcall();
   menu().FreeEnergyActcall();
-  EXPECT_EQ(engine.sounds().takeNew(), (Sounds{"button", "button"}));
+  EXPECT_EQ(soundsPlayed(engine), (Sounds{"button", "button"}));
   EXPECT_EQ(engine.log().takeNew(), std::vector<std::string>{"看视频得现金"});
   EXPECT_EQ(prefs().getInt("CASH"), 5);
 }

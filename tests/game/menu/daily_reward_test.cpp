@@ -11,6 +11,7 @@
 #include "game/profile/keys.h"
 #include "game/shell/music_controller.h"
 #include "scenes/menu/menu_panels.h"
+#include "sounds_played.h"
 
 namespace {
 
@@ -223,7 +224,7 @@ TEST(DailyReward, AClaimWithNothingClaimableOnlyPlaysTheBonusSound) {
   EXPECT_EQ(p.prefs.getInt(keys::Cash), 200);
   EXPECT_EQ(p.days(), (Days{-1, 0, 0, 0, 0, 0}));
   EXPECT_EQ(p.prefs.getInt(keys::NextDay), 2);
-  EXPECT_EQ(p.engine.sounds().takeNew(), (std::vector<std::string>{"bonus", "bonus"}));
+  EXPECT_EQ(soundsPlayed(p.engine), (std::vector<std::string>{"bonus", "bonus"}));
 }
 
 TEST(DailyReward, ARewardStopsAtTheLargestBalance) {

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/common/application.h"
 #include "game/common/store_pages.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/profile/recording_store.h"
 #include "scenes/scenes.h"
+#include "sounds_played.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ TEST_F(MainMenuStartTest, FirstStartOnAnEmptyStoreEndsOnTheFirstTimePanelAndColl
   EXPECT_FALSE(shown("MusicOFF"));  // the seeding switched music and sound on
   EXPECT_FALSE(shown("SoundOFF"));
   EXPECT_FALSE(object("BackgroundMusic").get<eng::AudioSource>()->mute);
-  engine.sounds().takeNew();
+  soundsPlayed(engine);
 
   press("Canvas/firstTimePanel/CollectButton");
   EXPECT_TRUE(shown("mainMenuPanel"));
@@ -74,7 +76,7 @@ TEST_F(MainMenuStartTest, FirstStartOnAnEmptyStoreEndsOnTheFirstTimePanelAndColl
   EXPECT_EQ(balanceLabels(), (std::vector<std::string>{"200", "20", "80"}));
   EXPECT_EQ(prefs().getInt("GRENADE"), 5);
   EXPECT_EQ(prefs().getInt("HEALTHKIT"), 5);
-  EXPECT_EQ(engine.sounds().takeNew(), Sounds{"bonus"});
+  EXPECT_EQ(soundsPlayed(engine), Sounds{"bonus"});
 
   // The next start is an ordinary one.
   loadMenu();
@@ -144,17 +146,17 @@ TEST_F(MainMenuStartTest, SoundToggleClickIsSilentWhenSwitchingOffAndHeardWhenSw
   seeded();
   loadMenu();
   manager()._SettingButton();
-  engine.sounds().takeNew();
+  soundsPlayed(engine);
 
   press("Canvas/settingPanel/SoundButton");
   EXPECT_EQ(prefs().getInt("SOUND"), 0);
   EXPECT_TRUE(shown("SoundOFF"));
-  EXPECT_EQ(engine.sounds().takeNew(), Sounds{"button (muted)"});
+  EXPECT_EQ(soundsPlayed(engine), Sounds{"button (muted)"});
 
   press("Canvas/settingPanel/SoundButton");
   EXPECT_EQ(prefs().getInt("SOUND"), 1);
   EXPECT_FALSE(shown("SoundOFF"));
-  EXPECT_EQ(engine.sounds().takeNew(), Sounds{"button"});
+  EXPECT_EQ(soundsPlayed(engine), Sounds{"button"});
 
   // A later start shows the marker from the stored setting.
   prefs().setInt("SOUND", 0);
@@ -184,8 +186,8 @@ TEST_F(MainMenuStartTest, ServiceButtonsReachTheHost) {
     void (menu::MainMenuManager::*handler)();
     std::string call;
   };
-  const std::string ratePage =
-      "open " + std::string(game::store_pages::kDetailsPage) + engine.app().identifier;
+  const std::string ratePage = "open " + std::string(game::store_pages::kDetailsPage) +
+                               std::string(game::kApplication.identifier);
   for (const Case& c :
        std::vector<Case>{{&menu::MainMenuManager::_YesButton, "QuitGame"},
                          {&menu::MainMenuManager::MoreGame, "MoreGame"},

@@ -12,6 +12,7 @@
 #include "game/profile/keys.h"
 #include "game/shell/music_controller.h"
 #include "scenes/menu/menu_panels.h"
+#include "sounds_played.h"
 
 namespace {
 
@@ -274,13 +275,13 @@ TEST(SpinWheel, APaidSpinCostsTenGoldOrOpensTheGoldShop) {
       p.prefs.setInt(keys::Gold, c.gold);
       SpinWheelManager& wheel = p.open();
       p.engine.runFrame(kFrame);
-      p.engine.sounds().takeNew();
+      soundsPlayed(p.engine);
       actcall ? wheel.SpinActcall() : wheel._SpinButton();
       EXPECT_EQ(wheel.spinning, c.spins);
       EXPECT_EQ(p.prefs.getInt(keys::Gold), c.goldAfter);
       // The wheel's click, then the gold shop's own as it opens.
       const std::vector<std::string> clicks(c.shopOpens ? 2 : 1, "button");
-      EXPECT_EQ(p.engine.sounds().takeNew(), clicks);
+      EXPECT_EQ(soundsPlayed(p.engine), clicks);
       if (c.withMenu) {
         EXPECT_EQ(p.goldShop->activeSelf(), c.shopOpens);
         if (c.spins) {

@@ -13,6 +13,7 @@
 #include "game/kit/layers.h"
 #include "game/profile/keys.h"
 #include "scenes/game/kill_cam_rig.h"
+#include "sounds_played.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ struct KillCamShot {
   bool weaponCameraOn() { return weaponCam.get<eng::Camera>()->enabled(); }
   bool gone() { return engine.find("Bullet", true) == nullptr; }
   bool played(const std::string& entry) {
-    auto sounds = engine.sounds().takeNew();
+    auto sounds = soundsPlayed(engine);
     return std::find(sounds.begin(), sounds.end(), entry) != sounds.end();
   }
 };

@@ -4,19 +4,20 @@
 #include <vector>
 
 #include "mission_fixture.h"
+#include "sounds_played.h"
 
 namespace mission_test {
 namespace {
 
 TEST_F(MissionFixture, PauseFreezesTheTimerAndResumeBringsTheHudBack) {
   startMission(2);
-  engine.sounds().takeNew();
+  soundsPlayed(engine);
   gm()._PauseButton();
   EXPECT_TRUE(gm().isLevelPause);
   EXPECT_TRUE(shown(gm().pausePanel));
   EXPECT_FALSE(shown(gm().uiCanvas));
   EXPECT_EQ(engine.time().timeScale(), 0);
-  EXPECT_TRUE(engine.sounds().takeNew().empty());
+  EXPECT_TRUE(soundsPlayed(engine).empty());
   EXPECT_EQ(dynamic_cast<eng::RecordingHost&>(engine.host()).takeNew(),
             std::vector<std::string>{"ChaPing"});  // the interstitial, no reply awaited
 
@@ -30,7 +31,7 @@ TEST_F(MissionFixture, PauseFreezesTheTimerAndResumeBringsTheHudBack) {
   EXPECT_TRUE(shown(gm().uiCanvas));
   EXPECT_TRUE(shown(gm().gamePlayPanel));
   EXPECT_EQ(engine.time().timeScale(), 1);
-  EXPECT_EQ(engine.sounds().takeNew(), std::vector<std::string>{"button"});
+  EXPECT_EQ(soundsPlayed(engine), std::vector<std::string>{"button"});
   run(1);
   EXPECT_NEAR(gm().remainingTime, paused - 1, 0.01f);
 }
@@ -52,10 +53,10 @@ TEST_F(MissionFixture, HealthKitHealsToTheMaximumWhileKitsLast) {
     player().maxHitPoints = c.maxHitPoints;
     gm().UpdatePlayerHealth(c.hitPoints);
     engine.time().setTimeScale(0);  // works on a frozen panel too
-    engine.sounds().takeNew();
+    soundsPlayed(engine);
 
     gm()._HealthKitButton();
-    EXPECT_EQ(engine.sounds().takeNew(), std::vector<std::string>{"button"});
+    EXPECT_EQ(soundsPlayed(engine), std::vector<std::string>{"button"});
     EXPECT_EQ(pref(keys::HealthKit), c.kitsAfter);
     EXPECT_FLOAT_EQ(player().hitPoints, c.hitPointsAfter);
     EXPECT_FLOAT_EQ(gm().healthFillImage->fillAmount(), std::min(c.hitPointsAfter / 100, 1.0f));
@@ -127,11 +128,11 @@ TEST_F(MissionFixture, NextAndQuitLeaveToTheMenuNextMarksLevelSelection) {
     startMission(6);
     completeWith(100);
     run(2.1);
-    engine.sounds().takeNew();
+    soundsPlayed(engine);
 
     (gm().*c.button)();
     EXPECT_EQ(engine.time().timeScale(), 1);
-    EXPECT_EQ(engine.sounds().takeNew(), std::vector<std::string>{"button"});
+    EXPECT_EQ(soundsPlayed(engine), std::vector<std::string>{"button"});
     EXPECT_EQ(pref(keys::NextButtonPressed), c.nextButtonPressed);
     EXPECT_EQ(pref(keys::SelectedLevelIndex), 6);
     EXPECT_TRUE(shown(gm().loadingPanel));
@@ -169,10 +170,10 @@ TEST_F(MissionFixture, RestartReloadsTheLevelOnlyAfterTheHostConfirms) {
 
 TEST_F(MissionFixture, PromotionUnlockButtonsOnlyAnswerTheTap) {
   startMission(2);
-  engine.sounds().takeNew();
+  soundsPlayed(engine);
   gm().PurchaseUnlockMK16();
   gm().PurchaseUnlockDragonOv();
-  EXPECT_EQ(engine.sounds().takeNew(), (std::vector<std::string>{"button", "button"}));
+  EXPECT_EQ(soundsPlayed(engine), (std::vector<std::string>{"button", "button"}));
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ struct LevelCase {
   std::optional<std::string> fogColor;  // none: the scene's colour stays
   float fogDensity;
 };
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << "level " << c.level; }
+void PrintTo(const LevelCase& c, std::ostream* os) {
+  *os << "level " << c.level;
+}
 
 class LevelSetupTest : public MissionFixture, public ::testing::WithParamInterface<LevelCase> {};
 
@@ -73,7 +75,7 @@ TEST_F(MissionFixture, LevelOutsideTheCampaignChangesNothingButTheKillTarget) {
     EXPECT_EQ(text(gm().secondObjectiveText), "authored");
     EXPECT_EQ(text(gm().thirdObjectiveText), "authored");
     EXPECT_EQ(engine.analytics().takeNew(),
-              std::vector<std::string>{"1.0.0_LevelStart_" + std::to_string(level)});
+              std::vector<std::string>{version() + "_LevelStart_" + std::to_string(level)});
   }
 }
 
@@ -87,7 +89,7 @@ TEST_F(MissionFixture, StartFillsObjectivesAndHudAndReportsTheStart) {
   EXPECT_EQ(text(gm().enemyKilledText), "0/2");
   EXPECT_EQ(text(gm().healthKitAmountText), "4");
   EXPECT_EQ(text(gm().grenadeAmountText), "6");
-  EXPECT_EQ(engine.analytics().takeNew(), std::vector<std::string>{"1.0.0_LevelStart_3"});
+  EXPECT_EQ(engine.analytics().takeNew(), std::vector<std::string>{version() + "_LevelStart_3"});
 }
 
 TEST_F(MissionFixture, TimerRunsOnGameTimeAndStaysJustBelowZero) {

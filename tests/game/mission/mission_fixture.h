@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "game/common/application.h"
 #include "game/kit/player.h"
 #include "game/kit/player_weapons.h"
 #include "game/kit/weapon.h"
@@ -20,6 +21,11 @@
 namespace mission_test {
 
 namespace keys = profile::keys;
+
+// The version text that names the analytics events.
+inline std::string version() {
+  return std::string(game::kApplication.version);
+}
 
 inline constexpr float kAuthoredTotalTime = 77;
 inline const eng::Color kAuthoredFogColor{0.2f, 0.3f, 0.4f, 1};
@@ -123,7 +129,6 @@ struct MissionFixture : ::testing::Test {
   eng::Engine engine;
 
   MissionFixture() {
-    engine.app().version = "1.0.0";
     engine.prefs().setInt(keys::Sound, 1);
     engine.prefs().setInt(keys::PrimaryWeapon, 3);    // "M4"
     engine.prefs().setInt(keys::SecondaryWeapon, 9);  // "DragonOv"

@@ -17,7 +17,9 @@ struct StarCase {
   int storedBefore;
   int expected;
 };
-void PrintTo(const StarCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const StarCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class StarRuleTest : public MissionFixture, public ::testing::WithParamInterface<StarCase> {};
 
@@ -77,7 +79,9 @@ struct RewardCase {
   int gold;
   std::string unlocks;
 };
-void PrintTo(const RewardCase& c, std::ostream* os) { *os << "level " << c.level; }
+void PrintTo(const RewardCase& c, std::ostream* os) {
+  *os << "level " << c.level;
+}
 
 class RewardTest : public MissionFixture, public ::testing::WithParamInterface<RewardCase> {};
 
@@ -110,8 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MissionFixture, CompletionPanelFreezesTheGameTwoSecondsLater) {
   startMission(1);
   completeWith(100);
-  EXPECT_EQ(engine.analytics().takeNew(),
-            (std::vector<std::string>{"1.0.0_LevelStart_1", "1.0.0_LevelComplete_1"}));
+  EXPECT_EQ(
+      engine.analytics().takeNew(),
+      (std::vector<std::string>{version() + "_LevelStart_1", version() + "_LevelComplete_1"}));
   run(1.9);
   EXPECT_FALSE(shown(gm().levelCompletePanel));
   EXPECT_EQ(engine.time().timeScale(), 1);

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "game/shell/sound_effects.h"
 #include "scenes/shared_content.h"
+#include "sounds_played.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(MusicControllerTest, WithoutAPlayerTheShortcutsDoNothing) {
   shell::playBonusSound();
   shell::playPowerUpSound();
   shell::playHeadShotSound();
-  EXPECT_TRUE(engine.sounds().takeNew().empty());
+  EXPECT_TRUE(soundsPlayed(engine).empty());
 }
 
 TEST_F(MusicControllerTest, EachEffectPlaysItsClipAndAPlayBeforeTheFirstFrameIsHeard) {
@@ -44,7 +45,7 @@ TEST_F(MusicControllerTest, EachEffectPlaysItsClipAndAPlayBeforeTheFirstFrameIsH
   shell::playBonusSound();
   shell::playPowerUpSound();
   shell::playHeadShotSound();
-  EXPECT_EQ(engine.sounds().takeNew(), (Sounds{"button", "bonus", "powerup", "headshot"}));
+  EXPECT_EQ(soundsPlayed(engine), (Sounds{"button", "bonus", "powerup", "headshot"}));
 }
 
 TEST_F(MusicControllerTest, SoundSettingIsAppliedByEachPlay) {
@@ -59,7 +60,7 @@ TEST_F(MusicControllerTest, SoundSettingIsAppliedByEachPlay) {
   shell::playButtonSound();
   engine.prefs().remove("SOUND");
   shell::playButtonSound();
-  EXPECT_EQ(engine.sounds().takeNew(),
+  EXPECT_EQ(soundsPlayed(engine),
             (Sounds{"button", "button", "button (muted)", "button", "button (muted)"}));
 }
 
@@ -76,7 +77,7 @@ TEST_F(MusicControllerTest, OnePlayerServesEveryLaterSceneAndTheirCopiesRemoveTh
     EXPECT_EQ(engine.componentsOfType("MusicController").size(), 1u) << next;
   }
   shell::playButtonSound();
-  EXPECT_EQ(engine.sounds().takeNew(), (Sounds{"button"}));
+  EXPECT_EQ(soundsPlayed(engine), (Sounds{"button"}));
 }
 
 }  // namespace

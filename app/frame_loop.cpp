@@ -1,0 +1,34 @@
+#include "app/frame_loop.h"
+
+namespace app {
+
+FrameLoop::FrameLoop(platform::Platform& platform, eng::Engine& engine,
+                     platform::Renderer* renderer)
+    : platform_(platform), engine_(engine), renderer_(renderer) {}
+
+bool FrameLoop::runFrame() {
+  if (!platform_.pollEvents(engine_.input())) return false;
+  const double seconds = platform_.beginFrame();
+  const double frameStart = platform_.now();
+  engine_.runFrame(seconds);
+  if (renderer_) renderer_->draw(engine_, platform_.drawableSize());
+  platform_.present();
+  pace(frameStart);
+  return true;
+}
+
+void FrameLoop::run() {
+  while (runFrame()) {
+  }
+}
+
+void FrameLoop::pace(double frameStart) {
+  const eng::Time& time = engine_.time();
+  const int vsync = time.vSyncCount() > 0 ? 1 : 0;
+  if (vsync != vsync_) platform_.setVsync(vsync == 1);
+  vsync_ = vsync;
+  if (vsync == 0 && time.targetFrameRate() > 0)
+    platform_.sleepUntil(frameStart + 1.0 / time.targetFrameRate());
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+// The one frame loop of every front end: poll the platform's events into the engine's input, run
+// the engine's frame for the real time it took, draw, present, then pace to the frame-rate
+// settings (the display's refresh with vertical sync, else the target frame rate when one is set).
+#include "engine/engine.h"
+#include "platform/platform.h"
+#include "platform/renderer.h"
+
+namespace app {
+
+class FrameLoop {
+ public:
+  FrameLoop(platform::Platform& platform, eng::Engine& engine,
+            platform::Renderer* renderer = nullptr);
+
+  // One frame. False, without running it, when the player closed the window.
+  bool runFrame();
+  // Frames until the window closes.
+  void run();
+
+ private:
+  void pace(double frameStart);
+
+  platform::Platform& platform_;
+  eng::Engine& engine_;
+  platform::Renderer* renderer_;
+  int vsync_ = -1;  // the swap setting last given to the platform
+};
+
+}  // namespace app

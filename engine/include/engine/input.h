@@ -1,0 +1,147 @@
+#pragma once
+// The player's devices as they are this frame: keys, mouse buttons, the pointer and its motion,
+// the wheel, text typed, a gamepad's buttons and axes, and which device was used last. The
+// platform fills it from its events before each frame; what a key or button means is for the
+// game to say.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace eng {
+
+enum class Key : uint8_t {
+  Unknown,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Num0,
+  Num1,
+  Num2,
+  Num3,
+  Num4,
+  Num5,
+  Num6,
+  Num7,
+  Num8,
+  Num9,
+  Space,
+  Enter,
+  Escape,
+  Tab,
+  Backspace,
+  LeftShift,
+  RightShift,
+  LeftCtrl,
+  RightCtrl,
+  LeftAlt,
+  RightAlt,
+  Up,
+  Down,
+  Left,
+  Right,
+  Count
+};
+
+enum class MouseButton : uint8_t { Left, Right, Middle, Back, Forward, Count };
+
+// Named by position, so that every make of pad reads alike.
+enum class GamepadButton : uint8_t {
+  South,
+  East,
+  West,
+  North,
+  LeftShoulder,
+  RightShoulder,
+  LeftStick,
+  RightStick,
+  Back,
+  Start,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+  Count
+};
+
+// Sticks -1 to 1 (y down), triggers 0 to 1.
+enum class GamepadAxis : uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+
+enum class Device : uint8_t { None, Keyboard, Mouse, Gamepad, Touch };
+
+class RawInput {
+ public:
+  // --- filled by the platform -----------------------------------------------------------------
+  // Starts a frame's events: presses, releases, motion, wheel and text of the previous frame go;
+  // what is held stays held.
+  void beginFrame();
+  void setKey(Key key, bool down);
+  void setMouseButton(MouseButton button, bool down);
+  // The pointer moved to (x, y) window pixels from the top-left corner, by (dx, dy).
+  void movePointer(float x, float y, float dx, float dy);
+  void scroll(float steps);
+  void type(const std::string& text);
+  void setGamepadButton(GamepadButton button, bool down);
+  void setGamepadAxis(GamepadAxis axis, float value);
+  // Lets go of everything held (the window lost focus, or a script let go of the controls).
+  void releaseAll();
+
+  // --- read by the game -----------------------------------------------------------------------
+  bool held(Key key) const { return keys_[index(key)].held; }
+  bool pressed(Key key) const { return keys_[index(key)].pressed; }  // went down this frame
+  bool released(Key key) const { return keys_[index(key)].released; }
+  bool held(MouseButton button) const { return mouse_[index(button)].held; }
+  bool pressed(MouseButton button) const { return mouse_[index(button)].pressed; }
+  bool held(GamepadButton button) const { return pad_[index(button)].held; }
+  bool pressed(GamepadButton button) const { return pad_[index(button)].pressed; }
+  float axis(GamepadAxis axis) const { return axes_[index(axis)]; }
+  float pointerX() const { return pointerX_; }
+  float pointerY() const { return pointerY_; }
+  float motionX() const { return motionX_; }  // pixels moved this frame
+  float motionY() const { return motionY_; }
+  float wheel() const { return wheel_; }  // steps scrolled this frame, away from the player > 0
+  const std::string& text() const { return text_; }
+  Device lastDevice() const { return lastDevice_; }
+
+ private:
+  struct Switch {
+    bool held = false, pressed = false, released = false;
+    void set(bool down);
+  };
+  template <class E>
+  static size_t index(E e) {
+    return static_cast<size_t>(e);
+  }
+
+  std::array<Switch, static_cast<size_t>(Key::Count)> keys_{};
+  std::array<Switch, static_cast<size_t>(MouseButton::Count)> mouse_{};
+  std::array<Switch, static_cast<size_t>(GamepadButton::Count)> pad_{};
+  std::array<float, static_cast<size_t>(GamepadAxis::Count)> axes_{};
+  float pointerX_ = 0, pointerY_ = 0, motionX_ = 0, motionY_ = 0, wheel_ = 0;
+  std::string text_;
+  Device lastDevice_ = Device::None;
+};
+
+}  // namespace eng

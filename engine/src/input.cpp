@@ -1,0 +1,71 @@
+#include "engine/input.h"
+
+#include <cmath>
+
+namespace eng {
+
+namespace {
+// Sticks rest a little off centre; a pad only counts as used past this.
+constexpr float kAxisUse = 0.25f;
+}  // namespace
+
+void RawInput::Switch::set(bool down) {
+  if (down && !held) pressed = true;
+  if (!down && held) released = true;
+  held = down;
+}
+
+void RawInput::beginFrame() {
+  for (auto& s : keys_) s.pressed = s.released = false;
+  for (auto& s : mouse_) s.pressed = s.released = false;
+  for (auto& s : pad_) s.pressed = s.released = false;
+  motionX_ = motionY_ = wheel_ = 0;
+  text_.clear();
+}
+
+void RawInput::setKey(Key key, bool down) {
+  keys_[index(key)].set(down);
+  lastDevice_ = Device::Keyboard;
+}
+
+void RawInput::setMouseButton(MouseButton button, bool down) {
+  mouse_[index(button)].set(down);
+  lastDevice_ = Device::Mouse;
+}
+
+void RawInput::movePointer(float x, float y, float dx, float dy) {
+  pointerX_ = x;
+  pointerY_ = y;
+  motionX_ += dx;
+  motionY_ += dy;
+  lastDevice_ = Device::Mouse;
+}
+
+void RawInput::scroll(float steps) {
+  wheel_ += steps;
+  lastDevice_ = Device::Mouse;
+}
+
+void RawInput::type(const std::string& text) {
+  text_ += text;
+  lastDevice_ = Device::Keyboard;
+}
+
+void RawInput::setGamepadButton(GamepadButton button, bool down) {
+  pad_[index(button)].set(down);
+  lastDevice_ = Device::Gamepad;
+}
+
+void RawInput::setGamepadAxis(GamepadAxis axis, float value) {
+  axes_[index(axis)] = value;
+  if (std::fabs(value) > kAxisUse) lastDevice_ = Device::Gamepad;
+}
+
+void RawInput::releaseAll() {
+  for (auto& s : keys_) s.set(false);
+  for (auto& s : mouse_) s.set(false);
+  for (auto& s : pad_) s.set(false);
+  axes_.fill(0);
+}
+
+}  // namespace eng

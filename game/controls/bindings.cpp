@@ -1,0 +1,184 @@
+#include "game/controls/bindings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace controls {
+
+namespace {
+
+constexpr float kAxisPressed = 0.5f;
+
+using K = eng::Key;
+using M = eng::MouseButton;
+using P = eng::GamepadButton;
+using X = eng::GamepadAxis;
+
+float axisTowards(const Input& in, const eng::RawInput& raw) {
+  float value = raw.axis(static_cast<X>(in.code));
+  return in.negative ? -value : value;
+}
+
+float deadZone(float value, float zone) {
+  if (std::fabs(value) < zone) return 0;
+  return std::copysign((std::fabs(value) - zone) / (1 - zone), value);
+}
+
+}  // namespace
+
+bool Input::held(const eng::RawInput& raw) const {
+  switch (kind) {
+    case Kind::Key:
+      return raw.held(static_cast<K>(code));
+    case Kind::MouseButton:
+      return raw.held(static_cast<M>(code));
+    case Kind::GamepadButton:
+      return raw.held(static_cast<P>(code));
+    case Kind::GamepadAxis:
+      return axisTowards(*this, raw) > kAxisPressed;
+    case Kind::WheelUp:
+      return raw.wheel() > 0;
+    case Kind::WheelDown:
+      return raw.wheel() < 0;
+  }
+  return false;
+}
+
+bool Input::pressed(const eng::RawInput& raw) const {
+  switch (kind) {
+    case Kind::Key:
+      return raw.pressed(static_cast<K>(code));
+    case Kind::MouseButton:
+      return raw.pressed(static_cast<M>(code));
+    case Kind::GamepadButton:
+      return raw.pressed(static_cast<P>(code));
+    // A trigger has no edge of its own; held stands in, which suits the held actions it serves.
+    case Kind::GamepadAxis:
+      return held(raw);
+    case Kind::WheelUp:
+    case Kind::WheelDown:
+      return held(raw);
+  }
+  return false;
+}
+
+void Input::set(eng::RawInput& raw, bool down) const {
+  switch (kind) {
+    case Kind::Key:
+      raw.setKey(static_cast<K>(code), down);
+      break;
+    case Kind::MouseButton:
+      raw.setMouseButton(static_cast<M>(code), down);
+      break;
+    case Kind::GamepadButton:
+      raw.setGamepadButton(static_cast<P>(code), down);
+      break;
+    case Kind::GamepadAxis:
+      raw.setGamepadAxis(static_cast<X>(code), down ? (negative ? -1.f : 1.f) : 0.f);
+      break;
+    case Kind::WheelUp:
+      if (down) raw.scroll(1);
+      break;
+    case Kind::WheelDown:
+      if (down) raw.scroll(-1);
+      break;
+  }
+}
+
+BindingTable BindingTable::defaults() {
+  BindingTable t;
+  t.bindings_ = {
+      {Action::MoveForward, Input::key(K::W)},      {Action::MoveForward, Input::key(K::Up)},
+      {Action::MoveBack, Input::key(K::S)},         {Action::MoveBack, Input::key(K::Down)},
+      {Action::MoveLeft, Input::key(K::A)},         {Action::MoveLeft, Input::key(K::Left)},
+      {Action::MoveRight, Input::key(K::D)},        {Action::MoveRight, Input::key(K::Right)},
+      {Action::Fire, Input::mouse(M::Left)},        {Action::Fire, Input::axis(X::RightTrigger)},
+      {Action::Aim, Input::mouse(M::Right)},        {Action::Aim, Input::axis(X::LeftTrigger)},
+      {Action::Reload, Input::key(K::R)},           {Action::Reload, Input::pad(P::West)},
+      {Action::Jump, Input::key(K::Space)},         {Action::Jump, Input::pad(P::South)},
+      {Action::Sprint, Input::key(K::LeftShift)},   {Action::Sprint, Input::pad(P::LeftStick)},
+      {Action::Grenade, Input::key(K::G)},          {Action::Grenade, Input::pad(P::RightShoulder)},
+      {Action::Weapon1, Input::key(K::Num1)},       {Action::Weapon2, Input::key(K::Num2)},
+      {Action::NextWeapon, Input::wheelUp()},       {Action::NextWeapon, Input::pad(P::North)},
+      {Action::PreviousWeapon, Input::wheelDown()}, {Action::HealthKit, Input::key(K::H)},
+      {Action::HealthKit, Input::pad(P::DpadUp)},   {Action::Pause, Input::key(K::Escape)},
+      {Action::Pause, Input::pad(P::Start)},
+  };
+  return t;
+}
+
+std::vector<Input> BindingTable::inputsOf(Action action) const {
+  std::vector<Input> inputs;
+  for (const Binding& b : bindings_)
+    if (b.action == action) inputs.push_back(b.input);
+  return inputs;
+}
+
+bool BindingTable::held(Action action, const eng::RawInput& raw) const {
+  return std::any_of(bindings_.begin(), bindings_.end(),
+                     [&](const Binding& b) { return b.action == action && b.input.held(raw); });
+}
+
+bool BindingTable::pressed(Action action, const eng::RawInput& raw) const {
+  return std::any_of(bindings_.begin(), bindings_.end(),
+                     [&](const Binding& b) { return b.action == action && b.input.pressed(raw); });
+}
+
+void BindingTable::bind(Action action, Input input) {
+  std::erase_if(bindings_, [&](const Binding& b) { return b.input == input; });
+  bindings_.push_back({action, input});
+}
+
+void BindingTable::rebind(Action action, size_t slot, Input input) {
+  std::erase_if(bindings_,
+                [&](const Binding& b) { return b.input == input && b.action != action; });
+  size_t seen = 0;
+  for (Binding& b : bindings_) {
+    if (b.action != action) continue;
+    if (seen++ == slot) {
+      b.input = input;
+      return;
+    }
+  }
+  bindings_.push_back({action, input});
+}
+
+void BindingTable::unbind(Action action) {
+  std::erase_if(bindings_, [&](const Binding& b) { return b.action == action; });
+}
+
+Actions mapActions(const eng::RawInput& raw, const BindingTable& bindings, const LookSettings& look,
+                   float realSeconds) {
+  auto held = [&](Action a) { return bindings.held(a, raw); };
+  auto pressed = [&](Action a) { return bindings.pressed(a, raw); };
+  Actions a;
+  a.moveX = static_cast<float>(held(Action::MoveRight) - held(Action::MoveLeft)) +
+            deadZone(raw.axis(X::LeftX), look.stickDeadZone);
+  a.moveY = static_cast<float>(held(Action::MoveForward) - held(Action::MoveBack)) -
+            deadZone(raw.axis(X::LeftY), look.stickDeadZone);
+  a.moveX = std::clamp(a.moveX, -1.f, 1.f);
+  a.moveY = std::clamp(a.moveY, -1.f, 1.f);
+
+  const float stick = look.stickDegreesPerSecond * realSeconds;
+  a.lookX = raw.motionX() * look.mouseDegreesPerPixel +
+            deadZone(raw.axis(X::RightX), look.stickDeadZone) * stick;
+  a.lookY = raw.motionY() * look.mouseDegreesPerPixel +
+            deadZone(raw.axis(X::RightY), look.stickDeadZone) * stick;
+  if (look.invertY) a.lookY = -a.lookY;
+
+  a.fire = held(Action::Fire);
+  a.aim = held(Action::Aim);
+  a.jump = held(Action::Jump);
+  a.sprint = held(Action::Sprint);
+  a.reload = pressed(Action::Reload);
+  a.grenade = pressed(Action::Grenade);
+  a.weapon1 = pressed(Action::Weapon1);
+  a.weapon2 = pressed(Action::Weapon2);
+  a.nextWeapon = pressed(Action::NextWeapon);
+  a.previousWeapon = pressed(Action::PreviousWeapon);
+  a.healthKit = pressed(Action::HealthKit);
+  a.pause = pressed(Action::Pause);
+  return a;
+}
+
+}  // namespace controls

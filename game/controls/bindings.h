@@ -1,0 +1,76 @@
+#pragma once
+// Which key, button or axis triggers each action: a table with the game's defaults, which the
+// options screen edits. A stick moves and looks on its own axes besides (see LookSettings).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input.h"
+#include "game/controls/actions.h"
+
+namespace controls {
+
+// One source on one device. An axis counts as pressed past half way in its direction.
+struct Input {
+  enum class Kind { Key, MouseButton, GamepadButton, GamepadAxis, WheelUp, WheelDown };
+  Kind kind = Kind::Key;
+  int code = 0;           // the key, button or axis
+  bool negative = false;  // an axis pressed towards -1
+
+  static Input key(eng::Key k) { return {Kind::Key, static_cast<int>(k)}; }
+  static Input mouse(eng::MouseButton b) { return {Kind::MouseButton, static_cast<int>(b)}; }
+  static Input pad(eng::GamepadButton b) { return {Kind::GamepadButton, static_cast<int>(b)}; }
+  static Input axis(eng::GamepadAxis a, bool negative = false) {
+    return {Kind::GamepadAxis, static_cast<int>(a), negative};
+  }
+  static Input wheelUp() { return {Kind::WheelUp}; }
+  static Input wheelDown() { return {Kind::WheelDown}; }
+  bool operator==(const Input&) const = default;
+
+  bool held(const eng::RawInput& raw) const;
+  // Went down this frame (a wheel step counts as a press).
+  bool pressed(const eng::RawInput& raw) const;
+  // Presses or lets go of it, as its device would (an axis all the way, or back to rest).
+  void set(eng::RawInput& raw, bool down) const;
+};
+
+struct Binding {
+  Action action;
+  Input input;
+  bool operator==(const Binding&) const = default;
+};
+
+class BindingTable {
+ public:
+  // Keyboard and mouse, and a gamepad.
+  static BindingTable defaults();
+
+  const std::vector<Binding>& all() const { return bindings_; }
+  std::vector<Input> inputsOf(Action action) const;
+  bool held(Action action, const eng::RawInput& raw) const;
+  bool pressed(Action action, const eng::RawInput& raw) const;
+
+  // Binds the input to the action alone: whatever it triggered before it no longer does.
+  void bind(Action action, Input input);
+  // Replaces the action's slot-th input (0 first), or adds one when it has fewer.
+  void rebind(Action action, size_t slot, Input input);
+  void unbind(Action action);
+
+ private:
+  std::vector<Binding> bindings_;
+};
+
+// How far the mouse and the right stick turn the view.
+struct LookSettings {
+  float mouseDegreesPerPixel = 0.1f;
+  float stickDegreesPerSecond = 150;
+  float stickDeadZone = 0.15f;
+  bool invertY = false;
+};
+
+// The frame's actions from the devices' state; realSeconds is the frame's real time, over which a
+// stick turns the view.
+Actions mapActions(const eng::RawInput& raw, const BindingTable& bindings, const LookSettings& look,
+                   float realSeconds);
+
+}  // namespace controls

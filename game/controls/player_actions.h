@@ -1,0 +1,47 @@
+#pragma once
+// The player's actions for the running frame, on the player's object: mapped once a frame from
+// the devices through the player's binding table, or set by a driver (the autoplay bot) instead.
+// The kit's movement and weapon controls and the mission's health-kit and pause keys read them.
+#include <string_view>
+
+#include "engine/engine.h"
+#include "game/controls/actions.h"
+#include "game/controls/bindings.h"
+
+namespace controls {
+
+// Something that plays instead of the devices.
+class ActionDriver {
+ public:
+  virtual ~ActionDriver() = default;
+  // Sets this frame's actions (they start cleared).
+  virtual void drive(Actions& actions) = 0;
+};
+
+class PlayerActions : public eng::Behaviour<PlayerActions> {
+ public:
+  static constexpr std::string_view kTypeName = "PlayerActions";
+  static void describe(eng::TypeBuilder<PlayerActions>&) {}
+
+  BindingTable bindings = BindingTable::defaults();
+  LookSettings look;
+
+  // This frame's actions; the first read in a frame maps them.
+  const Actions& current();
+  // Puts a driver on the controls (null gives them back to the devices). It must stay alive
+  // while it drives.
+  void setDriver(ActionDriver* driver) {
+    driver_ = driver;
+    mappedFrame_ = -1;
+  }
+
+ private:
+  Actions actions_;
+  long long mappedFrame_ = -1;
+  ActionDriver* driver_ = nullptr;
+};
+
+// The actions of the player whose object carries component, cleared when there is none.
+const Actions& actionsOf(const eng::Component& component);
+
+}  // namespace controls

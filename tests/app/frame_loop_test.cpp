@@ -1,0 +1,162 @@
+#include "app/frame_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace {
+
+using Steps = std::vector<std::string>;
+
+// A platform that writes down every call the loop makes, in order, and plays back a clock that
+// moves by a fixed frame and by whatever the loop sleeps.
+class RecordingPlatform : public platform::Platform {
+ public:
+  Steps steps;
+  bool closed = false;
+  double frame = 0.025;
+  double clock = 10;
+  eng::Key keyDown = eng::Key::Unknown;  // goes down during the next poll
+
+  bool openWindow(const platform::WindowSettings&) override { return true; }
+  void setVsync(bool on) override { steps.push_back(on ? "vsync on" : "vsync off"); }
+  bool pollEvents(eng::RawInput& input) override {
+    steps.push_back("poll");
+    input.beginFrame();
+    if (keyDown != eng::Key::Unknown) input.setKey(keyDown, true);
+    return !closed;
+  }
+  double beginFrame() override {
+    steps.push_back("begin");
+    clock += frame;
+    return frame;
+  }
+  double now() const override { return clock; }
+  void sleepUntil(double time) override {
+    steps.push_back("sleep until " + std::to_string(time));
+    clock = time;
+  }
+  platform::DrawableSize drawableSize() const override { return {640, 360, 2}; }
+  void present() override { steps.push_back("present"); }
+  eng::RecordingHost& host() override { return host_; }
+  eng::RecordingAudio& audio() override { return audio_; }
+
+ private:
+  eng::RecordingHost host_;
+  eng::RecordingAudio audio_;
+};
+
+// Writes down the engine's frame as the frame's components see it.
+class FrameProbe : public eng::Behaviour<FrameProbe> {
+ public:
+  static constexpr std::string_view kTypeName = "FrameProbe";
+  Steps* steps = nullptr;
+  void onUpdate() override {
+    const eng::Time& t = engine().time();
+    std::string seen = "update dt=" + std::to_string(t.unscaledDeltaTime());
+    if (engine().input().pressed(eng::Key::Space)) seen += " space";
+    steps->push_back(seen);
+  }
+};
+
+// Closes the window during the third frame.
+class Closer : public eng::Behaviour<Closer> {
+ public:
+  static constexpr std::string_view kTypeName = "Closer";
+  RecordingPlatform* platform = nullptr;
+  void onUpdate() override {
+    if (engine().time().frameCount() == 3) platform->closed = true;
+  }
+};
+
+class DrawRecorder : public platform::Renderer {
+ public:
+  explicit DrawRecorder(Steps& steps) : steps_(steps) {}
+  void draw(const eng::Engine& engine, const platform::DrawableSize& target) override {
+    steps_.push_back("draw frame " + std::to_string(engine.time().frameCount()) + " at " +
+                     std::to_string(target.width) + "x" + std::to_string(target.height));
+  }
+
+ private:
+  Steps& steps_;
+};
+
+struct LoopScene {
+  RecordingPlatform platform;
+  eng::Engine engine{eng::EngineConfig{nullptr, &platform.host(), &platform.audio()}};
+  DrawRecorder renderer{platform.steps};
+  app::FrameLoop loop{platform, engine, &renderer};
+
+  LoopScene() {
+    engine.createObject("probe").add<FrameProbe>().steps = &platform.steps;
+    engine.time().setVSyncCount(0);
+    engine.time().setTargetFrameRate(-1);
+  }
+};
+
+TEST(FrameLoop, PollsThenRunsTheFrameForItsTimeThenDrawsThenPresents) {
+  LoopScene s;
+  s.platform.keyDown = eng::Key::Space;
+  ASSERT_TRUE(s.loop.runFrame());
+  EXPECT_EQ(s.platform.steps, (Steps{"poll", "begin", "update dt=0.025000 space",
+                                     "draw frame 1 at 640x360", "present", "vsync off"}));
+}
+
+TEST(FrameLoop, AClosedWindowRunsNoFrame) {
+  LoopScene s;
+  s.platform.closed = true;
+  EXPECT_FALSE(s.loop.runFrame());
+  EXPECT_EQ(s.platform.steps, Steps{"poll"});
+  EXPECT_EQ(s.engine.time().frameCount(), 0);
+}
+
+TEST(FrameLoop, RunGoesOnUntilTheWindowCloses) {
+  LoopScene s;
+  s.engine.createObject("closer").add<Closer>().platform = &s.platform;
+  s.loop.run();
+  EXPECT_EQ(s.engine.time().frameCount(), 3);
+}
+
+TEST(FrameLoop, PacesToTheFrameRateSettings) {
+  struct Case {
+    int vSyncCount;
+    int targetFrameRate;
+    Steps afterPresent;
+  };
+  // The frame starts at 10.025 (the platform's clock after its frame).
+  const Case cases[] = {
+      {0, 40, {"vsync off", "sleep until 10.050000"}},  // a cap with no vertical sync
+      {1, 40, {"vsync on"}},                            // the display's refresh paces instead
+      {0, -1, {"vsync off"}},                           // as fast as it goes
+  };
+  for (const Case& c : cases) {
+    LoopScene s;
+    s.engine.time().setVSyncCount(c.vSyncCount);
+    s.engine.time().setTargetFrameRate(c.targetFrameRate);
+    s.loop.runFrame();
+    const Steps& steps = s.platform.steps;
+    auto present = std::find(steps.begin(), steps.end(), "present");
+    ASSERT_NE(present, steps.end());
+    EXPECT_EQ(Steps(present + 1, steps.end()), c.afterPresent)
+        << c.vSyncCount << " " << c.targetFrameRate;
+  }
+}
+
+TEST(FrameLoop, TellsThePlatformOfAVsyncChangeOnce) {
+  LoopScene s;
+  s.engine.time().setVSyncCount(1);
+  s.loop.runFrame();
+  s.loop.runFrame();
+  s.engine.time().setVSyncCount(0);
+  s.loop.runFrame();
+  Steps vsync;
+  for (const auto& step : s.platform.steps)
+    if (step.rfind("vsync", 0) == 0) vsync.push_back(step);
+  EXPECT_EQ(vsync, (Steps{"vsync on", "vsync off"}));
+}
+
+}  // namespace

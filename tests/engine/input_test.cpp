@@ -1,0 +1,74 @@
+#include "engine/input.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using eng::Device;
+using eng::Key;
+using eng::RawInput;
+
+TEST(RawInput, APressLastsOneFrameWhileTheKeyStaysHeld) {
+  RawInput in;
+  in.beginFrame();
+  in.setKey(Key::W, true);
+  EXPECT_TRUE(in.held(Key::W));
+  EXPECT_TRUE(in.pressed(Key::W));
+  in.beginFrame();
+  EXPECT_TRUE(in.held(Key::W));
+  EXPECT_FALSE(in.pressed(Key::W));
+  in.setKey(Key::W, true);  // a key's repeat is no new press
+  EXPECT_FALSE(in.pressed(Key::W));
+  in.setKey(Key::W, false);
+  EXPECT_FALSE(in.held(Key::W));
+  EXPECT_TRUE(in.released(Key::W));
+}
+
+TEST(RawInput, MotionWheelAndTextAddUpWithinAFrameAndStartAgainWithTheNext) {
+  RawInput in;
+  in.beginFrame();
+  in.movePointer(100, 50, 3, -1);
+  in.movePointer(104, 52, 4, 2);
+  in.scroll(1);
+  in.scroll(1);
+  in.type("a");
+  in.type("b");
+  EXPECT_FLOAT_EQ(in.motionX(), 7);
+  EXPECT_FLOAT_EQ(in.motionY(), 1);
+  EXPECT_FLOAT_EQ(in.pointerX(), 104);
+  EXPECT_FLOAT_EQ(in.wheel(), 2);
+  EXPECT_EQ(in.text(), "ab");
+  in.beginFrame();
+  EXPECT_FLOAT_EQ(in.motionX(), 0);
+  EXPECT_FLOAT_EQ(in.wheel(), 0);
+  EXPECT_EQ(in.text(), "");
+  EXPECT_FLOAT_EQ(in.pointerX(), 104);  // the pointer stays where it is
+}
+
+TEST(RawInput, TheLastDeviceUsedFollowsTheInputButNotAStickAtRest) {
+  RawInput in;
+  EXPECT_EQ(in.lastDevice(), Device::None);
+  in.setKey(Key::A, true);
+  EXPECT_EQ(in.lastDevice(), Device::Keyboard);
+  in.setGamepadAxis(eng::GamepadAxis::LeftX, 0.05f);  // drift
+  EXPECT_EQ(in.lastDevice(), Device::Keyboard);
+  in.setGamepadAxis(eng::GamepadAxis::LeftX, 0.8f);
+  EXPECT_EQ(in.lastDevice(), Device::Gamepad);
+  in.setMouseButton(eng::MouseButton::Left, true);
+  EXPECT_EQ(in.lastDevice(), Device::Mouse);
+}
+
+TEST(RawInput, ReleaseAllLetsGoOfEverythingHeld) {
+  RawInput in;
+  in.setKey(Key::LeftShift, true);
+  in.setMouseButton(eng::MouseButton::Right, true);
+  in.setGamepadButton(eng::GamepadButton::South, true);
+  in.setGamepadAxis(eng::GamepadAxis::RightTrigger, 1);
+  in.releaseAll();
+  EXPECT_FALSE(in.held(Key::LeftShift));
+  EXPECT_FALSE(in.held(eng::MouseButton::Right));
+  EXPECT_FALSE(in.held(eng::GamepadButton::South));
+  EXPECT_FLOAT_EQ(in.axis(eng::GamepadAxis::RightTrigger), 0);
+}
+
+}  // namespace

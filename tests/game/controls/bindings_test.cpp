@@ -1,0 +1,127 @@
+#include "game/controls/bindings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using controls::Action;
+using controls::BindingTable;
+using controls::Input;
+using eng::Key;
+
+controls::Actions mapped(const eng::RawInput& raw,
+                         const BindingTable& table = BindingTable::defaults(),
+                         float seconds = 0.1f) {
+  return controls::mapActions(raw, table, controls::LookSettings{}, seconds);
+}
+
+TEST(Bindings, TheDefaultKeysMoveAndTheMouseLooksAndFires) {
+  eng::RawInput raw;
+  raw.beginFrame();
+  raw.setKey(Key::W, true);
+  raw.setKey(Key::D, true);
+  raw.movePointer(0, 0, 20, -10);
+  raw.setMouseButton(eng::MouseButton::Left, true);
+  raw.setKey(Key::R, true);
+  controls::Actions a = mapped(raw);
+  EXPECT_FLOAT_EQ(a.moveY, 1);
+  EXPECT_FLOAT_EQ(a.moveX, 1);
+  EXPECT_FLOAT_EQ(a.lookX, 2);   // 0.1 degree a pixel
+  EXPECT_FLOAT_EQ(a.lookY, -1);  // the mouse up looks up
+  EXPECT_TRUE(a.fire);
+  EXPECT_TRUE(a.reload);
+  EXPECT_FALSE(a.aim);
+
+  raw.beginFrame();  // still held, no longer pressed
+  a = mapped(raw);
+  EXPECT_TRUE(a.fire);
+  EXPECT_FALSE(a.reload);
+  EXPECT_FLOAT_EQ(a.lookX, 0);
+}
+
+TEST(Bindings, EveryActionHasADefault) {
+  const BindingTable table = BindingTable::defaults();
+  for (int i = 0; i < static_cast<int>(Action::Count); ++i)
+    EXPECT_FALSE(table.inputsOf(static_cast<Action>(i)).empty())
+        << controls::actionName(static_cast<Action>(i));
+}
+
+TEST(Bindings, TheGamepadMovesLooksAndFiresPastItsDeadZone) {
+  eng::RawInput raw;
+  raw.setGamepadAxis(eng::GamepadAxis::LeftY, -1);    // pushed away: forward
+  raw.setGamepadAxis(eng::GamepadAxis::LeftX, 0.1f);  // drift inside the dead zone
+  raw.setGamepadAxis(eng::GamepadAxis::RightX, 1);
+  raw.setGamepadAxis(eng::GamepadAxis::RightTrigger, 0.9f);
+  controls::Actions a = mapped(raw);
+  EXPECT_FLOAT_EQ(a.moveY, 1);
+  EXPECT_FLOAT_EQ(a.moveX, 0);
+  EXPECT_FLOAT_EQ(a.lookX, 15);  // 150 degrees a second over a tenth of a second
+  EXPECT_TRUE(a.fire);
+  raw.setGamepadAxis(eng::GamepadAxis::RightTrigger, 0.3f);
+  EXPECT_FALSE(mapped(raw).fire);
+}
+
+TEST(Bindings, KeyboardAndStickTogetherStillMoveAtFullSpeedAtMost) {
+  eng::RawInput raw;
+  raw.setKey(Key::W, true);
+  raw.setGamepadAxis(eng::GamepadAxis::LeftY, -1);
+  EXPECT_FLOAT_EQ(mapped(raw).moveY, 1);
+}
+
+TEST(Bindings, RebindingMovesAKeyFromItsOldAction) {
+  BindingTable table = BindingTable::defaults();
+  table.rebind(Action::Reload, 0, Input::key(Key::G));  // G threw grenades
+  EXPECT_EQ(table.inputsOf(Action::Reload).front(), Input::key(Key::G));
+  for (const Input& in : table.inputsOf(Action::Grenade)) EXPECT_NE(in, Input::key(Key::G));
+
+  eng::RawInput raw;
+  raw.beginFrame();
+  raw.setKey(Key::G, true);
+  controls::Actions a = mapped(raw, table);
+  EXPECT_TRUE(a.reload);
+  EXPECT_FALSE(a.grenade);
+  raw.beginFrame();
+  raw.setKey(Key::G, false);
+  raw.setKey(Key::R, true);  // R no longer reloads: its slot went to G
+  EXPECT_FALSE(mapped(raw, table).reload);
+}
+
+TEST(Bindings, BindAddsAnInputAndUnbindClearsTheAction) {
+  BindingTable table = BindingTable::defaults();
+  table.bind(Action::Sprint, Input::key(Key::LeftCtrl));
+  eng::RawInput raw;
+  raw.setKey(Key::LeftCtrl, true);
+  EXPECT_TRUE(mapped(raw, table).sprint);
+  table.unbind(Action::Sprint);
+  EXPECT_TRUE(table.inputsOf(Action::Sprint).empty());
+  raw.setKey(Key::LeftShift, true);
+  EXPECT_FALSE(mapped(raw, table).sprint);
+}
+
+TEST(Bindings, TheWheelSwitchesWeapons) {
+  eng::RawInput raw;
+  raw.beginFrame();
+  raw.scroll(1);
+  EXPECT_TRUE(mapped(raw).nextWeapon);
+  raw.beginFrame();
+  raw.scroll(-1);
+  controls::Actions a = mapped(raw);
+  EXPECT_TRUE(a.previousWeapon);
+  EXPECT_FALSE(a.nextWeapon);
+}
+
+TEST(Bindings, SettingAnInputPressesItAsItsDeviceWould) {
+  const Input inputs[] = {Input::key(Key::Q), Input::mouse(eng::MouseButton::Right),
+                          Input::pad(eng::GamepadButton::North),
+                          Input::axis(eng::GamepadAxis::LeftTrigger),
+                          Input::axis(eng::GamepadAxis::LeftX, true)};
+  for (const Input& in : inputs) {
+    eng::RawInput raw;
+    in.set(raw, true);
+    EXPECT_TRUE(in.held(raw));
+    in.set(raw, false);
+    EXPECT_FALSE(in.held(raw));
+  }
+}
+
+}  // namespace
