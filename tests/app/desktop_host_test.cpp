@@ -35,15 +35,16 @@ class Shop : public eng::Behaviour<Shop> {
 
 struct DesktopHostTest : ::testing::Test {
   eng::RecordingHost recorded;
+  std::unique_ptr<DesktopHost> host;  // outlives the engine that calls it
   DesktopHost* desktop = nullptr;
   std::unique_ptr<eng::Engine> engine;
 
   void start(AdsMode mode) {
     engine.reset();
-    auto host = std::make_unique<DesktopHost>(recorded, mode);
+    host = std::make_unique<DesktopHost>(recorded, mode);
     desktop = host.get();
     eng::EngineConfig config;
-    config.host = std::move(host);
+    config.host = host.get();
     engine = std::make_unique<eng::Engine>(std::move(config));
     engine->scenes().add("Menu", [](eng::Engine& e) {
       eng::Object& canvas = e.createObject("Canvas");

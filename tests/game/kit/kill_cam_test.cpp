@@ -76,7 +76,7 @@ TEST(KillCam, TheLevelCompletePanelFollowsTheDecidingKillWithinFiveSeconds) {
     s.gm.levelCompletePanel = panel;
     if (headShot) s.enemy->object().transform().setPosition({0, 0.75f, 10});
     s.enemy->hitPoints = 10;
-    s.engine.input().aim = true;
+    s.held().aim = true;
     s.frames(1);
     s.aimAt((headShot ? s.head() : s.enemy->object()).transform().position());
     s.fireOnce();
