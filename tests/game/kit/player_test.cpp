@@ -112,13 +112,15 @@ TEST(Scope, PuttingAZoomedRifleAwayTakesItsScopeDown) {
     eng::Object& crossHair = s.engine.createObject("crossHair");
     gm.scopes = {crossHair};
     s.loadout(1, 7);
-    s.engine.input().selectWeapon = 7;
-    s.engine.input().aim = true;
+    s.holdWeaponKey(7);
+    s.held().aim = true;
     s.frames(2);
     ASSERT_TRUE(gm.scopeImage.owner()->activeSelf());
     ASSERT_FALSE(crossHair.activeSelf());
 
-    s.engine.input().selectWeapon = next;  // the zoom control still held
+    // The zoom control still held; the grenade has no key of its own.
+    s.holdWeaponKey(next == 1 ? 1 : 0);
+    if (next != 1) s.weapons().draw(next);
     s.frames(2);
     EXPECT_NE(s.weapons().inHand(), &s.weapon(7));
     EXPECT_FALSE(s.weapons().zoomed);
