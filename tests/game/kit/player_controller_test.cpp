@@ -65,7 +65,7 @@ TEST(PlayerController, ClimbsStepsButNotLedges) {
     for (int k = 1; k <= steps; ++k) s.wall({0, rise * k / 2, 2 + 0.45f * k}, {2, rise * k, 0.45f});
     float top = rise * steps;
     s.wall({0, top / 2, 2 + 0.45f * steps + 2.225f}, {2, top, 4});
-    s.engine.input().moveY = 1;
+    s.held().moveY = 1;
     s.frames(180);
     if (steps > 1) {
       EXPECT_NEAR(s.position().y, top + 0.9f, 0.1f);  // standing on the platform
