@@ -26,6 +26,14 @@ constexpr double kRepathSeconds = 0.5;               // a route is planned again
 constexpr float kRepathMoved = 1;                    // ... or when its goal has moved this far
 constexpr float kAimTolerance = 12;                  // degrees off the player it still shoots
 constexpr float kFarChance = 0.2f;                   // share of its accuracy left at sight range
+constexpr double kBurstGap = 0.12;                   // between the shots of one burst
+constexpr double kTracerSeconds = 1;                 // how long a shot's tracer is kept
+constexpr float kClearOfHead = 0.3f;           // sight and shots start this far out of the head
+constexpr eng::Vec3 kPlayerChest{0, 0.3f, 0};  // above the player's capsule centre
+constexpr float kSearchRadius = 8;             // it looks round where the player was lost
+constexpr float kNightSight = 0.65f;           // share of its sight left at night
+constexpr float kFogThickness = 40;            // fog of density d leaves 1 / (1 + 40 d)
+
 eng::Vec3 flat(eng::Vec3 v) {
   return eng::Vec3{v.x, 0, v.z};
 }
@@ -58,8 +66,14 @@ void EnemyAI::describe(eng::TypeBuilder<EnemyAI>& t) {
       .field("closeRange", &EnemyAI::closeRange)
       .field("fireInterval", &EnemyAI::fireInterval)
       .field("damage", &EnemyAI::damage)
-      .field("accuracy", &EnemyAI::accuracy);
-  t.property("state", &EnemyAI::state);
+      .field("accuracy", &EnemyAI::accuracy)
+      .field("burst", &EnemyAI::burst)
+      .field("glintSeconds", &EnemyAI::glintSeconds)
+      .field("holdsPosition", &EnemyAI::holdsPosition);
+  t.property("state", &EnemyAI::state)
+      .property("pose", &EnemyAI::pose)
+      .property("role", &EnemyAI::role)
+      .property("glinting", &EnemyAI::glinting);
 }
 
 void EnemyAI::alert() {
@@ -69,6 +83,41 @@ void EnemyAI::alert() {
   alerted_ = true;
   lastSeenAt_ = engine().time().gameTime();
   lastKnown_ = player->object().transform().position();
+}
+
+void EnemyAI::hear(eng::Vec3 where) {
+  if (!alerted_) nextShotAt_ = engine().time().gameTime() + reactionSeconds;
+  alerted_ = true;
+  lastSeenAt_ = engine().time().gameTime();
+  lastKnown_ = where;
+}
+
+void EnemyAI::takeRole(EnemyRole role) {
+  const RoleTraits& t = traitsOf(role);
+  role_ = role;
+  sightRange = t.sightRange;
+  viewAngle = t.viewAngle;
+  attackRange = t.attackRange;
+  closeRange = t.closeRange;
+  runSpeed = t.runSpeed;
+  accuracy *= t.accuracyScale;
+  damage *= t.damageScale;
+  fireInterval *= t.intervalScale;
+  burst = t.burst;
+  glintSeconds = t.glintSeconds;
+  holdsPosition = t.holdsPosition;
+}
+
+bool EnemyAI::glinting() const {
+  return glintFrom_ >= 0 && engine().time().gameTime() < glintFrom_ + glintSeconds;
+}
+
+float EnemyAI::sight() const {
+  const eng::RenderSettings& scene = engine().render();
+  float range = sightRange;
+  if (scene.fog) range /= 1 + kFogThickness * scene.fogDensity;
+  if (scene.skybox == tags::kNightSky) range *= kNightSight;
+  return range;
 }
 
 float EnemyAI::hitChance(float distance) const {
@@ -116,16 +165,17 @@ eng::Vec3 EnemyAI::eye() const {
 }
 
 bool EnemyAI::sees(const Player& player) const {
-  eng::Vec3 from = eye();
-  eng::Vec3 line = playerEye(player) - from;
+  eng::Vec3 line = playerEye(player) - eye();
   float distance = line.length();
-  if (distance > sightRange) return false;
+  if (distance > sight() || distance < 1e-3f) return false;
   if (!alerted_ && distance > hearingRange) {
     eng::Vec3 facing = flat(object().transform().forward()).normalized();
     if (facing.dot(flat(line).normalized()) < std::cos(viewAngle * eng::kDegToRad)) return false;
   }
-  auto ray = eng::raycast(engine(), from, line, distance + 0.5f, layers::kSightMask,
-                          eng::ObjectRef(object()));
+  // Walls and other soldiers stand in the way alike.
+  eng::Vec3 way = line * (1 / distance);
+  auto ray = eng::raycast(engine(), eye() + way * kClearOfHead, way, distance + 0.5f,
+                          layers::kSightMask, eng::ObjectRef(object()));
   eng::Object* seen = ray ? ray->object.get() : nullptr;
   return seen && inSelfOrParents<Player>(*seen) == &player;
 }
@@ -153,34 +203,84 @@ void EnemyAI::onUpdate() {
 
 void EnemyAI::attack(Player& player, float distance, float dt) {
   state_ = State::Attack;
+  pose_ = Pose::Aim;
   float offAim = turnTowards(player.object().transform().position(), dt);
-  if (distance > closeRange) walkTo(lastKnown_, walkSpeed * dt, dt);
+  if (!holdsPosition && distance > closeRange && walkTo(lastKnown_, runSpeed * dt, dt))
+    pose_ = Pose::Run;
   double now = engine().time().gameTime();
   if (offAim > kAimTolerance || now < nextShotAt_) return;
-  eng::Random& random = engine().random();
+  // A marksman's scope glints for a moment before each shot: the player's warning.
+  if (shotsLeft_ == 0 && glintSeconds > 0) {
+    if (glintFrom_ < 0) glintFrom_ = now;
+    if (now < glintFrom_ + glintSeconds) return;
+  }
+  if (shotsLeft_ == 0) shotsLeft_ = burst;
+  fire(player, distance);
+  pose_ = Pose::Fire;
+  if (--shotsLeft_ > 0) {
+    nextShotAt_ = now + kBurstGap;
+    return;
+  }
+  glintFrom_ = -1;
   // A little unevenness keeps a group of enemies from firing in step.
-  nextShotAt_ = now + fireInterval * (0.8f + 0.4f * random.value01());
+  nextShotAt_ = now + fireInterval * (0.8f + 0.4f * engine().random().value01());
+}
+
+// A shot along a real line: aimed at the player's chest when the dice say it is on target, else
+// wide of him; whatever the line meets first takes it, so cover and other soldiers stop shots.
+void EnemyAI::fire(Player& player, float distance) {
+  eng::Random& random = engine().random();
+  eng::Vec3 chest = player.object().transform().position() + kPlayerChest;
+  eng::Vec3 aim = chest;
+  if (random.value01() >= hitChance(distance)) {
+    eng::Vec3 toward = (chest - eye()).normalized();
+    eng::Vec3 side = toward.cross({0, 1, 0}).normalized();
+    eng::Vec3 up = side.cross(toward);
+    float wide = 0.6f + random.value01(), turn = 2 * 3.14159265f * random.value01();
+    aim = chest + side * (wide * std::cos(turn)) + up * (wide * std::sin(turn));
+  }
+  eng::Vec3 way = (aim - eye()).normalized();
+  eng::Vec3 from = eye() + way * kClearOfHead;
+  float reach = distance + attackRange;
+  auto ray = eng::raycast(engine(), from, way, reach, layers::kSightMask, eng::ObjectRef(object()));
+  eng::Object* struck = ray ? ray->object.get() : nullptr;
+  bool hitPlayer = struck && inSelfOrParents<Player>(*struck) == &player;
+  double now = engine().time().gameTime();
+  tracers_.push_back({from, ray ? ray->point : from + way * reach, now, hitPlayer});
+  while (!tracers_.empty() && tracers_.front().at < now - kTracerSeconds)
+    tracers_.erase(tracers_.begin());
   sound::playOn(object(), std::string(sound::clips::kEnemyShot));
-  if (random.value01() < hitChance(distance)) player.takeHit(damage);
+  if (hitPlayer) player.takeHit(damage);
 }
 
 void EnemyAI::hunt(float dt) {
   state_ = State::Chase;
+  pose_ = Pose::Run;
   if (flat(lastKnown_ - object().transform().position()).length() < kArrived) {
-    alerted_ = false;
+    // Not where it was last seen or heard: it searches round about until it forgets him.
+    eng::Random& random = engine().random();
+    float reach = kSearchRadius * std::sqrt(random.value01());
+    lastKnown_ = lastKnown_ + turned({0, 0, reach}, 360 * random.value01());
     return;
   }
   // Boxed in, it stays on its guard facing the player's way until it forgets him, rather than
   // strolling off on patrol: whoever comes round the corner is met at once.
-  if (!walkTo(lastKnown_, runSpeed * dt, dt)) turnTowards(lastKnown_, dt);
+  if (!walkTo(lastKnown_, runSpeed * dt, dt)) {
+    pose_ = Pose::Aim;
+    turnTowards(lastKnown_, dt);
+  }
 }
 
 void EnemyAI::patrol(float dt) {
   state_ = State::Patrol;
+  pose_ = Pose::Idle;
   double now = engine().time().gameTime();
   if (now < patrolWaitUntil_) return;
   eng::Vec3 toward = flat(patrolTarget_ - object().transform().position());
-  if (toward.length() >= kArrived && walkTo(patrolTarget_, walkSpeed * dt, dt)) return;
+  if (toward.length() >= kArrived && walkTo(patrolTarget_, walkSpeed * dt, dt)) {
+    pose_ = Pose::Walk;
+    return;
+  }
   // Arrived or boxed in: stand a moment, then pick the next point around home.
   eng::Random& random = engine().random();
   patrolWaitUntil_ = now + 1 + 2 * random.value01();
@@ -223,6 +323,24 @@ float EnemyAI::turnTowards(eng::Vec3 point, float dt) {
   float turn = std::clamp(left, -turnSpeed * dt, turnSpeed * dt);
   object().transform().setEulerAngles({0, euler.y + turn, 0});
   return std::fabs(left - turn);
+}
+
+std::vector<Tracer> recentEnemyShots(const eng::Engine& engine) {
+  std::vector<Tracer> shots;
+  double since = engine.time().gameTime() - kTracerSeconds;
+  for (eng::Component* c : engine.componentsOfType(EnemyAI::kTypeName))
+    for (const Tracer& t : static_cast<EnemyAI*>(c)->tracers())
+      if (t.at >= since) shots.push_back(t);
+  return shots;
+}
+
+void makeNoise(eng::Engine& engine, eng::Vec3 where, float radius) {
+  for (eng::Component* c : engine.componentsOfType(EnemyAI::kTypeName)) {
+    auto* ai = static_cast<EnemyAI*>(c);
+    if (ai->isActiveAndEnabled() &&
+        eng::distance(ai->object().transform().position(), where) <= radius)
+      ai->hear(where);
+  }
 }
 
 }  // namespace kit

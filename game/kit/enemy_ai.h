@@ -1,18 +1,29 @@
 #pragma once
-// An enemy's behaviour: it patrols around where it was brought in, notices the player it can see
-// (in front of it, or close by in any direction), closes in and shoots with limited accuracy,
-// and hunts the last place it saw the player for a while after losing sight. A hit from the
-// player on it or on a mate nearby tells it where the player is. It walks on the level's
-// navigation mesh, round walls and up steps; without walkable ground under it, it holds its place.
+// An enemy's behaviour: it patrols around where it was brought in and notices the player it can
+// see: in front of it within its sight (shortened by fog and night), or close by in any
+// direction, with nothing in the line, walls and other soldiers alike. It hears gunfire and
+// blasts within their reach, remembers where the player was last seen or heard and searches
+// there for a while, and fights as its role fights: its shots fly along real lines that cover
+// stops, each one left behind as a tracer. A hit from the player on it or on a mate nearby tells
+// it where the player is. It walks on the level's navigation mesh, round walls and up steps;
+// without walkable ground under it, it holds its place.
 #include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/kit/enemy_role.h"
 
 namespace kit {
 
 class NavMesh;
 class Player;
+
+// One enemy shot's path, for the window to draw as a tracer.
+struct Tracer {
+  eng::Vec3 from, to;
+  double at = 0;  // game time of the shot
+  bool hitPlayer = false;
+};
 
 class EnemyAI : public eng::Behaviour<EnemyAI> {
  public:
@@ -20,10 +31,12 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   static void describe(eng::TypeBuilder<EnemyAI>& t);
 
   enum class State { Patrol, Chase, Attack };
+  // What its body is doing, for the window to pose the figure.
+  enum class Pose { Idle, Walk, Run, Aim, Fire };
 
-  float sightRange = 60;         // scene units
+  float sightRange = 60;         // scene units, in clear daylight
   float viewAngle = 75;          // degrees either side of its facing
-  float hearingRange = 10;       // noticed within this, whatever its facing
+  float hearingRange = 10;       // the player is noticed within this, whatever its facing
   float reactionSeconds = 0.8f;  // from noticing to the first shot
   float forgetSeconds = 6;       // out of sight this long, it gives up the hunt
   float walkSpeed = 1.8f;
@@ -32,15 +45,30 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   float patrolRadius = 6;
   float attackRange = 30;     // shoots from here on
   float closeRange = 8;       // stops closing in here
-  float fireInterval = 1.2f;  // game seconds between shots, roughly
+  float fireInterval = 1.2f;  // game seconds between bursts, roughly
   float damage = 6;           // per hit on the player
   float accuracy = 0.55f;     // chance to hit at close range; falls off with distance
+  int burst = 1;              // shots per trigger pull
+  float glintSeconds = 0;     // a scope glint shows this long before each shot
+  bool holdsPosition = false;
 
   State state() const { return state_; }
+  Pose pose() const { return pose_; }
+  EnemyRole role() const { return role_; }
+  // The scope's glint shows: a marksman is about to fire.
+  bool glinting() const;
+  // Takes on a role's traits, its damage, accuracy and rhythm scaled from the level's.
+  void takeRole(EnemyRole role);
   // The player hit it or a mate nearby: it knows where the player is now.
   void alert();
+  // Gunfire or a blast at where: it turns to search there.
+  void hear(eng::Vec3 where);
   // Chance that one shot from distance hits.
   float hitChance(float distance) const;
+  // How far it sees now: its sight, shortened by the scene's fog and by night.
+  float sight() const;
+  // Its shots of the last second, oldest first.
+  const std::vector<Tracer>& tracers() const { return tracers_; }
 
   void onStart() override;
   void onUpdate() override;
@@ -52,6 +80,7 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   void patrol(float dt);
   void attack(Player& player, float distance, float dt);
   void hunt(float dt);
+  void fire(Player& player, float distance);
   const NavMesh* navMesh() const;
   eng::Vec3 feet() const;
   void placeFeet(eng::Vec3 ground);
@@ -61,18 +90,30 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   float turnTowards(eng::Vec3 point, float dt);
 
   eng::ComponentRef<Player> player_;
+  EnemyRole role_ = EnemyRole::Rifleman;
   State state_ = State::Patrol;
+  Pose pose_ = Pose::Idle;
   bool alerted_ = false;
+  bool seen_ = false;  // the hunt began with a sighting, not a noise
   eng::Vec3 home_, patrolTarget_, lastKnown_;
   double lastSeenAt_ = 0;
   double nextShotAt_ = 0;
+  double glintFrom_ = -1;  // game time the glint before the next shot began; -1 for none
+  int shotsLeft_ = 0;      // of the burst under way
   double patrolWaitUntil_ = 0;
   std::vector<eng::Vec3> route_;  // corners still ahead, feet on the mesh
   eng::Vec3 routeGoal_;
   double repathAt_ = 0;
+  std::vector<Tracer> tracers_;
 };
 
 // Where an enemy aims at and looks for the player: the player's eye.
 eng::Vec3 playerEye(const Player& player);
+
+// Every enemy's shots of the last second.
+std::vector<Tracer> recentEnemyShots(const eng::Engine& engine);
+
+// Gunfire or a blast at where, heard by every fighting enemy within radius.
+void makeNoise(eng::Engine& engine, eng::Vec3 where, float radius);
 
 }  // namespace kit

@@ -34,8 +34,11 @@ void EnemySpawner::onEnable() {
     int round = i / static_cast<int>(points.size());
     eng::Vec3 feet = point.position() + point.right() * (kSideBySide * static_cast<float>(round));
     eng::Object& enemy = buildEnemy(engine(), &object(), feet, point.eulerAngles().y, stats);
-    if (const auto* post = at.get<SpawnPoint>())
-      enemy.get<EnemyAI>()->patrolRadius = post->patrolRadius;
+    if (const auto* post = at.get<SpawnPoint>()) {
+      auto* ai = enemy.get<EnemyAI>();
+      ai->patrolRadius = post->patrolRadius;
+      ai->takeRole(post->role);
+    }
     enemies_.emplace_back(enemy);
   }
 }

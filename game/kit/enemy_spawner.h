@@ -1,7 +1,7 @@
 #pragma once
 // Brings in a level's enemies when its object is first activated: enemyCount enemies, placed in
 // turn on the spawn points (a point used again puts the next enemy beside the last), each facing
-// the way its point faces and walking the beat its SpawnPoint gives, if it has one.
+// the way its point faces, in the role and walking the beat its SpawnPoint gives, if it has one.
 #include <string_view>
 #include <vector>
 

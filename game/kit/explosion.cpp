@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/physics.h"
 #include "game/kit/enemy.h"
+#include "game/kit/enemy_ai.h"
 #include "game/kit/layers.h"
 #include "game/kit/player_hit.h"
 #include "game/kit/ragdoll.h"
@@ -15,6 +16,7 @@ namespace {
 
 // Pushing the upper body topples the body away from the blast.
 constexpr eng::Vec3 kUpperBody{0, 0.5f, 0};
+constexpr float kBlastHeard = 50;  // enemies this close to a blast hear it
 
 // The blast reaches an enemy unless level geometry stands between them.
 bool shielded(eng::Engine& engine, eng::Vec3 centre, eng::Vec3 target) {
@@ -31,6 +33,7 @@ float blastDamageAt(const Blast& blast, float distance) {
 }
 
 int explode(eng::Engine& engine, eng::Vec3 centre, const Blast& blast) {
+  makeNoise(engine, centre, kBlastHeard);
   // Handles first: a kill may change what the scene holds.
   std::vector<eng::ComponentRef<Enemy>> inReach;
   for (eng::Component* c : engine.componentsOfType(Enemy::kTypeName)) {

@@ -1,7 +1,7 @@
 #pragma once
 // A grenade's blast: every enemy within its radius that the level does not shield takes damage
 // falling off with distance, once per enemy, and a body it kills is thrown away from the centre.
-// Blasts never earn head shots.
+// Blasts never earn head shots. Enemies within earshot hear it.
 #include "engine/math.h"
 
 namespace eng {

@@ -21,8 +21,9 @@ constexpr uint32_t bit(int layer) {
 
 // What a shot can stop at: the level blocks it, enemy parts take it.
 inline constexpr uint32_t kShotMask = bit(kLevel) | bit(kEnemyPart);
-// What blocks an enemy's view of the player.
-inline constexpr uint32_t kSightMask = bit(kLevel) | bit(kPlayer);
+// What blocks an enemy's view of the player, and what an enemy's shot can stop at: the level,
+// other soldiers, the player.
+inline constexpr uint32_t kSightMask = bit(kLevel) | bit(kPlayer) | bit(kEnemyPart);
 
 }  // namespace layers
 
@@ -32,6 +33,8 @@ inline constexpr std::string_view kFlesh = "Flesh";          // an enemy's hit p
 inline constexpr std::string_view kWeaponCam = "WeaponCam";  // the camera that draws the weapon
 inline constexpr std::string_view kMainCamera = "MainCamera";
 inline constexpr std::string_view kPlayer = "Player";
+// The skybox material of the night levels, under which enemies see less far.
+inline constexpr std::string_view kNightSky = "NightSky";
 
 }  // namespace tags
 

@@ -4,6 +4,7 @@
 
 #include "engine/physics.h"
 #include "game/kit/enemy.h"
+#include "game/kit/enemy_ai.h"
 #include "game/kit/hierarchy.h"
 #include "game/kit/hit_part.h"
 #include "game/kit/kill_cam.h"
@@ -18,6 +19,7 @@ namespace kit {
 
 namespace {
 constexpr int kFirstSniperNumber = 6;
+constexpr float kGunfireHeard = 35;  // enemies this close to the shooter hear the shot
 }  // namespace
 
 eng::Vec3 spreadDirection(eng::Vec3 aim, float spreadDegrees, eng::Random& random) {
@@ -40,6 +42,7 @@ void shoot(const Weapon& weapon, float spreadDegrees) {
   eng::Vec3 origin = aim.position();
   eng::Vec3 direction = spreadDirection(aim.forward(), spreadDegrees, engine.random());
   Player* player = inSelfOrParents<Player>(weapon.object());
+  makeNoise(engine, origin, kGunfireHeard);
 
   auto hit = eng::raycast(engine, origin, direction, weapon.range, layers::kShotMask,
                           player ? eng::ObjectRef(player->object()) : eng::ObjectRef());

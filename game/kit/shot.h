@@ -1,6 +1,7 @@
 #pragma once
 // A shot of the player's weapon: a ray from the aiming camera, a little off the aim by the
 // weapon's spread, as far as the weapon's range. The level stops it; an enemy part takes it.
+// Enemies near the shooter hear it.
 #include "engine/math.h"
 
 namespace eng {

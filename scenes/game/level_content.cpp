@@ -30,7 +30,9 @@ eng::ObjectRef buildSpawner(eng::Engine& engine, eng::Object& holder, int level,
     eng::Object& point = engine.createObject("Point-" + std::to_string(i + 1), &object);
     point.transform().setPosition(placement.enemies[i].feet);
     point.transform().setEulerAngles({0, placement.enemies[i].yawDegrees, 0});
-    point.add<kit::SpawnPoint>().patrolRadius = placement.enemies[i].patrolRadius;
+    auto& post = point.add<kit::SpawnPoint>();
+    post.patrolRadius = placement.enemies[i].patrolRadius;
+    post.role = placement.enemies[i].role;
     spawner.spawnPoints.emplace_back(point);
   }
   return object;

@@ -31,6 +31,27 @@ Spread spreadOf(SquadPost::Kind kind) {
   return {2.5f, 4};
 }
 
+// Who stands where, from one table: the first man on high ground is a marksman from level 3 on,
+// the first of a patrol a rusher from level 6 on, and from level 15 the second man of every squad
+// inside or on the ground a rusher too; everyone else carries a rifle. So the early squads are
+// riflemen and the late ones a mix.
+kit::EnemyRole roleOf(int level, SquadPost::Kind kind, int place) {
+  using kit::EnemyRole;
+  switch (kind) {
+    case SquadPost::Kind::High:
+      if (place == 0 && level >= 3) return EnemyRole::Marksman;
+      break;
+    case SquadPost::Kind::Patrol:
+      if (place == 0 && level >= 6) return EnemyRole::Rusher;
+      break;
+    case SquadPost::Kind::Inside:
+    case SquadPost::Kind::Ground:
+      if (place == 1 && level >= 15) return EnemyRole::Rusher;
+      break;
+  }
+  return EnemyRole::Rifleman;
+}
+
 float yawTowards(eng::Vec3 from, eng::Vec3 to) {
   return std::atan2(to.x - from.x, to.z - from.z) * eng::kRadToDeg;
 }
@@ -83,7 +104,8 @@ LevelPlacement levelPlacement(int level) {
     eng::Vec3 offset =
         place == 0 ? eng::Vec3{} : eng::Vec3{std::sin(angle), 0, std::cos(angle)} * spread.apart;
     eng::Vec3 feet = squad.feet + offset;
-    placement.enemies.push_back({feet, yawTowards(feet, visit.start), spread.beat});
+    placement.enemies.push_back(
+        {feet, yawTowards(feet, visit.start), spread.beat, roleOf(level, squad.kind, place)});
   }
   placement.enemyStats = enemies.stats;
   return placement;

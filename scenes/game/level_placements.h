@@ -6,6 +6,7 @@
 
 #include "engine/math.h"
 #include "game/kit/enemy_body.h"
+#include "game/kit/enemy_role.h"
 #include "scenes/game/environment_layouts.h"
 
 namespace scenes::game {
@@ -16,6 +17,7 @@ struct EnemyPost {
   eng::Vec3 feet;
   float yawDegrees = 0;    // facing the way the player comes from
   float patrolRadius = 0;  // how far from its post it walks its beat
+  kit::EnemyRole role = kit::EnemyRole::Rifleman;
 };
 
 struct LevelPlacement {

@@ -60,6 +60,90 @@ TEST(EnemyAI, WhatItCannotSeeItDoesNotShoot) {
   }
 }
 
+// Another soldier in the line of sight hides the player as a wall does; once he steps aside the
+// enemy behind him opens fire.
+TEST(EnemyAI, ASoldierInTheLineHidesThePlayer) {
+  Fight s;
+  kit::EnemyAI& ai = s.enemy({0, 0, 15}, 180);
+  ai.patrolRadius = 0;
+  kit::Enemy& blocker = s.enemyAt({0, 0, 8});
+  s.seconds(2);
+  EXPECT_EQ(ai.state(), State::Patrol);
+  EXPECT_FLOAT_EQ(s.player().hitPoints, 100);
+  blocker.object().transform().setPosition({4, 0.75f, 8});
+  s.seconds(2);
+  EXPECT_EQ(ai.state(), State::Attack);
+  EXPECT_LT(s.player().hitPoints, 100);
+}
+
+// Fog and night shorten how far it sees; close by it sees the player in any weather.
+TEST(EnemyAI, FogAndNightShortenItsSight) {
+  struct Case {
+    const char* what;
+    bool fog;
+    const char* sky;
+    bool seenAt45;
+  };
+  const Case cases[] = {
+      {"clear day", false, "BrightSky", true},
+      {"fog", true, "BrightSky", false},
+      {"night", false, "NightSky", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (float distance : {45.f, 20.f}) {
+      Fight s;
+      s.engine.render().fog = c.fog;
+      s.engine.render().fogDensity = 0.02f;
+      s.engine.render().skybox = c.sky;
+      kit::EnemyAI& ai = s.enemy({0, 0, distance}, 180);
+      ai.patrolRadius = 0;
+      s.seconds(1);
+      bool seen = ai.state() != State::Patrol;
+      EXPECT_EQ(seen, distance < 30 || c.seenAt45) << distance << " away";
+    }
+  }
+}
+
+// A shot of the player's is heard by enemies within earshot whatever their facing; they turn to
+// search where it came from. Farther off, nobody hears it.
+TEST(EnemyAI, GunfireIsHeardWithinEarshot) {
+  for (float distance : {30.f, 45.f}) {
+    SCOPED_TRACE(distance);
+    Fight s;
+    kit::EnemyAI& ai = s.enemy({0, 0, distance}, 0);  // facing away
+    ai.patrolRadius = 0;
+    s.seconds(1);
+    s.aimAt(s.eyePosition() + eng::Vec3{0, 10, -1});  // into the sky, behind
+    s.fireOnce();
+    s.seconds(0.5f);
+    EXPECT_EQ(ai.state() != State::Patrol, distance < 35);
+  }
+}
+
+// Its shots fly along real lines: with the player's chest behind a low wall, every shot (all
+// aimed true) ends in the wall as a tracer and none hurts him.
+TEST(EnemyAI, CoverStopsItsShotsAndEachLeavesATracer) {
+  Fight s;
+  s.wall({0, 0.725f, 2}, {4, 1.45f, 0.3f});
+  kit::EnemyAI& ai = s.enemy({0, 0, 15}, 180);
+  ai.patrolRadius = 0;
+  ai.holdsPosition = true;
+  s.seconds(4);
+  EXPECT_EQ(ai.state(), State::Attack);  // it sees his head over the wall
+  EXPECT_FLOAT_EQ(s.player().hitPoints, 100);
+  auto shots = kit::recentEnemyShots(s.engine);
+  ASSERT_FALSE(shots.empty());
+  for (const kit::Tracer& t : shots) {
+    EXPECT_FALSE(t.hitPlayer);
+    EXPECT_NEAR(t.to.z, 2.15f, 0.05f);  // the wall's face towards it
+    EXPECT_GT(t.from.z, 14);
+  }
+  s.engine.find("Level")->children().back()->setActive(false);  // the wall goes
+  s.seconds(3);
+  EXPECT_LT(s.player().hitPoints, 100);
+}
+
 TEST(EnemyAI, ItHearsAPlayerCloseBehindIt) {
   Fight s;
   kit::EnemyAI& ai = s.enemy({0, 0, 6}, 0);

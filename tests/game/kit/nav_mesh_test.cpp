@@ -62,7 +62,8 @@ TEST(NavMesh, HighGroundIsReachedByItsStairsOnly) {
 
   std::vector<NavBox> withStairs{kFloor, roof};
   for (int step = 1; step <= 8; ++step)  // climbing eastwards to the roof's west edge
-    withStairs.push_back({{6 - 0.4f * (8 - step) - 0.2f, 0.125f * step, 0}, {0.4f, 0.25f * step, 2}});
+    withStairs.push_back(
+        {{6 - 0.4f * (8 - step) - 0.2f, 0.125f * step, 0}, {0.4f, 0.25f * step, 2}});
   NavMesh stairs(withStairs);
   auto route = stairs.path(ground, top);
   ASSERT_FALSE(route.empty());

@@ -230,6 +230,14 @@ TEST(LevelContent, TheEnemiesGrowInNumberAndStrengthOverTheCampaign) {
     EXPECT_GT(now.enemyStats.accuracy, before.enemyStats.accuracy) << level;
   }
   EXPECT_GT(levelPlacement(30).enemies.size(), levelPlacement(1).enemies.size());
+  // The first squads are riflemen; the last are a mix of every role.
+  auto rolesOf = [](int level) {
+    std::set<kit::EnemyRole> roles;
+    for (const EnemyPost& post : levelPlacement(level).enemies) roles.insert(post.role);
+    return roles;
+  };
+  EXPECT_EQ(rolesOf(1), std::set<kit::EnemyRole>{kit::EnemyRole::Rifleman});
+  EXPECT_EQ(rolesOf(30).size(), 3u);
 }
 
 // Level 9 played for real: its environment and spawner switched on as level setup does, the
