@@ -333,6 +333,31 @@ void paintEnergySpent(Painter& p) {
   p.setTransform({});
 }
 
+// The spin wheel's face: eight wedges, the first centred at the top and the rest following
+// clockwise, as the segments stand; rim studs between them.
+void paintSpinWheel(Painter& p) {
+  const Point c{50, 50};
+  const Rgba colours[] = {rgb(0xFF8A1F), rgb(0x232A36), rgb(0x4CC9F0), rgb(0x2E3644)};
+  p.fill(Path().circle(c, 49.5f), kInk);
+  p.fill(Path().circle(c, 47), Paint::linear({0, 0}, kGold, {0, 100}, kGoldDark));
+  for (int i = 0; i < 8; ++i) {
+    const float mid = 270.0f + 45.0f * static_cast<float>(i);
+    Path wedge;
+    wedge.moveTo(c).arcTo(c, 43, mid - 22.5f, mid + 22.5f).close();
+    const Rgba colour = colours[i % 4];
+    p.fill(wedge, Paint::radial(c, lighter(colour, 0.25f), 43, darker(colour, 0.8f)));
+  }
+  for (int i = 0; i < 8; ++i) {
+    const float a = (270.0f + 22.5f + 45.0f * static_cast<float>(i)) * 3.14159265f / 180;
+    Path spoke;
+    spoke.moveTo(c).lineTo({c.x + 43 * std::cos(a), c.y + 43 * std::sin(a)});
+    p.stroke(spoke, 0.8f, rgb(0xFFFFFF, 0.5f));
+    p.fill(Path().circle({c.x + 45 * std::cos(a), c.y + 45 * std::sin(a)}, 1.3f), kWhite);
+  }
+  p.fill(Path().circle(c, 9), kInk);
+  p.fill(Path().circle(c, 7.5f), Paint::radial({48, 48}, lighter(kGold, 0.4f), 8, kGoldDark));
+}
+
 }  // namespace
 
 std::vector<IconSpec> interfaceIcons() {
@@ -366,6 +391,7 @@ std::vector<IconSpec> interfaceIcons() {
       {"equipped_marker", 480, 90, paintEquippedMarker},
       {"upgraded_sign", 360, 105, paintUpgradedSign},
       {"energy_spent", 300, 180, paintEnergySpent},
+      {"spin_wheel", 800, 800, paintSpinWheel},
   };
 }
 

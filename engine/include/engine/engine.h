@@ -95,6 +95,7 @@ class Engine {
   RenderSettings& render() { return render_; }
   const RenderSettings& render() const { return render_; }
   BusyIndicator& busyIndicator() { return busy_; }
+  const BusyIndicator& busyIndicator() const { return busy_; }
   Random& random() { return random_; }
   Clock& clock() { return clock_; }
   DateFormat& dateFormat() { return dateFormat_; }

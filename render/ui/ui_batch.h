@@ -1,0 +1,73 @@
+#pragma once
+// The interface of a frame as triangles: every shown panel, picture, button and label under the
+// scene's canvases, laid out for the window and turned with their objects, in draw order. Built
+// on the CPU (and so testable without a GPU); the renderer only uploads and draws it.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/engine.h"
+#include "render/icons/icon_atlas.h"
+#include "render/text/glyph_atlas.h"
+
+namespace render::ui {
+
+// How a triangle's pixels are coloured.
+enum class Shade : uint8_t {
+  Plate,  // a rounded rectangle, solid, its edge anti-aliased
+  Ring,   // the edge line of a rounded rectangle
+  Icon,   // an icon atlas page, premultiplied, times the colour
+  Glyph,  // the glyph atlas's coverage times the colour
+};
+
+struct UiVertex {
+  float x, y;           // window pixels, top left origin
+  float u, v;           // texture coordinates (icon page or glyph atlas)
+  float r, g, b, a;     // premultiplied colour
+  float shade;          // a Shade
+  float localX, localY;  // pixels from the rounded rectangle's centre (Plate and Ring)
+  float halfWidth, halfHeight, radius, edge;
+};
+
+// A run of triangles that use one icon page (-1: none).
+struct UiDraw {
+  int iconPage = -1;
+  int first = 0, count = 0;
+};
+
+struct UiBatch {
+  std::vector<UiVertex> vertices;
+  std::vector<UiDraw> draws;
+};
+
+// The pointer as the renderer shows it: the button under it, and the one held down.
+struct PointerLook {
+  const eng::Button* hovered = nullptr;
+  const eng::Button* pressed = nullptr;
+};
+
+// Panels fade in over this long when they show; the rules they serve never wait for it.
+inline constexpr double kFadeSeconds = 0.18;
+
+class UiBatcher {
+ public:
+  UiBatcher(text::FontSet& fonts, text::GlyphAtlas& glyphs, const icons::IconAtlas& icons);
+
+  // The frame's interface at seconds of real time.
+  const UiBatch& build(const eng::Engine& engine, eng::Vec2 window, double seconds,
+                       const PointerLook& pointer = {});
+
+ private:
+  struct Frame;
+  void buildOnce(const eng::Engine& engine, eng::Vec2 window, double seconds,
+                 const PointerLook& pointer);
+
+  text::FontSet& fonts_;
+  text::GlyphAtlas& glyphs_;
+  const icons::IconAtlas& icons_;
+  UiBatch batch_;
+  // When each panel shown last frame first showed, by object serial.
+  std::unordered_map<uint64_t, double> shownSince_;
+};
+
+}  // namespace render::ui

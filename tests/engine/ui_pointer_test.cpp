@@ -1,0 +1,77 @@
+#include "engine/ui_pointer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/rect_transform.h"
+#include "probe.h"
+
+namespace {
+
+// Two buttons side by side, each pinging its own probe, and a panel that can cover them.
+struct UiPointerTest : ::testing::Test {
+  std::vector<std::string> events;  // outlives the engine, whose probes note their ends
+  eng::Engine engine;
+  eng::UiPointer pointer;
+  eng::Object* panel = nullptr;
+  const eng::Vec2 window{1280, 720};
+  const eng::Vec2 onLeft{540, 360}, onRight{740, 360}, between{640, 600};
+
+  UiPointerTest() {
+    eng::Object& canvas = engine.createObject("Canvas");
+    canvas.add<eng::Canvas>();
+    for (auto [name, x] : {std::pair{"Left", -100.0f}, std::pair{"Right", 100.0f}}) {
+      eng::Object& object = engine.createObject(name, &canvas);
+      object.add<eng::RectTransform>().pin({0.5f, 0.5f}, {x, 0}, {150, 64});
+      object.add<eng::Image>();
+      object.add<test::Probe>(&events, name);
+      object.add<eng::Button>().bind(object, "Probe", "_Ping");
+    }
+    panel = &engine.createObject("Modal", &canvas);
+    panel->add<eng::RectTransform>().stretch();
+    panel->add<eng::Image>().color = {0, 0, 0, 0.6f};
+    panel->setActive(false);
+    events.clear();  // only the taps from here on
+  }
+
+  void tap(eng::Vec2 down, eng::Vec2 up) {
+    pointer.update(engine, window, down, true);
+    pointer.update(engine, window, up, false);
+  }
+};
+
+TEST_F(UiPointerTest, APressAndReleaseOnTheSameButtonTapsIt) {
+  pointer.update(engine, window, onLeft, false);
+  EXPECT_EQ(pointer.hovered()->object().name(), "Left");
+  pointer.update(engine, window, onLeft, true);
+  EXPECT_EQ(pointer.pressed()->object().name(), "Left");
+  EXPECT_TRUE(events.empty());  // nothing until the release
+  pointer.update(engine, window, onLeft, false);
+  EXPECT_EQ(events, (std::vector<std::string>{"Left:ping"}));
+  EXPECT_EQ(pointer.pressed(), nullptr);
+}
+
+TEST_F(UiPointerTest, AReleaseElsewhereOrAHeldPointerTapsNothing) {
+  tap(onLeft, onRight);
+  tap(onLeft, between);
+  tap(between, onLeft);
+  // Held over several frames and dragged back onto the button: the release there taps it.
+  pointer.update(engine, window, onRight, true);
+  pointer.update(engine, window, between, true);
+  pointer.update(engine, window, onRight, true);
+  EXPECT_TRUE(events.empty());
+  pointer.update(engine, window, onRight, false);
+  EXPECT_EQ(events, (std::vector<std::string>{"Right:ping"}));
+}
+
+TEST_F(UiPointerTest, AModalPanelOnTopBlocksTheButtonsUnderIt) {
+  panel->setActive(true);
+  tap(onLeft, onLeft);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(pointer.hovered(), nullptr);
+  panel->setActive(false);
+  tap(onLeft, onLeft);
+  EXPECT_EQ(events, (std::vector<std::string>{"Left:ping"}));
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "render/ui/ui_batch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/rect_transform.h"
+#include "render/text/font_set.h"
+
+namespace render::ui {
+namespace {
+
+struct Art {
+  std::unique_ptr<text::FontSet> fonts = text::FontSet::system();
+  text::GlyphAtlas glyphs{*fonts, 1024};
+  icons::IconAtlas icons{icons::interfaceIcons()};
+};
+
+Art& art() {
+  static Art shared;
+  return shared;
+}
+
+struct Extent {
+  float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+  float width() const { return right - left; }
+  float height() const { return bottom - top; }
+};
+
+struct UiBatchTest : ::testing::Test {
+  eng::Engine engine;
+  UiBatcher batcher{*art().fonts, art().glyphs, art().icons};
+  eng::Object* canvas = nullptr;
+
+  UiBatchTest() {
+    canvas = &engine.createObject("Canvas");
+    canvas->add<eng::Canvas>();
+  }
+
+  eng::Object& element(const char* name, eng::Vec2 at, eng::Vec2 size, eng::Object* parent = nullptr) {
+    eng::Object& o = engine.createObject(name, parent ? parent : canvas);
+    o.add<eng::RectTransform>().pin({0.5f, 0.5f}, at, size);
+    return o;
+  }
+
+  // Where the triangles of one shade fall.
+  Extent extentOf(const UiBatch& batch, Shade shade) {
+    Extent e;
+    for (const UiVertex& v : batch.vertices) {
+      if (static_cast<Shade>(static_cast<int>(v.shade)) != shade) continue;
+      e.left = std::min(e.left, v.x), e.right = std::max(e.right, v.x);
+      e.top = std::min(e.top, v.y), e.bottom = std::max(e.bottom, v.y);
+    }
+    return e;
+  }
+};
+
+TEST_F(UiBatchTest, AFilledBarLightsThePartItsFillSays) {
+  eng::Object& bar = element("Bar", {0, 0}, {300, 24});
+  eng::Image& image = bar.add<eng::Image>();
+  image.sprite = "health_bar_fill";
+  for (float fill : {1.0f, 0.6f, 0.25f}) {
+    image.setFillAmount(fill);
+    const Extent lit = extentOf(batcher.build(engine, {1280, 720}, 10), Shade::Plate);
+    EXPECT_NEAR(lit.width(), 300 * fill, 0.01) << fill;
+    EXPECT_NEAR(lit.left, 640 - 150, 0.01);  // from the left
+  }
+  image.fillMethod = eng::FillMethod::Vertical;
+  image.setFillAmount(0.5f);
+  const Extent half = extentOf(batcher.build(engine, {1280, 720}, 10), Shade::Plate);
+  EXPECT_NEAR(half.height(), 12, 0.01);
+  EXPECT_NEAR(half.bottom, 360 + 12, 0.01);  // from the bottom up
+
+  image.setFillAmount(0);
+  EXPECT_EQ(extentOf(batcher.build(engine, {1280, 720}, 10), Shade::Plate).width(), -2e9f);
+}
+
+TEST_F(UiBatchTest, ARadialFillSweepsFromItsOrigin) {
+  eng::Object& dial = element("Dial", {0, 0}, {100, 100});
+  eng::Image& image = dial.add<eng::Image>();
+  image.sprite = "icon_energy";
+  image.fillMethod = eng::FillMethod::Radial;
+  image.fillOrigin = 2;  // from the top, clockwise
+  image.setFillAmount(0.25f);
+  const Extent quarter = extentOf(batcher.build(engine, {1280, 720}, 10), Shade::Icon);
+  // The top right quarter of the square, the square's corner included.
+  EXPECT_NEAR(quarter.left, 640, 0.5);
+  EXPECT_NEAR(quarter.right, 690, 0.5);
+  EXPECT_NEAR(quarter.top, 310, 0.5);
+  EXPECT_NEAR(quarter.bottom, 360, 0.5);
+}
+
+TEST_F(UiBatchTest, ChildrenTurnWithTheirParent) {
+  eng::Object& wheel = element("Wheel", {0, 0}, {200, 200});
+  wheel.add<eng::Image>().sprite = "spin_wheel";
+  eng::Object& mark = element("Mark", {0, -80}, {20, 20}, &wheel);
+  mark.add<eng::Image>().color = {1, 0, 0, 1};
+  // A quarter turn anticlockwise carries the mark from above the centre to its left.
+  wheel.transform().setLocalEulerAngles({0, 0, 90});
+  const Extent at = extentOf(batcher.build(engine, {1280, 720}, 10), Shade::Plate);
+  EXPECT_NEAR((at.left + at.right) / 2, 640 - 80, 0.01);
+  EXPECT_NEAR((at.top + at.bottom) / 2, 360, 0.01);
+}
+
+TEST_F(UiBatchTest, ButtonsShowHoverPressAndDisabledLooks) {
+  eng::Object& object = element("Button", {0, 0}, {200, 64});
+  object.add<eng::Image>();
+  eng::Button& button = object.add<eng::Button>();
+  auto plate = [&](const PointerLook& look) {
+    const UiBatch& batch = batcher.build(engine, {1280, 720}, 10, look);
+    for (const UiVertex& v : batch.vertices)
+      if (static_cast<Shade>(static_cast<int>(v.shade)) == Shade::Plate) return v;
+    return UiVertex{};
+  };
+  const UiVertex normal = plate({});
+  const UiVertex hovered = plate({&button, nullptr});
+  const UiVertex held = plate({&button, &button});
+  EXPECT_GT(hovered.r, normal.r);
+  EXPECT_LT(held.r, normal.r);
+  EXPECT_NEAR(held.y - normal.y, 2, 0.01);  // sunk by 2 reference px
+  button.interactable = false;
+  EXPECT_NEAR(plate({}).a, normal.a * 0.4f, 1e-4);
+}
+
+TEST_F(UiBatchTest, APanelFadesInButIsWhollyThereSoonAfter) {
+  eng::Object& panel = engine.createObject("Panel", canvas);
+  panel.add<eng::RectTransform>().stretch();
+  panel.add<eng::Image>().color = {0, 0, 0, 0.6f};
+  EXPECT_TRUE(batcher.build(engine, {1280, 720}, 5.0).vertices.empty());  // it starts clear
+  const float halfway = batcher.build(engine, {1280, 720}, 5.0 + kFadeSeconds / 2).vertices[0].a;
+  EXPECT_NEAR(halfway, 0.3f, 0.01);
+  EXPECT_NEAR(batcher.build(engine, {1280, 720}, 5.5).vertices[0].a, 0.6f, 1e-4);
+  // Hidden and shown again: it fades in again.
+  panel.setActive(false);
+  batcher.build(engine, {1280, 720}, 6);
+  panel.setActive(true);
+  EXPECT_TRUE(batcher.build(engine, {1280, 720}, 7).vertices.empty());
+  EXPECT_NEAR(batcher.build(engine, {1280, 720}, 7 + kFadeSeconds / 2).vertices[0].a, 0.3f, 0.01);
+}
+
+TEST_F(UiBatchTest, TheScopeFrameIsBlackWhereTheSquareLeavesTheWideScreen) {
+  eng::Object& scope = engine.createObject("Scope", canvas);
+  scope.add<eng::RectTransform>().stretch();
+  scope.add<eng::Image>().sprite = "scope_frame";
+  icons::IconAtlas scopes(icons::scopeOverlays());
+  UiBatcher withScopes(*art().fonts, art().glyphs, scopes);
+  withScopes.build(engine, {1280, 720}, 0);
+  const UiBatch& batch = withScopes.build(engine, {1280, 720}, 1);
+  const Extent bars = extentOf(batch, Shade::Plate);
+  const Extent lens = extentOf(batch, Shade::Icon);
+  EXPECT_NEAR(bars.left, 0, 0.01);
+  EXPECT_NEAR(bars.right, 1280, 0.01);
+  EXPECT_NEAR(lens.width(), 720, 0.01);
+  EXPECT_NEAR(lens.left, 280, 0.01);
+}
+
+TEST_F(UiBatchTest, ALabelDrawsItsGlyphsInsideItsBoxWithAShadow) {
+  eng::Object& label = element("Label", {0, 0}, {300, 50});
+  eng::Text& text = label.add<eng::Text>();
+  text.text = "击败敌人";
+  text.fontSize = 28;
+  const UiBatch& batch = batcher.build(engine, {1920, 1080}, 1);
+  const Extent glyphs = extentOf(batch, Shade::Glyph);
+  EXPECT_GT(glyphs.width(), 4 * 42 * 0.8f);  // four ideographs at 42 px
+  EXPECT_GE(glyphs.left, 960 - 225);
+  EXPECT_LE(glyphs.right, 960 + 225);
+  EXPECT_EQ(std::count_if(batch.vertices.begin(), batch.vertices.end(),
+                          [](const UiVertex& v) { return v.shade == 3; }),
+            2 * 4 * 6);  // shadow and face, four glyphs, two triangles each
+}
+
+}  // namespace
+}  // namespace render::ui
