@@ -5,27 +5,21 @@
 #include <cmath>
 #include <optional>
 
-#include "app/driver/autoplay_bot.h"
 #include "app/driver/command_families.h"
 #include "app/driver/driver.h"
-#include "app/driver/kit_world.h"
 #include "app/driver/script_error.h"
 #include "app/driver/value_text.h"
-#include "engine/physics.h"
+#include "bot/autoplay_bot.h"
 #include "game/controls/player_actions.h"
 #include "game/kit/enemy.h"
 #include "game/kit/enemy_ai.h"
-#include "game/kit/explosion.h"
+#include "game/kit/fatal_blow.h"
 #include "game/kit/grenade_throw.h"
 #include "game/kit/head_shot.h"
-#include "game/kit/hierarchy.h"
 #include "game/kit/hit_part.h"
 #include "game/kit/player.h"
-#include "game/kit/player_hit.h"
 #include "game/kit/player_weapons.h"
-#include "game/kit/ragdoll.h"
-#include "game/kit/shot.h"
-#include "game/kit/slow_motion.h"
+#include "game/kit/queries.h"
 #include "game/kit/weapon.h"
 #include "game/mission/game_manager.h"
 
@@ -36,13 +30,12 @@ namespace {
 // A "near" hit that is not near already comes from here, a "far" one from there.
 constexpr float kNearDistance = 5;
 constexpr float kFarDistance = 30;
-constexpr float kDefaultForce = 30;  // a body's throw without a weapon in hand
 constexpr double kAutoplaySeconds = 600;
 // Slow motion stretches game time over more frames; a game frozen for good still ends the run.
 constexpr double kFramesPerGameSecondAllowance = 10;
 
 kit::Player& requirePlayer(Driver& driver) {
-  kit::Player* player = findPlayer(driver.engine());
+  kit::Player* player = kit::findPlayer(driver.engine());
   if (!player) throw ScriptError("no player in the loaded scenes (load Game first)");
   return *player;
 }
@@ -54,12 +47,12 @@ kit::PlayerWeapons& requireWeapons(kit::Player& player) {
 }
 
 kit::Enemy& requireNearestEnemy(Driver& driver, const kit::Player& player) {
-  kit::Enemy* enemy = nearestLivingEnemy(driver.engine(), eyeOf(player));
+  kit::Enemy* enemy = kit::nearestLivingEnemy(driver.engine(), kit::playerEye(player));
   if (!enemy) throw ScriptError("no living enemy");
   return *enemy;
 }
 
-enum class Blow { Body, Head, Grenade };
+using kit::Blow;
 
 struct KillOrder {
   Blow blow = Blow::Body;
@@ -97,29 +90,12 @@ void killNearest(Driver& driver, const Args& args) {
   const KillOrder order = readKillOrder(args);
   kit::Player& player = requirePlayer(driver);
   kit::Enemy& enemy = requireNearestEnemy(driver, player);
-  const bool blast = order.blow == Blow::Grenade;
-  kit::HitPart* part = blast ? nullptr : hitPartOf(enemy, order.blow == Blow::Head);
-  if (!blast && !part) throw ScriptError("the nearest enemy has no such part");
-
-  const eng::Vec3 eye = eyeOf(player);
+  kit::HitPart* part =
+      order.blow == Blow::Grenade ? nullptr : kit::hitPartOf(enemy, order.blow == Blow::Head);
   const eng::Vec3 point = (part ? part->object() : enemy.object()).transform().position();
-  const float multiplier = part ? part->damageMultiplier : 1;
-  const kit::PlayerHit hit{enemy.hitPoints / multiplier + 1,
-                           hitDistance(eng::distance(eye, point), order.near), blast};
-  // A shot goes the way a shot of the weapon in hand goes, kill cam included; a blast, or a
-  // blow with no gun in hand, through the damage path with the body thrown as a blast throws it.
-  const auto* inventory = player.sibling<kit::PlayerWeapons>();
-  kit::Weapon* hand = inventory ? inventory->inHand() : nullptr;
-  if (part && hand && !hand->isGrenade()) {
-    kit::strike(*hand, *part, hit, eye, point - eye, point);
-    return;
-  }
-  kit::SlowMotion* slowMotion = blast ? nullptr : player.sibling<kit::SlowMotion>();
-  kit::hitEnemy(enemy, part, hit, slowMotion);
-  if (!enemy.dead()) return;
-  const float force = blast ? kit::Blast{}.force : kDefaultForce;
-  eng::Rigidbody* struck = part ? kit::inSelfOrParents<eng::Rigidbody>(part->object()) : nullptr;
-  kit::ragdollDeath(enemy, struck, force, point - eye, point);
+  const float distance = hitDistance(eng::distance(kit::playerEye(player), point), order.near);
+  if (!kit::dealFatalBlow(player, enemy, order.blow, distance))
+    throw ScriptError("the nearest enemy has no such part");
 }
 
 void setEnemiesActing(Driver& driver, bool acting) {
@@ -133,7 +109,7 @@ void setEnemiesActing(Driver& driver, bool acting) {
 // takes it off again, leaving no control held.
 class BotAtControls {
  public:
-  BotAtControls(kit::Player& player, AutoplayBot& bot)
+  BotAtControls(kit::Player& player, bot::AutoplayBot& bot)
       : engine_(player.engine()), actions_(player.sibling<controls::PlayerActions>()) {
     if (!actions_) throw ScriptError("the player has no controls");
     actions_->setDriver(&bot);
@@ -160,8 +136,8 @@ std::string autoplay(Driver& driver, const Args& args) {
   if (!mission::GameManager::Instance.get())
     throw ScriptError("no mission is running (load Game first)");
 
-  AutoplayBot bot(engine, driver.frameLength(),
-                  static_cast<uint32_t>(engine.random().range(0, INT_MAX)));
+  bot::AutoplayBot bot(engine, driver.frameLength(),
+                       static_cast<uint32_t>(engine.random().range(0, INT_MAX)));
   BotAtControls controls(requirePlayer(driver), bot);
   const double until = engine.time().gameTime() + seconds;
   const auto frameBudget = static_cast<long long>(
@@ -240,13 +216,13 @@ void registerKitCommands(CommandTable& table) {
     if (args.size() == 1 && args[0] != "head") args.usageError();
     kit::Player& player = requirePlayer(driver);
     kit::Enemy& enemy = requireNearestEnemy(driver, player);
-    kit::HitPart* part = hitPartOf(enemy, args.size() == 1);
-    lookAt(player, (part ? part->object() : enemy.object()).transform().position());
+    kit::HitPart* part = kit::hitPartOf(enemy, args.size() == 1);
+    kit::lookAt(player, (part ? part->object() : enemy.object()).transform().position());
   });
 
   table.addQuery("kit enemies", [](Driver& driver, const Args& args) {
     args.require(0);
-    return std::to_string(livingEnemies(driver.engine()).size());
+    return std::to_string(kit::livingEnemies(driver.engine()).size());
   });
 
   table.addQuery("kit hp", [](Driver& driver, const Args& args) {

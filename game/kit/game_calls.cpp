@@ -2,55 +2,41 @@
 
 #include "engine/engine.h"
 #include "game/host/android_tool.h"
-#include "game/mission/game_manager.h"
+#include "game/kit/mission_link.h"
 #include "game/shell/sound_effects.h"
 
 namespace kit::calls {
 
-namespace {
-mission::GameManager* mission() {
-  return mission::GameManager::Instance.get();
-}
-}  // namespace
-
 void playerHealthChanged(float hitPoints) {
-  if (auto* gm = mission()) gm->UpdatePlayerHealth(hitPoints);
+  if (auto* mission = linkedMission()) mission->reportPlayerHealth(hitPoints);
 }
 
 void scopeShown(bool zoomed) {
-  auto* gm = mission();
-  if (!gm) return;
-  if (zoomed)
-    gm->EnableScopeImage();
-  else
-    gm->DiableScopeImage();
+  if (auto* mission = linkedMission()) mission->reportScope(zoomed);
 }
 
 void enemyKilled() {
-  if (auto* gm = mission()) gm->OnEnemyKilled();
+  if (auto* mission = linkedMission()) mission->reportEnemyKilled();
 }
 
 bool bulletTimeActive() {
-  auto* gm = mission();
-  return gm && gm->activateBulletTime;
+  auto* mission = linkedMission();
+  return mission && mission->bulletTimeActive();
 }
 
 void headShotKill() {
-  if (auto* gm = mission()) {
-    gm->headShots += 1;
-    gm->ShowHeadShotText();
-  }
+  if (auto* mission = linkedMission()) mission->reportHeadShotKill();
   shell::playHeadShotSound();
 }
 
 void grenadesChanged() {
-  if (auto* gm = mission()) gm->UpdateText();
+  if (auto* mission = linkedMission()) mission->reportGrenadesChanged();
 }
 
 void playerDied(eng::Component& player) {
   host::AndroidTool::single().Ad2Func();
   player.engine().log().write("失败");
-  if (auto* gm = mission()) player.startSequence(gm->ShowLevelFail());
+  if (auto* mission = linkedMission()) player.startSequence(mission->failureSequence());
 }
 
 }  // namespace kit::calls

@@ -1,7 +1,7 @@
 #pragma once
-// Every call the kit makes into the mission, in one place. Each reaches the mission through
-// GameManager::Instance and does nothing without one, so the kit also runs on its own (tests,
-// a scene without a mission controller).
+// Every call the kit makes into the mission, in one place. Each goes through the linked mission
+// (mission_link.h) and does nothing without one, so the kit also runs on its own (tests, a scene
+// without a mission controller).
 #include "engine/component.h"
 
 namespace kit::calls {

@@ -4,8 +4,8 @@
 
 #include "game/kit/enemy.h"
 #include "game/kit/hierarchy.h"
+#include "game/kit/mission_link.h"
 #include "game/kit/slow_motion.h"
-#include "game/mission/bullet.h"
 
 namespace kit {
 
@@ -20,17 +20,17 @@ void KillCam::describe(eng::TypeBuilder<KillCam>& t) {
 
 bool KillCam::launch(eng::Object& struckPart, eng::Vec3 eye) {
   eng::Object* object = bullet.get();
-  mission::Bullet* flight = object ? object->get<mission::Bullet>() : nullptr;
-  if (!flight || object->activeSelf()) return false;
+  MissionLink* mission = linkedMission();
+  if (!object || !mission || object->activeSelf()) return false;
+  Enemy* enemy = inSelfOrParents<Enemy>(struckPart);
+  if (!mission->aimKillCamBullet(*object, struckPart, enemy ? enemy->object() : struckPart))
+    return false;
 
   eng::Vec3 target = struckPart.transform().position();
   eng::Vec3 line = target - eye;
   float start = std::max(kMinimumStart, line.length() - approach);
   object->transform().setPosition(eye + line.normalized() * std::min(start, line.length()));
   object->transform().lookAt(target);
-  flight->hitTransfrom = struckPart;
-  Enemy* enemy = inSelfOrParents<Enemy>(struckPart);
-  flight->hitObject = enemy ? eng::ObjectRef(enemy->object()) : eng::ObjectRef(struckPart);
 
   // The bullet's clock takes over from the head-shot slow motion.
   if (SlowMotion* slowMotion = sibling<SlowMotion>()) slowMotion->handOver();

@@ -104,6 +104,7 @@ void GameManager::describeOperations(eng::TypeBuilder<GameManager>& t) {
 
 void GameManager::onAwake() {
   MakeSingleton();
+  if (Instance.get() == this) kit::linkMission(*this);
 }
 
 // Every fresh load of the mission scene installs its own controller: the previous one went

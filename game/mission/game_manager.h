@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/kit/mission_link.h"
 #include "game/kit/player.h"
 
 namespace mission {
 
 struct LevelObjectives;
 
-class GameManager : public eng::Behaviour<GameManager> {
+class GameManager : public eng::Behaviour<GameManager>, public kit::MissionLink {
  public:
   static constexpr std::string_view kTypeName = "GameManager";
   static void describe(eng::TypeBuilder<GameManager>& t);
@@ -139,6 +140,19 @@ class GameManager : public eng::Behaviour<GameManager> {
   void leaveTo(std::string sceneName);
 
   bool tripleRewardCollected_ = false;
+
+ public:
+  // What the kit reports and asks (kit_link.cpp).
+  kit::Player* missionPlayer() const override { return player.get(); }
+  void reportPlayerHealth(float hitPoints) override { UpdatePlayerHealth(hitPoints); }
+  void reportScope(bool zoomed) override;
+  void reportEnemyKilled() override { OnEnemyKilled(); }
+  bool bulletTimeActive() const override { return activateBulletTime; }
+  void reportHeadShotKill() override;
+  void reportGrenadesChanged() override { UpdateText(); }
+  eng::Sequence failureSequence() override { return ShowLevelFail(); }
+  bool aimKillCamBullet(eng::Object& bullet, eng::Object& struckPart,
+                        eng::Object& hitObject) override;
 };
 
 }  // namespace mission

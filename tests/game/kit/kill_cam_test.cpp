@@ -118,6 +118,7 @@ TEST(KillCam, OtherKillsThrowTheBodyAtOnce) {
 
 TEST(KillCam, TheBulletFliesOnlyOnce) {
   eng::Engine engine;
+  engine.createObject("GameManager").add<mission::GameManager>();  // aims the mission's bullet
   eng::ObjectRef bullet = scenes::game::buildKillCamBullet(engine);
   auto& killCam = engine.createObject("Player").add<kit::KillCam>();
   killCam.bullet = bullet;

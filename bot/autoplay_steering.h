@@ -4,7 +4,7 @@
 // rate. Angles in degrees; pitch is positive looking down, as the camera's euler angles have it.
 #include "engine/math.h"
 
-namespace app::driver {
+namespace bot {
 
 struct ViewAngles {
   float yaw = 0;
@@ -21,4 +21,4 @@ float angleBetween(ViewAngles a, ViewAngles b);
 // when it is at most maxDegrees, else maxDegrees of it in the same direction.
 ViewAngles turnTowards(ViewAngles current, ViewAngles wanted, float maxDegrees);
 
-}  // namespace app::driver
+}  // namespace bot

@@ -1,4 +1,4 @@
-#include "app/driver/autoplay_route.h"
+#include "bot/autoplay_route.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 namespace {
 
-using app::driver::Footprint;
-using app::driver::WalkGrid;
+using bot::Footprint;
+using bot::WalkGrid;
 
 constexpr Footprint kGround{-10, -10, 10, 10};
 constexpr float kCell = 0.5f;

@@ -1,9 +1,9 @@
-#include "app/driver/autoplay_steering.h"
+#include "bot/autoplay_steering.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace app::driver {
+namespace bot {
 
 ViewAngles anglesOf(eng::Vec3 forward) {
   eng::Vec3 euler = eng::eulerFacing(forward);
@@ -29,4 +29,4 @@ ViewAngles turnTowards(ViewAngles current, ViewAngles wanted, float maxDegrees) 
   return {yaw * share, pitch * share};
 }
 
-}  // namespace app::driver
+}  // namespace bot

@@ -1,4 +1,4 @@
-#include "app/driver/autoplay_route.h"
+#include "bot/autoplay_route.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <queue>
 
-namespace app::driver {
+namespace bot {
 
 namespace {
 
@@ -154,4 +154,4 @@ std::vector<eng::Vec3> WalkGrid::route(eng::Vec3 from, eng::Vec3 to) const {
   return turns;
 }
 
-}  // namespace app::driver
+}  // namespace bot

@@ -1,6 +1,6 @@
 #pragma once
-// A bot that plays a mission through the player's own controls. Before each frame runs it reads
-// the fight (where the living enemies are, which of them a shot from the eye would reach, the
+// A bot that plays a mission through the player's own actions. Each frame, as they are read, it
+// reads the fight (where the living enemies are, which of them a shot from the eye would reach, the
 // state of the weapons) and sets the controls a player would: walk a route across the level
 // towards the nearest enemy, turn the view at a limited rate with an aim that strays a little,
 // zoom, fire, reload, switch between the two carried weapons, and tap the health-kit button when
@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/driver/autoplay_route.h"
-#include "app/driver/autoplay_steering.h"
+#include "bot/autoplay_route.h"
+#include "bot/autoplay_steering.h"
 #include "engine/engine.h"
 #include "game/controls/player_actions.h"
 
@@ -20,7 +20,7 @@ class Player;
 class PlayerWeapons;
 }  // namespace kit
 
-namespace app::driver {
+namespace bot {
 
 // How well the bot plays: a practised player's hands and habits.
 struct BotSkill {
@@ -83,4 +83,4 @@ class AutoplayBot : public controls::ActionDriver {
   double unstickUntil_ = 0;
 };
 
-}  // namespace app::driver
+}  // namespace bot

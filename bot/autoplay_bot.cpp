@@ -1,21 +1,22 @@
-#include "app/driver/autoplay_bot.h"
+#include "bot/autoplay_bot.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/driver/kit_world.h"
 #include "engine/physics.h"
 #include "game/kit/enemy.h"
+#include "game/kit/enemy_ai.h"
 #include "game/kit/hit_part.h"
 #include "game/kit/layers.h"
 #include "game/kit/player.h"
 #include "game/kit/player_controller.h"
 #include "game/kit/player_weapons.h"
+#include "game/kit/queries.h"
 #include "game/kit/weapon.h"
 #include "game/kit/weapon_controls.h"
 #include "game/profile/keys.h"
 
-namespace app::driver {
+namespace bot {
 
 namespace {
 
@@ -79,7 +80,7 @@ AutoplayBot::AutoplayBot(eng::Engine& engine, double frameSeconds, uint32_t seed
 
 void AutoplayBot::drive(controls::Actions& input) {
   clock_ += frameSeconds_;
-  kit::Player* player = findPlayer(engine_);
+  kit::Player* player = kit::findPlayer(engine_);
   // Nothing to do while the player is off the stage (the level-1 intro) or the game is frozen.
   if (player && player->alive() && player->object().activeInHierarchy() &&
       engine_.time().timeScale() > 0)
@@ -109,17 +110,17 @@ void AutoplayBot::heal(const kit::Player& player, controls::Actions& input) {
 }
 
 AutoplayBot::Sight AutoplayBot::chooseTarget(const kit::Player& player, bool preferHead) {
-  eng::Vec3 eye = eyeOf(player);
+  eng::Vec3 eye = kit::playerEye(player);
   kit::Enemy* kept = target_.get();
   Sight nearest, nearestVisible, keptVisible;
-  for (kit::Enemy* enemy : livingEnemies(engine_)) {
+  for (kit::Enemy* enemy : kit::livingEnemies(engine_)) {
     eng::Vec3 body = enemy->object().transform().position();
     float distance = eng::distance(eye, body);
     if (!nearest.enemy || distance < nearest.distance) nearest = {enemy, body, distance, false};
     // The preferred part first; the other one if only it shows.
     for (bool head : {preferHead, !preferHead}) {
-      const kit::HitPart* part = hitPartOf(*enemy, head);
-      if (!part || !clearShot(player, eye, *part)) continue;
+      const kit::HitPart* part = kit::hitPartOf(*enemy, head);
+      if (!part || !kit::clearShot(player, eye, *part)) continue;
       eng::Vec3 point =
           part->object().transform().position() + (head ? eng::Vec3{} : eng::Vec3{0, kChest, 0});
       Sight seen{enemy, point, distance, true};
@@ -176,13 +177,13 @@ void AutoplayBot::aimAndFire(const kit::Player& player, const Sight& sight,
     wobble_ = {radius * std::cos(turn), radius * std::sin(turn)};
     wobbleUntil_ = clock_ + skill_.wobbleSeconds;
   }
-  eng::Vec3 eye = eyeOf(player);
+  eng::Vec3 eye = kit::playerEye(player);
   ViewAngles wanted = anglesTowards(eye, sight.aimPoint);
   if (sight.visible) {
     wanted.yaw += wobble_.yaw * zoom;
     wanted.pitch += wobble_.pitch * zoom;
   }
-  ViewAngles current = viewOf(player);
+  ViewAngles current = anglesOf(kit::eyeObject(player).transform().forward());
   ViewAngles turn =
       turnTowards(current, wanted, skill_.turnRate * static_cast<float>(frameSeconds_));
   input.lookX = turn.yaw;
@@ -260,4 +261,4 @@ const WalkGrid& AutoplayBot::grid(const kit::Player& player) {
   return *grid_;
 }
 
-}  // namespace app::driver
+}  // namespace bot

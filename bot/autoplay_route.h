@@ -7,7 +7,7 @@
 
 #include "engine/math.h"
 
-namespace app::driver {
+namespace bot {
 
 // A rectangle of the ground plan.
 struct Footprint {
@@ -42,4 +42,4 @@ class WalkGrid {
   std::vector<bool> blocked_;
 };
 
-}  // namespace app::driver
+}  // namespace bot

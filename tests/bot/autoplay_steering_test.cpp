@@ -1,4 +1,4 @@
-#include "app/driver/autoplay_steering.h"
+#include "bot/autoplay_steering.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 
 namespace {
 
-using app::driver::angleBetween;
-using app::driver::anglesTowards;
-using app::driver::turnTowards;
-using app::driver::ViewAngles;
+using bot::angleBetween;
+using bot::anglesTowards;
+using bot::turnTowards;
+using bot::ViewAngles;
 
 TEST(AutoplaySteering, AnglesTowardsMatchTheCameraConvention) {
   struct Case {

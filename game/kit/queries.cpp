@@ -1,0 +1,80 @@
+#include "game/kit/queries.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/physics.h"
+#include "game/kit/enemy.h"
+#include "game/kit/enemy_ai.h"
+#include "game/kit/hit_part.h"
+#include "game/kit/layers.h"
+#include "game/kit/mission_link.h"
+#include "game/kit/player.h"
+#include "game/kit/player_controller.h"
+
+namespace kit {
+
+Player* findPlayer(const eng::Engine& engine) {
+  if (MissionLink* mission = linkedMission())
+    if (Player* player = mission->missionPlayer()) return player;
+  return engine.findComponent<Player>();
+}
+
+std::vector<Enemy*> livingEnemies(const eng::Engine& engine) {
+  std::vector<Enemy*> living;
+  for (eng::Component* c : engine.componentsOfType(Enemy::kTypeName)) {
+    auto* enemy = static_cast<Enemy*>(c);
+    if (enemy->isActiveAndEnabled() && !enemy->dead()) living.push_back(enemy);
+  }
+  return living;
+}
+
+Enemy* nearestLivingEnemy(const eng::Engine& engine, eng::Vec3 from) {
+  Enemy* nearest = nullptr;
+  float best = std::numeric_limits<float>::infinity();
+  for (Enemy* enemy : livingEnemies(engine)) {
+    float d = eng::distance(from, enemy->object().transform().position());
+    if (d < best) {
+      best = d;
+      nearest = enemy;
+    }
+  }
+  return nearest;
+}
+
+HitPart* hitPartOf(const Enemy& enemy, bool head) {
+  if (auto* part = enemy.sibling<HitPart>(); part && part->head == head) return part;
+  for (eng::Object* child : enemy.object().children())
+    if (auto* part = child->get<HitPart>(); part && part->head == head) return part;
+  return nullptr;
+}
+
+const eng::Object& eyeObject(const Player& player) {
+  const auto* controller = player.sibling<PlayerController>();
+  const eng::Object* eye = controller ? controller->eye.get() : nullptr;
+  return eye ? *eye : player.object();
+}
+
+void lookAt(Player& player, eng::Vec3 point) {
+  auto* controller = player.sibling<PlayerController>();
+  eng::Object* view = controller ? controller->view.get() : nullptr;
+  eng::Object* eye = controller ? controller->eye.get() : nullptr;
+  if (!view || !eye) return;
+  const eng::Vec3 wanted = eng::eulerFacing(point - playerEye(player));  // pitch, yaw
+  // The view's parent keeps the level's authored facing; the view turns from there.
+  float parentYaw = view->parent() ? view->parent()->transform().eulerAngles().y : 0;
+  eng::Vec3 yaw = view->transform().localEulerAngles();
+  view->transform().setLocalEulerAngles({yaw.x, wanted.y - parentYaw, yaw.z});
+  eng::Vec3 pitch = eye->transform().localEulerAngles();
+  float limit = controller->maxPitch;
+  eye->transform().setLocalEulerAngles({std::clamp(wanted.x, -limit, limit), pitch.y, pitch.z});
+}
+
+bool clearShot(const Player& player, eng::Vec3 eye, const HitPart& part) {
+  eng::Vec3 line = part.object().transform().position() - eye;
+  auto hit = eng::raycast(player.engine(), eye, line, line.length() + 0.5f, layers::kShotMask,
+                          eng::ObjectRef(player.object()));
+  return hit && hit->object.get() == &part.object();
+}
+
+}  // namespace kit

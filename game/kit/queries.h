@@ -1,0 +1,32 @@
+#pragma once
+// What players outside the kit (the autoplay bot, the driver's kit commands) may ask of a running
+// fight: the player, the living enemies and their hit parts, and whether a shot from the eye
+// would reach a part; and lookAt, which turns the player's view as the look controls do.
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace kit {
+
+class Enemy;
+class HitPart;
+class Player;
+
+// The linked mission's player, else the first player in the loaded scenes; null without one.
+Player* findPlayer(const eng::Engine& engine);
+// Enemies brought in and still alive, in creation order.
+std::vector<Enemy*> livingEnemies(const eng::Engine& engine);
+Enemy* nearestLivingEnemy(const eng::Engine& engine, eng::Vec3 from);
+// The enemy's head or body part; null if it has none.
+HitPart* hitPartOf(const Enemy& enemy, bool head);
+
+// The object that carries the camera's pitch (the eye), or the player's root without a rig.
+const eng::Object& eyeObject(const Player& player);
+// Turns the view (yaw on the view object, pitch on the eye, as the look controls do) to look at
+// point, within the controller's pitch limit.
+void lookAt(Player& player, eng::Vec3 point);
+
+// Whether a shot from eye straight at the part would strike that part first.
+bool clearShot(const Player& player, eng::Vec3 eye, const HitPart& part);
+
+}  // namespace kit
