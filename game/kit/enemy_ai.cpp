@@ -250,7 +250,7 @@ void EnemyAI::fire(Player& player, float distance) {
   while (!tracers_.empty() && tracers_.front().at < now - kTracerSeconds)
     tracers_.erase(tracers_.begin());
   sound::playOn(object(), std::string(sound::clips::kEnemyShot));
-  if (hitPlayer) player.takeHit(damage);
+  if (hitPlayer) player.takeHit(damage, from);
 }
 
 void EnemyAI::hunt(float dt) {

@@ -17,9 +17,10 @@ int Player::weaponInHand() const {
   return weapons ? weapons->weaponInHand() : 0;
 }
 
-void Player::takeHit(float damage) {
+void Player::takeHit(float damage, std::optional<eng::Vec3> from) {
   if (hitPoints < 1) return;
   hitPoints -= damage;
+  lastHitTaken = TakenHit{from, engine().time().realTime()};
   sound::playOn(object(), std::string(sound::clips::kPlayerHurt));
   calls::playerHealthChanged(hitPoints);
   if (hitPoints < 1) calls::playerDied(*this);

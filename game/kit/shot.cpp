@@ -60,6 +60,7 @@ void strike(const Weapon& weapon, HitPart& part, const PlayerHit& hit, eng::Vec3
   Player* player = inSelfOrParents<Player>(weapon.object());
   SlowMotion* slowMotion = player ? player->sibling<SlowMotion>() : nullptr;
   HitOutcome outcome = hitEnemy(*enemy, &part, hit, slowMotion);
+  if (player) player->lastStrikeAt = weapon.engine().time().realTime();
   if (!outcome.killed) return;
   // The sniper shot that completes the mission is watched from the bullet; its impact throws
   // the body instead of this shot.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/mission/hud_readouts.h"
 #include "game/shell/destroy_after_time.h"
 #include "game/shell/un_scaled_time.h"
 #include "scenes/menu/menu_widgets.h"
@@ -36,27 +37,47 @@ eng::Image& addOverlay(eng::Object& parent, const char* name, const char* sprite
 
 void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectRef crossHair) {
   const eng::ObjectRef m = manager.object();
+  eng::Engine& engine = uiCanvas.engine();
 
   // Inside the HUD canvas, so it is the panel that resuming brings back.
   // Clear and letting taps through: only the HUD's own buttons take them.
   eng::Object& panel = menu::addGroup(uiCanvas, "gamePlayPanel");
   manager.gamePlayPanel = panel;
   manager.enemyKilledText =
-      pin(addLabel(panel, "EnemyKilledText", "0/2", {0, 40, 200, 50}, 36), {0.5f, 0});
-  pin(addPicture(panel, "HealthBarBack", "health_bar_back", {180, 40, 300, 24}), {0, 0});
+      pin(addLabel(panel, "EnemyKilledText", "0/2", {0, 36, 200, 50}, 36), {0.5f, 0});
+  auto& readouts = panel.add<mission::HudReadouts>();
+  readouts.timeText = pin(addLabel(panel, "TimeText", "0:00", {0, 78, 200, 36}, 26), {0.5f, 0});
+
+  // Health bottom left, ammo bottom right, the kit and grenade buttons above the ammo.
+  pin(addPicture(panel, "HealthBarBack", "health_bar_back", {200, -48, 320, 26}), {0, 1});
   manager.healthFillImage =
-      pin(addPicture(panel, "HealthFillImage", "health_bar_fill", {180, 40, 300, 24}), {0, 0});
-  eng::Button& kitButton = addButton(panel, "HealthKitButton", "+HP", {-220, -80, 100, 100}, m,
+      pin(addPicture(panel, "HealthFillImage", "health_bar_fill", {200, -48, 314, 20}), {0, 1});
+  readouts.ammoText = pin(addLabel(panel, "AmmoText", "", {-150, -48, 240, 56}, 40), {1, 1});
+  readouts.ammoText->align = eng::TextAlign::Right;
+  eng::Button& kitButton = addButton(panel, "HealthKitButton", "", {-90, -150, 100, 100}, m,
                                      kManager, "_HealthKitButton");
+  kitButton.object().get<eng::Image>()->sprite = "icon_health_kit";
   pin(kitButton, {1, 1});
   manager.healthKitAmountText =
-      addLabel(kitButton.object(), "HealthKitAmountText", "0", {40, -40, 40, 30}, 24);
+      addLabel(kitButton.object(), "HealthKitAmountText", "0", {36, 38, 48, 32}, 24);
   eng::Image& grenade =
-      pin(addPicture(panel, "GrenadeIcon", "grenade_icon", {-340, -80, 100, 100}), {1, 1});
+      pin(addPicture(panel, "GrenadeIcon", "grenade_icon", {-210, -150, 100, 100}), {1, 1});
   manager.grenadeAmountText =
-      addLabel(grenade.object(), "GrenadeAmountText", "0", {40, -40, 40, 30}, 24);
-  pin(addButton(panel, "PauseButton", "II", {-60, 50, 80, 80}, m, kManager, "_PauseButton"),
-      {1, 0});
+      addLabel(grenade.object(), "GrenadeAmountText", "0", {36, 38, 48, 32}, 24);
+  eng::Button& pause = addButton(panel, "PauseButton", "", {-56, 56, 80, 80}, m, kManager, "_PauseButton");
+  pause.object().get<eng::Image>()->sprite = "icon_pause";
+  pin(pause, {1, 0});
+
+  // The hit marker over the crosshair, and the damage arc turned about the screen's centre.
+  eng::Image& marker = addPicture(panel, "HitMarker", "hit_marker", {0, 0, 44, 44});
+  marker.raycastTarget = false;
+  marker.object().setActive(false);
+  readouts.hitMarker = marker.object();
+  eng::Object& arc = engine.createObject("DamageArc", &panel);
+  menu::place(arc, {0, 0, 700, 700});
+  arc.setActive(false);
+  addPicture(arc, "Arc", "damage_arc", {0, -310, 560, 70}).raycastTarget = false;
+  readouts.damageArc = arc;
 
   // Shown by a head-shot kill; hides itself a second later.
   eng::Text& headShotLabel = addLabel(panel, "headShotText", "HEAD SHOT!", {0, -160, 400, 70}, 48);
