@@ -112,6 +112,28 @@ struct PhysicsWorld::Impl {
 
   std::vector<Body> bodies;
   std::vector<uint32_t> freeSlots;
+
+  struct Joint {
+    std::unique_ptr<btTypedConstraint> constraint;  // null while the slot is free
+    BodyId a, b;
+    uint32_t generation = 1;
+  };
+  std::vector<Joint> joints;
+
+  Joint* find(JointId id) {
+    if (!id || id.index >= joints.size()) return nullptr;
+    Joint& joint = joints[id.index];
+    return joint.constraint && joint.generation == id.generation ? &joint : nullptr;
+  }
+
+  void remove(Joint& joint) {
+    world.removeConstraint(joint.constraint.get());
+    // A body resting on its joint would otherwise sleep on in the air.
+    for (BodyId id : {joint.a, joint.b})
+      if (Body* body = find(id)) body->rigid->activate(true);
+    joint.constraint.reset();
+    joint.generation = joint.generation == UINT32_MAX ? 1 : joint.generation + 1;
+  }
   std::vector<PairKey> touchingBefore, touchingNow;  // sorted; swapped every step
 
   explicit Impl(Vec3 gravity) {
@@ -122,6 +144,8 @@ struct PhysicsWorld::Impl {
   }
 
   ~Impl() {
+    for (Joint& joint : joints)
+      if (joint.constraint) world.removeConstraint(joint.constraint.get());
     for (Body& body : bodies) {
       if (body.rigid && body.enabled) world.removeRigidBody(body.rigid.get());
     }
@@ -231,6 +255,8 @@ BodyId PhysicsWorld::createBody(const BodyDef& def) {
 void PhysicsWorld::destroyBody(BodyId id) {
   Impl::Body* body = impl_->find(id);
   if (!body) return;
+  for (Impl::Joint& joint : impl_->joints)
+    if (joint.constraint && (joint.a == id || joint.b == id)) impl_->remove(joint);
   if (body->enabled) impl_->world.removeRigidBody(body->rigid.get());
   body->rigid.reset();
   body->shape.reset();
@@ -239,6 +265,34 @@ void PhysicsWorld::destroyBody(BodyId id) {
 }
 
 bool PhysicsWorld::contains(BodyId id) const {
+  return impl_->find(id) != nullptr;
+}
+
+JointId PhysicsWorld::addBallJoint(BodyId a, BodyId b, Vec3 worldPivot) {
+  Impl::Body* first = impl_->find(a);
+  Impl::Body* second = impl_->find(b);
+  if (!first || !second || first == second) return {};
+  btVector3 pivot = toBullet(worldPivot);
+  btVector3 inA = first->rigid->getWorldTransform().inverse() * pivot;
+  btVector3 inB = second->rigid->getWorldTransform().inverse() * pivot;
+  auto constraint =
+      std::make_unique<btPoint2PointConstraint>(*first->rigid, *second->rigid, inA, inB);
+  uint32_t index = 0;
+  while (index < impl_->joints.size() && impl_->joints[index].constraint) ++index;
+  if (index == impl_->joints.size()) impl_->joints.emplace_back();
+  Impl::Joint& joint = impl_->joints[index];
+  impl_->world.addConstraint(constraint.get(), true);
+  joint.constraint = std::move(constraint);
+  joint.a = a;
+  joint.b = b;
+  return {index, joint.generation};
+}
+
+void PhysicsWorld::removeJoint(JointId id) {
+  if (Impl::Joint* joint = impl_->find(id)) impl_->remove(*joint);
+}
+
+bool PhysicsWorld::contains(JointId id) const {
   return impl_->find(id) != nullptr;
 }
 

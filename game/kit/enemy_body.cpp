@@ -49,6 +49,7 @@ eng::Object& buildEnemy(eng::Engine& engine, eng::Object* parent, eng::Vec3 feet
 
   root.add<eng::AudioSource>();  // its shots are heard from where it stands
   auto& enemy = root.add<Enemy>();
+  root.get<HitPart>()->owner = enemy;
   enemy.hitPoints = enemy.maxHitPoints = stats.hitPoints;
   auto& ai = root.add<EnemyAI>();
   ai.damage = stats.damage;
@@ -58,6 +59,7 @@ eng::Object& buildEnemy(eng::Engine& engine, eng::Object* parent, eng::Vec3 feet
   eng::Object& head = engine.createObject("Head", &root);
   head.transform().setLocalPosition(kHeadOffset);
   makePart(head, kHeadSize, true);
+  head.get<HitPart>()->owner = enemy;
   return root;
 }
 

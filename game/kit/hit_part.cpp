@@ -12,6 +12,7 @@ void HitPart::describe(eng::TypeBuilder<HitPart>& t) {
 }
 
 Enemy* HitPart::enemy() const {
+  if (Enemy* mine = owner.get()) return mine;
   return inSelfOrParents<Enemy>(object());
 }
 

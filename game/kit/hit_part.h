@@ -18,8 +18,10 @@ class HitPart : public eng::Behaviour<HitPart> {
   float damageMultiplier = 1;    // a head takes more than a body
   bool headShotCounted = false;  // this head has already earned its head-shot kill
 
-  // The enemy this part belongs to.
+  // The enemy this part belongs to: owner, or else the enemy above it.
   Enemy* enemy() const;
+
+  eng::ComponentRef<Enemy> owner;  // kept when the part leaves the enemy, as a ragdoll's head
 };
 
 }  // namespace kit

@@ -1,7 +1,12 @@
 #pragma once
-// An enemy's death throw: its body stops being carried by its legs and flies off the point that
-// was struck, toppling as it lands.
-#include "engine/math.h"
+// An enemy's death as a ragdoll: its one standing body comes apart into head, torso, pelvis, two
+// arms and two legs, each a body of its own held to the next by a ball joint, and the killing
+// push lands on the part nearest the point struck, so a head shot snaps the head back and a
+// blast throws the whole figure.
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
 
 namespace eng {
 class Rigidbody;
@@ -11,8 +16,18 @@ namespace kit {
 
 class Enemy;
 
-// Kills the enemy if it still lives (nothing is counted: this is not damage), frees its body and
-// pushes struck (the enemy's own body when null) with force along direction at point.
+// On a dead enemy's root: the parts its body came apart into, the torso (the root) first.
+class Ragdoll : public eng::Behaviour<Ragdoll> {
+ public:
+  static constexpr std::string_view kTypeName = "Ragdoll";
+  static void describe(eng::TypeBuilder<Ragdoll>&) {}
+
+  std::vector<eng::ObjectRef> parts;
+};
+
+// Kills the enemy if it still lives (nothing is counted: this is not damage), lets its body
+// fall apart into the ragdoll (once), and pushes the part nearest point, or struck when no part
+// is nearer (the enemy's own body when null), with force along direction at point.
 void ragdollDeath(Enemy& enemy, eng::Rigidbody* struck, float force, eng::Vec3 direction,
                   eng::Vec3 point);
 

@@ -20,6 +20,14 @@ struct BodyId {
   bool operator==(const BodyId&) const = default;
 };
 
+// Names a joint between two bodies, with the same staleness rule as BodyId.
+struct JointId {
+  uint32_t index = 0;
+  uint32_t generation = 0;
+  explicit operator bool() const { return generation != 0; }
+  bool operator==(const JointId&) const = default;
+};
+
 enum class ShapeKind { Box, Capsule };
 
 constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
@@ -70,6 +78,12 @@ class PhysicsWorld {
   void applyImpulse(BodyId id, Vec3 impulse, Vec3 relativePoint = {});
   // Scales rotation per world axis: {0, 0, 0} keeps a capsule character upright.
   void setAngularFactor(BodyId id, Vec3 factor);
+
+  // A ball joint holding two bodies together at a world point, about which both may turn; the
+  // two no longer collide with each other. Destroying either body removes the joint.
+  JointId addBallJoint(BodyId a, BodyId b, Vec3 worldPivot);
+  void removeJoint(JointId id);
+  bool contains(JointId id) const;
 
   // Advances by one fixed step of dt seconds, then refreshes contacts().
   void step(float dt);

@@ -129,11 +129,15 @@ TEST(EnemyAI, CoverStopsItsShotsAndEachLeavesATracer) {
   kit::EnemyAI& ai = s.enemy({0, 0, 15}, 180);
   ai.patrolRadius = 0;
   ai.holdsPosition = true;
-  s.seconds(4);
+  std::vector<kit::Tracer> shots;
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    s.frames(1);
+    for (const kit::Tracer& t : kit::recentEnemyShots(s.engine))
+      if (shots.empty() || t.at > shots.back().at) shots.push_back(t);
+  }
   EXPECT_EQ(ai.state(), State::Attack);  // it sees his head over the wall
   EXPECT_FLOAT_EQ(s.player().hitPoints, 100);
-  auto shots = kit::recentEnemyShots(s.engine);
-  ASSERT_FALSE(shots.empty());
+  ASSERT_GE(shots.size(), 2u);
   for (const kit::Tracer& t : shots) {
     EXPECT_FALSE(t.hitPlayer);
     EXPECT_NEAR(t.to.z, 2.15f, 0.05f);  // the wall's face towards it

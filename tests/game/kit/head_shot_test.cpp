@@ -49,7 +49,15 @@ struct Shooting : KitScene {
     frames(1);
     gm.totalEnemies = 5;  // room for several kills without completing
   }
-  eng::Vec3 headOf(kit::Enemy& e) { return e.object().child("Head")->transform().position(); }
+  // The enemy's head, on its shoulders or, once it is a ragdoll, wherever it has fallen.
+  eng::Vec3 headOf(kit::Enemy& e) {
+    for (eng::Component* c : engine.componentsOfType(kit::HitPart::kTypeName)) {
+      auto* part = static_cast<kit::HitPart*>(c);
+      if (part->head && part->enemy() == &e) return part->object().transform().position();
+    }
+    ADD_FAILURE() << "no head";
+    return {};
+  }
   eng::Vec3 bodyOf(kit::Enemy& e) { return e.object().transform().position(); }
 };
 
