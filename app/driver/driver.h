@@ -27,7 +27,7 @@ struct DriverSetup {
   eng::Vec2 windowSize{1280, 720};
   // The desktop host answers the game's host calls with its overlays; none: the script plays the
   // host (`host-message`). Its calls are recorded either way.
-  std::optional<AdsMode> ads;
+  std::optional<AdsMode> ads = std::nullopt;
 };
 
 // run's results.

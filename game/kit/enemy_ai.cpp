@@ -11,7 +11,7 @@
 #include "game/kit/player.h"
 #include "game/kit/player_controller.h"
 #include "game/sound/clip_names.h"
-#include "game/sound/play_on.h"
+#include "game/sound/world_sounds.h"
 
 namespace kit {
 

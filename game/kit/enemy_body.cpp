@@ -47,7 +47,7 @@ eng::Object& buildEnemy(eng::Engine& engine, eng::Object* parent, eng::Vec3 feet
   body.setFreezeRotation(true);
   makePart(root, kBodySize, false);
 
-  root.add<eng::AudioSource>();  // its shots are heard from where it stands
+  root.add<eng::AudioSource>().spatial = true;  // its shots are heard from where it stands
   auto& enemy = root.add<Enemy>();
   root.get<HitPart>()->owner = enemy;
   enemy.hitPoints = enemy.maxHitPoints = stats.hitPoints;

@@ -4,7 +4,7 @@
 #include "engine/render.h"
 #include "game/kit/layers.h"
 #include "game/sound/clip_names.h"
-#include "game/sound/play_on.h"
+#include "game/sound/world_sounds.h"
 
 namespace kit {
 
@@ -43,7 +43,7 @@ eng::Object& spawnGrenade(eng::Engine& engine, eng::Vec3 position, eng::Vec3 vel
   object.transform().setPosition(position);
   auto& body = object.add<eng::Rigidbody>(kMass);
   object.add<eng::BoxCollider>(kSize);
-  object.add<eng::AudioSource>();
+  object.add<eng::AudioSource>().spatial = true;
   auto& look = object.add<eng::MeshRenderer>();
   look.shape = eng::MeshRenderer::Shape::Sphere;
   look.size = kSize;

@@ -3,7 +3,7 @@
 #include "game/kit/game_calls.h"
 #include "game/profile/keys.h"
 #include "game/sound/clip_names.h"
-#include "game/sound/play_on.h"
+#include "game/sound/world_sounds.h"
 
 namespace kit {
 

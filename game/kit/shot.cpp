@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics.h"
+#include "engine/render.h"
 #include "game/kit/enemy.h"
 #include "game/kit/enemy_ai.h"
 #include "game/kit/hierarchy.h"
@@ -14,6 +15,8 @@
 #include "game/kit/ragdoll.h"
 #include "game/kit/slow_motion.h"
 #include "game/kit/weapon.h"
+#include "game/sound/clip_names.h"
+#include "game/sound/world_sounds.h"
 
 namespace kit {
 
@@ -47,7 +50,10 @@ void shoot(const Weapon& weapon, float spreadDegrees) {
   auto hit = eng::raycast(engine, origin, direction, weapon.range, layers::kShotMask,
                           player ? eng::ObjectRef(player->object()) : eng::ObjectRef());
   eng::Object* struck = hit ? hit->object.get() : nullptr;
-  HitPart* part = struck ? struck->get<HitPart>() : nullptr;
+  if (!struck) return;
+  const eng::MeshRenderer* look = inSelfOrParents<eng::MeshRenderer>(*struck);
+  sound::playAt(engine, sound::clips::impact(look ? look->material : std::string()), hit->point);
+  HitPart* part = struck->get<HitPart>();
   if (!part) return;
   strike(weapon, *part, PlayerHit{static_cast<float>(weapon.damage), hit->distance, false}, origin,
          direction, hit->point);

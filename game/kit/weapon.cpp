@@ -6,7 +6,7 @@
 #include "game/kit/weapon_profile.h"
 #include "game/profile/weapon_catalogue.h"
 #include "game/sound/clip_names.h"
-#include "game/sound/play_on.h"
+#include "game/sound/world_sounds.h"
 
 namespace kit {
 

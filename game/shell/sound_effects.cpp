@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "game/profile/keys.h"
 #include "game/shell/music_controller.h"
+#include "game/sound/audio_settings.h"
 
 namespace shell {
 
@@ -29,6 +30,7 @@ void playEffect(const std::string& clip) {
 
 void followSoundSetting(eng::AudioSource& source) {
   source.mute = source.engine().prefs().getInt(profile::keys::Sound) == 0;
+  source.volume = sound::audioSettings().effectsLevel();
 }
 
 void playOneShot(eng::AudioSource& source, const std::string& clip) {

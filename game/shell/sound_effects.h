@@ -16,7 +16,7 @@ void playHeadShotSound();
 // Any other of the game's own effects (the mission's stings) on the same player.
 void playEffect(const std::string& clip);
 
-// Mutes source when the "SOUND" setting is 0, unmutes it otherwise.
+// Mutes source when the "SOUND" setting is 0, unmutes it otherwise, at the effects volume.
 void followSoundSetting(eng::AudioSource& source);
 // Plays clip once on source, after following the sound setting.
 void playOneShot(eng::AudioSource& source, const std::string& clip);

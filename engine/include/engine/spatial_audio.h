@@ -1,15 +1,10 @@
 #pragma once
 // How loud a sound in the world is in each ear: quieter with distance from the listener, and
 // panned towards the side it comes from.
+#include "engine/audio_output.h"
 #include "engine/math.h"
 
 namespace eng {
-
-struct Listener {
-  Vec3 position;
-  Vec3 forward{0, 0, 1};
-  Vec3 up{0, 1, 0};
-};
 
 // Full level within `near`, falling off as near / distance beyond it and fading to silence at
 // `far`, so a fight across the map is faint but never cut off abruptly.

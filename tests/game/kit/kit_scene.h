@@ -34,8 +34,9 @@ struct KitScene {
   scenes::game::PlayerRig rig;
   HeldControls hands;
 
-  // The profile is read when the kit starts, so a test sets it before the first frame.
-  KitScene() {
+  // The profile is read when the kit starts, so a test sets it before the first frame. The
+  // sounds go to audio when given, else to the engine's recording.
+  explicit KitScene(eng::AudioOutput* audio = nullptr) : engine(withAudio(audio)) {
     eng::Object& level = engine.createObject("Level");
     level.add<kit::LevelNavigation>();
     eng::Object& ground = engine.createObject("Ground", &level);
@@ -128,6 +129,13 @@ struct KitScene {
 
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine.runFrame(1.0 / 60);
+  }
+
+ private:
+  static eng::EngineConfig withAudio(eng::AudioOutput* audio) {
+    eng::EngineConfig config;
+    config.audio = audio;
+    return config;
   }
 };
 
