@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "game/mission/game_manager.h"
+#include "game/sound/clip_names.h"
 #include "scenes/game/intro_cut_scene.h"
 #include "scenes/game/level_content.h"
 #include "scenes/game/mission_ui.h"
@@ -36,6 +37,7 @@ void wireLevelContent(mission::GameManager& manager, const game::LevelContent& c
 void buildGame(eng::Engine& engine) {
   addSoundEffectPlayer(engine);
   addFrameRateCap(engine, 60);
+  addBackgroundMusic(engine, sound::clips::kMissionAmbience);
   authorFog(engine.render());
 
   const game::LevelContent content = game::buildLevelContent(engine);

@@ -3,6 +3,7 @@
 #include "game/shell/music_controller.h"
 #include "game/shell/rotate.h"
 #include "game/shell/target_frame.h"
+#include "game/sound/music_loop.h"
 #include "scenes/menu/menu_widgets.h"
 
 namespace scenes {
@@ -15,6 +16,12 @@ void addSoundEffectPlayer(eng::Engine& engine) {
   player.bonusAudioClip = "bonus";
   player.powerUpAudioClip = "powerup";
   player.headShotClip = "headshot";
+}
+
+void addBackgroundMusic(eng::Engine& engine, std::string_view clip) {
+  eng::Object& music = engine.createObject("BackgroundMusic");
+  music.add<eng::AudioSource>().clip = eng::AudioClip{std::string(clip)};
+  music.add<sound::MusicLoop>();
 }
 
 void addFrameRateCap(eng::Engine& engine, int framesPerSecond) {

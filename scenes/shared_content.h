@@ -1,5 +1,7 @@
 #pragma once
 // Scene content that more than one scene carries.
+#include <string_view>
+
 #include "engine/engine.h"
 
 namespace scenes {
@@ -8,6 +10,10 @@ namespace scenes {
 // "headshot"). Every scene whose handlers play effects adds one; the first survives every later
 // load and the copies of later scenes remove themselves.
 void addSoundEffectPlayer(eng::Engine& engine);
+
+// The scene's background music, "BackgroundMusic": clip looped from the scene's start at the
+// music volume, muted while the "MUSIC" setting is off.
+void addBackgroundMusic(eng::Engine& engine, std::string_view clip);
 
 // The frame-rate cap the scene keeps (vertical sync off, the cap re-applied every frame).
 void addFrameRateCap(eng::Engine& engine, int framesPerSecond);

@@ -6,6 +6,7 @@
 #include "game/host/iap.h"
 #include "game/menu/main_menu_manager.h"
 #include "game/shell/loading_manager.h"
+#include "game/sound/clip_names.h"
 #include "scenes/menu/menu_panels.h"
 #include "scenes/menu/menu_widgets.h"
 #include "scenes/shared_content.h"
@@ -217,18 +218,10 @@ void buildLoading(const MenuLayout& layout) {
   panel.add<shell::LoadingManager>();
 }
 
-// The menu music, looped; the music setting mutes it at the menu start.
-void addBackgroundMusic(eng::Engine& engine) {
-  auto& music = engine.createObject("BackgroundMusic").add<eng::AudioSource>();
-  music.clip = eng::AudioClip{"menu_music"};
-  music.loop = true;
-  music.play();
-}
-
 }  // namespace
 
 void buildMainMenuPanels(eng::Engine& engine, const MenuLayout& layout) {
-  addBackgroundMusic(engine);
+  addBackgroundMusic(engine, sound::clips::kMenuMusic);
   buildMainMenu(layout);
   buildFirstTime(layout);
   buildSettings(layout);

@@ -3,11 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "engine/log.h"
 
 namespace {
+
+eng::SoundRequest request(const char* clip, float volume = 1,
+                          std::optional<eng::Vec3> position = std::nullopt) {
+  eng::SoundRequest sound;
+  sound.clip = clip;
+  sound.volume = volume;
+  sound.position = position;
+  return sound;
+}
 
 // SDL's dummy driver mixes like a sound card without needing one.
 struct SdlAudioOutputTest : ::testing::Test {
@@ -22,9 +32,9 @@ TEST_F(SdlAudioOutputTest, PlaysTheClipsItHasAndNothingElse) {
   audio.addClip("tone", tone, 44100);
   EXPECT_TRUE(audio.hasClip("tone"));
 
-  EXPECT_EQ(audio.play({"missing"}), eng::kNoVoice);
-  eng::VoiceId placed = audio.play({"tone", 1, eng::Vec3{-5, 0, 0}});
-  eng::VoiceId unplaced = audio.play({"tone", 0.5f});
+  EXPECT_EQ(audio.play(request("missing")), eng::kNoVoice);
+  eng::VoiceId placed = audio.play(request("tone", 1, eng::Vec3{-5, 0, 0}));
+  eng::VoiceId unplaced = audio.play(request("tone", 0.5f));
   EXPECT_NE(placed, eng::kNoVoice);
   EXPECT_NE(unplaced, placed);
   EXPECT_TRUE(audio.playing(placed));
@@ -35,7 +45,7 @@ TEST_F(SdlAudioOutputTest, ALoopPlaysOnThroughMuteAndVolumeUntilStopped) {
   platform::SdlAudioOutput audio(log);
   ASSERT_TRUE(audio.open());
   audio.addClip("loop", tone, 22050);  // resampled to the device on the way in
-  eng::SoundRequest music{"loop"};
+  eng::SoundRequest music = request("loop");
   music.loop = true;
   eng::VoiceId voice = audio.play(music);
   audio.setMuted(voice, true);
