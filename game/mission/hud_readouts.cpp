@@ -5,9 +5,9 @@
 #include <string>
 
 #include "game/kit/player.h"
-#include "game/mission/game_manager.h"
 #include "game/kit/player_weapons.h"
 #include "game/kit/weapon.h"
+#include "game/mission/game_manager.h"
 
 namespace mission {
 
@@ -53,13 +53,18 @@ void HudReadouts::onUpdate() {
   if (eng::Text* ammo = ammoText.get()) {
     const PlayerWeapons* weapons = player ? player->sibling<PlayerWeapons>() : nullptr;
     const Weapon* weapon = weapons ? weapons->inHand() : nullptr;
-    if (!weapon || weapon->isGrenade()) ammo->text.clear();
-    else if (weapon->reloading()) ammo->text = "RELOADING";
-    else ammo->text = std::to_string(weapon->bulletsLeft) + " / " + std::to_string(weapon->bulletsPerClip);
+    if (!weapon || weapon->isGrenade())
+      ammo->text.clear();
+    else if (weapon->reloading())
+      ammo->text = "RELOADING";
+    else
+      ammo->text =
+          std::to_string(weapon->bulletsLeft) + " / " + std::to_string(weapon->bulletsPerClip);
   }
 
   if (eng::Object* marker = hitMarker.get()) {
-    marker->setActive(player && player->lastStrikeAt && now - *player->lastStrikeAt < kHitMarkerSeconds);
+    marker->setActive(player && player->lastStrikeAt &&
+                      now - *player->lastStrikeAt < kHitMarkerSeconds);
   }
 
   if (eng::Object* arc = damageArc.get()) {
@@ -69,7 +74,8 @@ void HudReadouts::onUpdate() {
     arc->setActive(show);
     if (show) {
       // A source to the right turns the arc clockwise from the top, which is a negative turn.
-      arc->transform().setLocalEulerAngles({0, 0, -bearingOf(*hit->from, player->object().transform())});
+      arc->transform().setLocalEulerAngles(
+          {0, 0, -bearingOf(*hit->from, player->object().transform())});
       const float fade = static_cast<float>(1 - age / kDamageArcSeconds);
       for (eng::Object* picture : arc->children())
         if (auto* image = picture->get<eng::Image>()) image->color.a = fade;

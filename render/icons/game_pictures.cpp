@@ -12,7 +12,9 @@ using namespace palette;
 
 constexpr float kPi = 3.14159265f;
 
-Paint sky(Rgba top, Rgba horizon, float y1) { return Paint::linear({0, 0}, top, {0, y1}, horizon); }
+Paint sky(Rgba top, Rgba horizon, float y1) {
+  return Paint::linear({0, 0}, top, {0, y1}, horizon);
+}
 
 void frame(Painter& p) {
   const float w = p.width();
@@ -29,10 +31,20 @@ void paintDesertSniper(Painter& p) {
   const float w = p.width();
   p.fill(Path().rect(0, 0, w, 100), sky(rgb(0x3B1F4A), rgb(0xFF8A1F), 70));
   p.fill(Path().circle({w * 0.7f, 58}, 16), rgb(0xFFD37A));
-  p.fill(Path().moveTo({0, 70}).quadTo({w * 0.3f, 52}, {w * 0.6f, 68}).quadTo({w * 0.8f, 76}, {w, 62})
-             .lineTo({w, 100}).lineTo({0, 100}).close(),
+  p.fill(Path()
+             .moveTo({0, 70})
+             .quadTo({w * 0.3f, 52}, {w * 0.6f, 68})
+             .quadTo({w * 0.8f, 76}, {w, 62})
+             .lineTo({w, 100})
+             .lineTo({0, 100})
+             .close(),
          rgb(0x7A4A2A));
-  p.fill(Path().moveTo({0, 84}).quadTo({w * 0.5f, 70}, {w, 88}).lineTo({w, 100}).lineTo({0, 100}).close(),
+  p.fill(Path()
+             .moveTo({0, 84})
+             .quadTo({w * 0.5f, 70}, {w, 88})
+             .lineTo({w, 100})
+             .lineTo({0, 100})
+             .close(),
          rgb(0x4E2E1C));
   // The sniper: body, head and a long rifle pointing right.
   p.fill(Path().ellipse({w * 0.28f, 60}, 22, 5), kInk);
@@ -47,14 +59,18 @@ void paintZombieFrontier(Painter& p) {
   const float w = p.width();
   p.fill(Path().rect(0, 0, w, 100), sky(rgb(0x08140C), rgb(0x2E5C34), 90));
   p.fill(Path().circle({w * 0.78f, 30}, 18), rgb(0xE8F5C8));
-  p.fill(Path().circle({w * 0.78f, 30}, 26), Paint::radial({w * 0.78f, 30}, rgb(0xE8F5C8, 0.35f), 26, rgb(0xE8F5C8, 0)));
+  p.fill(Path().circle({w * 0.78f, 30}, 26),
+         Paint::radial({w * 0.78f, 30}, rgb(0xE8F5C8, 0.35f), 26, rgb(0xE8F5C8, 0)));
   Path crowd;
   for (int i = 0; i < 9; ++i) {
     const float x = w * (0.06f + 0.11f * static_cast<float>(i));
     const float h = 30 + 8 * std::sin(static_cast<float>(i) * 1.7f);
     crowd.roundedRect(x - 5, 100 - h, 10, h, 4);
     crowd.circle({x + 1, 100 - h - 4}, 5);
-    crowd.polygon({{x + 3, 100 - h + 6}, {x + 16, 100 - h + 2}, {x + 16, 100 - h + 5}, {x + 4, 100 - h + 10}});
+    crowd.polygon({{x + 3, 100 - h + 6},
+                   {x + 16, 100 - h + 2},
+                   {x + 16, 100 - h + 5},
+                   {x + 4, 100 - h + 10}});
   }
   p.fill(crowd, rgb(0x050A06));
   p.fill(Path().rect(0, 92, w, 8), rgb(0x050A06));
@@ -66,14 +82,15 @@ void paintZombieFrontier(Painter& p) {
 void paintTankAssault(Painter& p) {
   const float w = p.width();
   p.fill(Path().rect(0, 0, w, 100), sky(rgb(0x2B3340), rgb(0x8C7A66), 80));
-  p.fill(Path().circle({w * 0.25f, 52}, 30), Paint::radial({w * 0.25f, 52}, rgb(0xFFD37A), 30, rgb(0xE5484D, 0)));
+  p.fill(Path().circle({w * 0.25f, 52}, 30),
+         Paint::radial({w * 0.25f, 52}, rgb(0xFFD37A), 30, rgb(0xE5484D, 0)));
   p.fill(Path().rect(0, 82, w, 18), rgb(0x3A3328));
   const float x = w * 0.45f;
   Path tank;
-  tank.roundedRect(x, 62, 120, 20, 9);              // tracks
+  tank.roundedRect(x, 62, 120, 20, 9);                                      // tracks
   tank.polygon({{x + 8, 62}, {x + 16, 50}, {x + 104, 50}, {x + 114, 62}});  // hull
-  tank.roundedRect(x + 34, 38, 46, 14, 5);           // turret
-  tank.rect(x + 78, 42, 66, 4.5f);                   // gun
+  tank.roundedRect(x + 34, 38, 46, 14, 5);                                  // turret
+  tank.rect(x + 78, 42, 66, 4.5f);                                          // gun
   p.fill(tank, rgb(0x1B1F16));
   Path wheels;
   for (int i = 0; i < 6; ++i) wheels.circle({x + 12 + 19.0f * static_cast<float>(i), 72}, 6);
@@ -89,7 +106,8 @@ void paintRays(Painter& p) {
   Path rays;
   for (int i = 0; i < 16; ++i) {
     const float a = static_cast<float>(i) / 16 * 2 * kPi, da = kPi / 32;
-    rays.polygon({c, {c.x + 200 * std::cos(a - da), c.y + 200 * std::sin(a - da)},
+    rays.polygon({c,
+                  {c.x + 200 * std::cos(a - da), c.y + 200 * std::sin(a - da)},
                   {c.x + 200 * std::cos(a + da), c.y + 200 * std::sin(a + da)}});
   }
   p.fill(rays, Paint::radial(c, rgb(0xFF8A1F, 0.55f), w * 0.55f, rgb(0xFF8A1F, 0)));
@@ -109,8 +127,9 @@ void paintLoginWeChat(Painter& p) {
   p.fill(Path().circle({50, 50}, 46), Paint::linear({0, 4}, rgb(0x5FD46A), {0, 96}, rgb(0x1F9A3A)));
   p.fill(Path().ellipse({42, 44}, 22, 18).polygon({{28, 56}, {26, 68}, {38, 60}}), kWhite);
   p.fill(Path().ellipse({62, 60}, 18, 15).polygon({{72, 70}, {76, 80}, {66, 73}}), rgb(0xEFFFF0));
-  p.fill(Path().circle({35, 40}, 3).circle({49, 40}, 3).circle({57, 57}, 2.5f).circle({67, 57}, 2.5f),
-         rgb(0x1F9A3A));
+  p.fill(
+      Path().circle({35, 40}, 3).circle({49, 40}, 3).circle({57, 57}, 2.5f).circle({67, 57}, 2.5f),
+      rgb(0x1F9A3A));
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ Paint vertical(Rgba top, Rgba bottom, float y0 = 0, float y1 = 100) {
   return Paint::linear({0, y0}, top, {0, y1}, bottom);
 }
 
-Rgba darker(Rgba c, float f = 0.6f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Rgba darker(Rgba c, float f = 0.6f) {
+  return {c.r * f, c.g * f, c.b * f, c.a};
+}
 Rgba lighter(Rgba c, float f = 0.45f) {
   return {c.r + (1 - c.r) * f, c.g + (1 - c.g) * f, c.b + (1 - c.b) * f, c.a};
 }
@@ -72,7 +74,8 @@ void paintGrenade(Painter& p) {
   p.stroke(lever, 4, kSteelLight);
   p.stroke(Path().circle({40, 18}, 7), 3.5f, kGold);
   p.fill(Path().ellipse({50, 60}, 27, 32), kInk);
-  p.fill(Path().ellipse({50, 60}, 24, 29), Paint::radial({42, 50}, lighter(olive, 0.3f), 34, oliveDark));
+  p.fill(Path().ellipse({50, 60}, 24, 29),
+         Paint::radial({42, 50}, lighter(olive, 0.3f), 34, oliveDark));
   for (float y : {48.0f, 60.0f, 72.0f}) {
     Path groove;
     groove.moveTo({29, y}).quadTo({50, y + 4}, {71, y});
@@ -93,7 +96,9 @@ void paintHealthKit(Painter& p) {
   p.fill(cross, vertical(lighter(kDanger, 0.2f), darker(kDanger, 0.8f), 38, 76));
 }
 
-Path starShape() { return Path().star({50, 53}, 5, 46, 19); }
+Path starShape() {
+  return Path().star({50, 53}, 5, 46, 19);
+}
 
 void paintStarFilled(Painter& p) {
   p.stroke(starShape(), 6, kInk);
@@ -113,13 +118,16 @@ void paintLockShape(Painter& p, Rgba body) {
   p.stroke(shackle, 13, kInk);
   p.stroke(shackle, 8, vertical(rgb(0xDDE2EA), rgb(0x8B93A3), 12, 50));
   p.fill(Path().roundedRect(18, 44, 64, 48, 9), kInk);
-  p.fill(Path().roundedRect(21, 47, 58, 42, 7), vertical(lighter(body, 0.35f), darker(body, 0.8f), 47, 89));
+  p.fill(Path().roundedRect(21, 47, 58, 42, 7),
+         vertical(lighter(body, 0.35f), darker(body, 0.8f), 47, 89));
   Path keyhole;
   keyhole.circle({50, 62}, 6).polygon({{46, 64}, {54, 64}, {56, 80}, {44, 80}});
   p.fill(keyhole, kInk);
 }
 
-void paintLock(Painter& p) { paintLockShape(p, kGold); }
+void paintLock(Painter& p) {
+  paintLockShape(p, kGold);
+}
 
 // Over a locked level button: the button dimmed, a lock in the middle.
 void paintLevelLock(Painter& p) {
@@ -192,7 +200,8 @@ void paintSettings(Painter& p) {
 
 void paintNote(Painter& q) {
   q.fill(Path().ellipse({36, 68}, 10, 8).ellipse({64, 62}, 10, 8), kWhite);
-  q.fill(Path().polygon({{43, 68}, {43, 30}, {74, 24}, {74, 62}, {70, 62}, {70, 31}, {47, 36}, {47, 68}}),
+  q.fill(Path().polygon(
+             {{43, 68}, {43, 30}, {74, 24}, {74, 62}, {70, 62}, {70, 31}, {47, 36}, {47, 68}}),
          kWhite);
   q.fill(Path().polygon({{43, 30}, {74, 24}, {74, 32}, {43, 38}}), kWhite);
 }
@@ -208,7 +217,9 @@ void paintSlash(Painter& q) {
   q.stroke(slash, 7, kDanger);
 }
 
-void paintMusicOn(Painter& p) { paintRound(p, paintNote); }
+void paintMusicOn(Painter& p) {
+  paintRound(p, paintNote);
+}
 void paintMusicOff(Painter& p) {
   paintRound(p, [](Painter& q) {
     paintNote(q);
@@ -240,7 +251,9 @@ void paintSoundOff(Painter& p) {
 }
 
 // Over a music or sound button that is switched off.
-void paintOffMarker(Painter& p) { paintSlash(p); }
+void paintOffMarker(Painter& p) {
+  paintSlash(p);
+}
 
 void paintTick(Painter& p) {
   p.fill(Path().circle({50, 50}, 44), kInk);
@@ -314,7 +327,8 @@ void paintEquippedMarker(Painter& p) {
 void paintUpgradedSign(Painter& p) {
   const float w = p.width();
   p.fill(Path().roundedRect(2, 6, w - 4, 88, 16), kInk);
-  p.fill(Path().roundedRect(6, 10, w - 12, 80, 13), vertical(lighter(kGold, 0.35f), kGoldDark, 10, 90));
+  p.fill(Path().roundedRect(6, 10, w - 12, 80, 13),
+         vertical(lighter(kGold, 0.35f), kGoldDark, 10, 90));
   for (int i = 0; i < 3; ++i) {
     Path chevron;
     const float y = 70 - 17.0f * static_cast<float>(i);

@@ -9,8 +9,12 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-Point lerp(Point a, Point b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
-float dist(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
+Point lerp(Point a, Point b, float t) {
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+float dist(Point a, Point b) {
+  return std::hypot(b.x - a.x, b.y - a.y);
+}
 
 // Enough straight pieces that a curve of that control-polygon length stays within tolerance.
 int piecesFor(float length, float tolerance) {
@@ -41,8 +45,8 @@ Affine Affine::rotate(float degrees) {
 }
 
 Affine Affine::operator*(const Affine& m) const {
-  return {a * m.a + c * m.b,       b * m.a + d * m.b,       a * m.c + c * m.d,
-          b * m.c + d * m.d,       a * m.e + c * m.f + e,   b * m.e + d * m.f + f};
+  return {a * m.a + c * m.b, b * m.a + d * m.b,     a * m.c + c * m.d,
+          b * m.c + d * m.d, a * m.e + c * m.f + e, b * m.e + d * m.f + f};
 }
 
 Path& Path::moveTo(Point p) {
@@ -165,7 +169,8 @@ Path& Path::star(Point center, int points, float outer, float inner) {
   std::vector<Point> corners;
   for (int i = 0; i < points * 2; ++i) {
     const float r = i % 2 == 0 ? outer : inner;
-    const float a = (-90.0f + 180.0f * static_cast<float>(i) / static_cast<float>(points)) * kPi / 180;
+    const float a =
+        (-90.0f + 180.0f * static_cast<float>(i) / static_cast<float>(points)) * kPi / 180;
     corners.push_back({center.x + r * std::cos(a), center.y + r * std::sin(a)});
   }
   return polygon(corners);
@@ -242,7 +247,9 @@ Path Path::stroke(float width, float tolerance) const {
       const float len = dist(p, q);
       if (len < 1e-6f) continue;
       const float nx = -(q.y - p.y) / len * half, ny = (q.x - p.x) / len * half;
-      band.polygon(positive({{p.x + nx, p.y + ny}, {q.x + nx, q.y + ny}, {q.x - nx, q.y - ny},
+      band.polygon(positive({{p.x + nx, p.y + ny},
+                             {q.x + nx, q.y + ny},
+                             {q.x - nx, q.y - ny},
                              {p.x - nx, p.y - ny}}));
     }
     for (const Point& p : line) band.circle(p, half);

@@ -22,7 +22,9 @@ void paintFrame(Painter& p) {
   p.stroke(Path().circle({50, 50}, kLens + 0.4f), 1.2f, rgb(0x2B2F36));
 }
 
-void line(Path& path, Point a, Point b) { path.moveTo(a).lineTo(b); }
+void line(Path& path, Point a, Point b) {
+  path.moveTo(a).lineTo(b);
+}
 
 // Thick posts from the rim and a fine cross in the middle.
 void paintDuplex(Painter& p, float fineReach) {
@@ -99,11 +101,14 @@ void paintFineTicks(Painter& p) {
   }
   p.stroke(ticks, 0.3f, kReticle);
   p.fill(Path().circle({50, 50}, 0.9f), rgb(0xE5484D));
-  p.fill(Path().circle({50, 50}, 2.2f), Paint::radial({50, 50}, rgb(0xE5484D, 0.35f), 2.2f, rgb(0xE5484D, 0)));
+  p.fill(Path().circle({50, 50}, 2.2f),
+         Paint::radial({50, 50}, rgb(0xE5484D, 0.35f), 2.2f, rgb(0xE5484D, 0)));
 }
 
 // The lens tint each scope glass gives, lightly over the whole view.
-void tint(Painter& p, Rgba colour) { p.fill(Path().circle({50, 50}, kLens), colour); }
+void tint(Painter& p, Rgba colour) {
+  p.fill(Path().circle({50, 50}, kLens), colour);
+}
 
 }  // namespace
 

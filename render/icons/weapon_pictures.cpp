@@ -40,12 +40,12 @@ const WeaponLook kWeapons[] = {
      kPolymer, false},
     {"C46", 40, 160, 222, Stock::None, Magazine::Straight, false, false, true, false, kOliveDrab,
      kOliveDrab, false},
-    {"MK16", 64, 150, 230, Stock::Folding, Magazine::Straight, true, false, true, false, kTan,
-     kTan, true},
+    {"MK16", 64, 150, 230, Stock::Folding, Magazine::Straight, true, false, true, false, kTan, kTan,
+     true},
     {"AS50", 58, 150, 244, Stock::Solid, Magazine::Box, true, true, true, false, kBlackMetal,
      kPolymer, false},
-    {"S32A", 60, 132, 240, Stock::Thumbhole, Magazine::Box, true, false, false, false,
-     kDarkMetal, kWood, false},
+    {"S32A", 60, 132, 240, Stock::Thumbhole, Magazine::Box, true, false, false, false, kDarkMetal,
+     kWood, false},
     {"KSR29", 60, 140, 240, Stock::Solid, Magazine::Box, true, true, false, false, kOliveDrab,
      kOliveDrab, false},
     {"DragonOv", 60, 140, 246, Stock::Skeleton, Magazine::Curved, true, false, true, false,
@@ -54,7 +54,9 @@ const WeaponLook kWeapons[] = {
      kPolymer, true},
 };
 
-Rgba shade(Rgba c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Rgba shade(Rgba c, float f) {
+  return {c.r * f, c.g * f, c.b * f, c.a};
+}
 Paint finish(Rgba c, float y0, float y1) {
   return Paint::linear({0, y0}, shade(c, 1.35f), {0, y1}, shade(c, 0.75f));
 }
@@ -83,10 +85,11 @@ void paintWeapon(Painter& p, const WeaponLook& w) {
                 finish(w.furniture, 40, 72));
       break;
     case Stock::Thumbhole:
-      parts.add(Path()
-                    .polygon({{rs, top + 2}, {6, 42}, {6, 72}, {22, 72}, {34, 58}, {rs, bottom + 6}})
-                    .ellipse({34, 52}, 7, 4, true),
-                finish(w.furniture, 40, 72));
+      parts.add(
+          Path()
+              .polygon({{rs, top + 2}, {6, 42}, {6, 72}, {22, 72}, {34, 58}, {rs, bottom + 6}})
+              .ellipse({34, 52}, 7, 4, true),
+          finish(w.furniture, 40, 72));
       break;
     case Stock::Skeleton:
       parts.add(Path()
@@ -108,16 +111,19 @@ void paintWeapon(Painter& p, const WeaponLook& w) {
 
   // Barrel, brake and handguard.
   parts.add(Path().rect(re - 4, 45, w.barrelEnd - re - 2, 5), finish(w.metal, 45, 50));
-  if (w.brake) parts.add(Path().roundedRect(w.barrelEnd - 12, 42.5f, 12, 10, 1.5f), finish(w.metal, 42, 53));
-  else parts.add(Path().rect(w.barrelEnd - 5, 43.5f, 5, 8), finish(w.metal, 43, 52));
+  if (w.brake)
+    parts.add(Path().roundedRect(w.barrelEnd - 12, 42.5f, 12, 10, 1.5f), finish(w.metal, 42, 53));
+  else
+    parts.add(Path().rect(w.barrelEnd - 5, 43.5f, 5, 8), finish(w.metal, 43, 52));
   const float guardEnd = re + (w.barrelEnd - re) * 0.55f;
   parts.add(Path().roundedRect(re - 2, top + 1, guardEnd - re, 14, 3), finish(w.furniture, 41, 55));
 
   // Receiver, grip, trigger guard.
   parts.add(Path().roundedRect(rs, top, re - rs, bottom - top, 2.5f), finish(w.metal, top, bottom));
   const float grip = w.stock == Stock::None ? re - 28 : rs + 14;
-  parts.add(Path().polygon({{grip, bottom - 1}, {grip + 12, bottom - 1}, {grip + 6, 78}, {grip - 6, 76}}),
-            finish(w.furniture, bottom, 78));
+  parts.add(
+      Path().polygon({{grip, bottom - 1}, {grip + 12, bottom - 1}, {grip + 6, 78}, {grip - 6, 76}}),
+      finish(w.furniture, bottom, 78));
   Path guard;
   guard.moveTo({grip + 12, bottom + 1}).quadTo({grip + 16, 66}, {grip + 26, bottom + 1});
   parts.add(guard.stroke(2.5f), w.metal);
@@ -126,13 +132,18 @@ void paintWeapon(Painter& p, const WeaponLook& w) {
   const float mag = w.stock == Stock::None ? rs + 10 : grip + 30;
   switch (w.magazine) {
     case Magazine::Curved:
-      parts.add(Path().moveTo({mag, bottom - 1}).lineTo({mag + 13, bottom - 1})
-                    .quadTo({mag + 18, 72}, {mag + 30, 86}).lineTo({mag + 17, 90})
-                    .quadTo({mag + 6, 74}, {mag, bottom - 1}).close(),
+      parts.add(Path()
+                    .moveTo({mag, bottom - 1})
+                    .lineTo({mag + 13, bottom - 1})
+                    .quadTo({mag + 18, 72}, {mag + 30, 86})
+                    .lineTo({mag + 17, 90})
+                    .quadTo({mag + 6, 74}, {mag, bottom - 1})
+                    .close(),
                 finish(w.metal, bottom, 90));
       break;
     case Magazine::Straight:
-      parts.add(Path().polygon({{mag, bottom - 1}, {mag + 12, bottom - 1}, {mag + 15, 84}, {mag + 3, 85}}),
+      parts.add(Path().polygon(
+                    {{mag, bottom - 1}, {mag + 12, bottom - 1}, {mag + 15, 84}, {mag + 3, 85}}),
                 finish(w.metal, bottom, 85));
       break;
     case Magazine::Box:
@@ -145,16 +156,22 @@ void paintWeapon(Painter& p, const WeaponLook& w) {
 
   if (w.carryHandle) {
     Path handle;
-    handle.moveTo({rs + 22, top}).lineTo({rs + 26, top - 9}).lineTo({re - 20, top - 9}).lineTo({re - 16, top});
+    handle.moveTo({rs + 22, top})
+        .lineTo({rs + 26, top - 9})
+        .lineTo({re - 20, top - 9})
+        .lineTo({re - 16, top});
     parts.add(handle.stroke(3.5f), finish(w.metal, top - 10, top));
     parts.add(Path().rect(guardEnd - 6, top - 8, 4, 9), w.metal);  // front sight
   }
   if (w.scope) {
     const float s0 = rs + 12, s1 = re - 6;
     parts.add(Path().rect(s0 + 10, top - 6, 6, 7).rect(s1 - 18, top - 6, 6, 7), w.metal);  // rings
-    parts.add(Path().roundedRect(s0 + 6, top - 17, s1 - s0 - 12, 11, 5), finish(kBlackMetal, top - 17, top - 6));
-    parts.add(Path().roundedRect(s0 - 4, top - 19, 14, 15, 3), finish(kBlackMetal, top - 19, top - 4));
-    parts.add(Path().roundedRect(s1 - 12, top - 21, 16, 19, 3), finish(kBlackMetal, top - 21, top - 2));
+    parts.add(Path().roundedRect(s0 + 6, top - 17, s1 - s0 - 12, 11, 5),
+              finish(kBlackMetal, top - 17, top - 6));
+    parts.add(Path().roundedRect(s0 - 4, top - 19, 14, 15, 3),
+              finish(kBlackMetal, top - 19, top - 4));
+    parts.add(Path().roundedRect(s1 - 12, top - 21, 16, 19, 3),
+              finish(kBlackMetal, top - 21, top - 2));
   }
   if (w.bipod) {
     Path legs;

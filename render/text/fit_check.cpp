@@ -22,7 +22,8 @@ std::vector<Misfit> findMisfits(const eng::Engine& engine, eng::Vec2 window, Fon
         misfits.push_back({object.path(), what.str()});
       }
     }
-    if (const eng::Button* button = object.get<eng::Button>(); button && button->isActiveAndEnabled()) {
+    if (const eng::Button* button = object.get<eng::Button>();
+        button && button->isActiveAndEnabled()) {
       const float height = element.rect.height / element.scale;
       if (height < kMinButtonHeight - 0.01f) {
         std::ostringstream what;

@@ -12,7 +12,9 @@ namespace render::text {
 
 namespace {
 
-FT_Library lib(void* library) { return static_cast<FT_Library>(library); }
+FT_Library lib(void* library) {
+  return static_cast<FT_Library>(library);
+}
 
 // Light hinting keeps the shapes true and aligns them vertically only, which suits small CJK text.
 constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT;
@@ -92,8 +94,8 @@ void FontSet::setSize(Face& face, int pixelSize) {
 }
 
 float FontSet::advance(GlyphRef glyph, int pixelSize) {
-  const uint64_t key = (uint64_t{glyph.face} << 48) | (uint64_t(pixelSize & 0xFFFF) << 32) |
-                       glyph.glyph;
+  const uint64_t key =
+      (uint64_t{glyph.face} << 48) | (uint64_t(pixelSize & 0xFFFF) << 32) | glyph.glyph;
   if (auto it = advances_.find(key); it != advances_.end()) return it->second;
   Face& face = *faces_.at(glyph.face);
   setSize(face, pixelSize);

@@ -55,8 +55,7 @@ TextStyle labelStyle(const eng::Text& label, float scale) {
   return style;
 }
 
-TextLayout layoutLabel(FontSet& fonts, const eng::Text& label, const eng::Rect& rect,
-                       float scale) {
+TextLayout layoutLabel(FontSet& fonts, const eng::Text& label, const eng::Rect& rect, float scale) {
   return layoutText(fonts, decodeUtf8(label.text), labelStyle(label, scale), rect.width,
                     rect.height);
 }

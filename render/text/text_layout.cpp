@@ -7,8 +7,12 @@ namespace render::text {
 
 namespace {
 
-bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool isDigit(char32_t c) {
+  return c >= U'0' && c <= U'9';
+}
+bool isSpace(char32_t c) {
+  return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 // Characters a line may break on either side of: CJK ideographs, kana, full-width forms.
 bool isWide(char32_t c) {
@@ -89,8 +93,8 @@ struct Line {
   float width = 0;
 };
 
-TextLayout layoutAt(FontSet& fonts, std::u32string_view text, const TextStyle& style,
-                    int pixelSize, float boxWidth, float boxHeight) {
+TextLayout layoutAt(FontSet& fonts, std::u32string_view text, const TextStyle& style, int pixelSize,
+                    float boxWidth, float boxHeight) {
   Measure measure(fonts, pixelSize);
   std::vector<Line> lines;
   bool cutWord = false;
@@ -175,7 +179,8 @@ TextLayout layoutAt(FontSet& fonts, std::u32string_view text, const TextStyle& s
 TextLayout layoutText(FontSet& fonts, std::u32string_view text, const TextStyle& style,
                       float boxWidth, float boxHeight) {
   const int smallest = std::max(1, std::min(style.minPixelSize, style.pixelSize));
-  TextLayout layout = layoutAt(fonts, text, style, std::max(1, style.pixelSize), boxWidth, boxHeight);
+  TextLayout layout =
+      layoutAt(fonts, text, style, std::max(1, style.pixelSize), boxWidth, boxHeight);
   for (int size = style.pixelSize - 1; !layout.fits && size >= smallest; --size) {
     layout = layoutAt(fonts, text, style, size, boxWidth, boxHeight);
   }

@@ -23,14 +23,18 @@ struct Place {
   float a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
   eng::Vec2 apply(eng::Vec2 p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
   Place then(const Place& outer) const {
-    return {outer.a * a + outer.c * b, outer.b * a + outer.d * b, outer.a * c + outer.c * d,
-            outer.b * c + outer.d * d, outer.a * e + outer.c * f + outer.e,
-            outer.b * e + outer.d * f + outer.f};
+    return {outer.a * a + outer.c * b,           outer.b * a + outer.d * b,
+            outer.a * c + outer.c * d,           outer.b * c + outer.d * d,
+            outer.a * e + outer.c * f + outer.e, outer.b * e + outer.d * f + outer.f};
   }
   // A turn about a point; positive degrees turn counter-clockwise on screen, as a z rotation does.
   static Place turn(eng::Vec2 about, float degrees) {
     const float r = degrees * kPi / 180, cs = std::cos(r), sn = std::sin(r);
-    return {cs, -sn, sn, cs, about.x - cs * about.x - sn * about.y,
+    return {cs,
+            -sn,
+            sn,
+            cs,
+            about.x - cs * about.x - sn * about.y,
             about.y + sn * about.x - cs * about.y};
   }
   static Place shift(float x, float y) { return {1, 0, 0, 1, x, y}; }
@@ -50,13 +54,17 @@ Rgba tinted(const Rgba& c, const eng::Color& tint) {
   return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
 }
 
-Rgba toRgba(const eng::Color& c) { return {c.r, c.g, c.b, c.a}; }
+Rgba toRgba(const eng::Color& c) {
+  return {c.r, c.g, c.b, c.a};
+}
 
 Rgba shadeBy(Rgba c, float f) {
   return {std::min(1.0f, c.r * f), std::min(1.0f, c.g * f), std::min(1.0f, c.b * f), c.a};
 }
 
-bool isWhite(const eng::Color& c) { return c.r == 1 && c.g == 1 && c.b == 1; }
+bool isWhite(const eng::Color& c) {
+  return c.r == 1 && c.g == 1 && c.b == 1;
+}
 
 // A full-window panel: stretched over its parent with nothing left out.
 bool isPanel(const eng::Object& object) {
@@ -96,9 +104,8 @@ std::vector<eng::Vec2> fillShape(const eng::Image& image) {
             angles.push_back(a);
         }
       }
-      std::sort(angles.begin(), angles.end(), [&](float x, float y) {
-        return sweep > 0 ? x < y : x > y;
-      });
+      std::sort(angles.begin(), angles.end(),
+                [&](float x, float y) { return sweep > 0 ? x < y : x > y; });
       std::vector<eng::Vec2> shape{{0.5f, 0.5f}};
       for (float deg : angles) {
         const float r = deg * kPi / 180, dx = std::cos(r), dy = std::sin(r);
@@ -179,8 +186,7 @@ struct UiBatcher::Frame {
   }
 };
 
-UiBatcher::UiBatcher(text::FontSet& fonts, text::GlyphAtlas& glyphs,
-                     const icons::IconAtlas& icons)
+UiBatcher::UiBatcher(text::FontSet& fonts, text::GlyphAtlas& glyphs, const icons::IconAtlas& icons)
     : fonts_(fonts), glyphs_(glyphs), icons_(icons) {}
 
 const UiBatch& UiBatcher::build(const eng::Engine& engine, eng::Vec2 window, double seconds,
@@ -233,8 +239,10 @@ void UiBatcher::buildOnce(const eng::Engine& engine, eng::Vec2 window, double se
         // pointer, darker held down.
         Rgba fill = isWhite(image->color) ? icons::rgb(0x2A3140, 0.95f) : toRgba(image->color);
         fill.a = image->color.a * (isWhite(image->color) ? 0.95f : 1.0f);
-        if (pressed) fill = shadeBy(fill, 0.75f);
-        else if (button == pointer.hovered && button->interactable) fill = shadeBy(fill, 1.2f);
+        if (pressed)
+          fill = shadeBy(fill, 0.75f);
+        else if (button == pointer.hovered && button->interactable)
+          fill = shadeBy(fill, 1.2f);
         const float radius = 8 * scale;
         frame.polygon(shape, rect, place, Shade::Plate, premultiplied(fill, opacity), nullptr,
                       pageSize, radius);
@@ -249,8 +257,8 @@ void UiBatcher::buildOnce(const eng::Engine& engine, eng::Vec2 window, double se
         if (look.kind == icons::SpriteLook::Kind::Plate) {
           const float radius = look.radius * scale;
           frame.polygon(shape, rect, place, Shade::Plate,
-                        premultiplied(tinted(look.fill, image->color), opacity), nullptr,
-                        pageSize, radius);
+                        premultiplied(tinted(look.fill, image->color), opacity), nullptr, pageSize,
+                        radius);
           if (look.edgeWidth > 0)
             frame.polygon(shape, rect, place, Shade::Ring,
                           premultiplied(tinted(look.edge, image->color), opacity), nullptr,
@@ -268,19 +276,18 @@ void UiBatcher::buildOnce(const eng::Engine& engine, eng::Vec2 window, double se
           }
           if (look.cover) {
             const Rgba black = premultiplied(icons::rgb(0x000000), opacity);
-            const eng::Rect sides[] = {{rect.x, rect.y, at.x - rect.x, rect.height},
-                                       {at.x + at.width, rect.y,
-                                        rect.x + rect.width - at.x - at.width, rect.height},
-                                       {rect.x, rect.y, rect.width, at.y - rect.y},
-                                       {rect.x, at.y + at.height, rect.width,
-                                        rect.y + rect.height - at.y - at.height}};
+            const eng::Rect sides[] = {
+                {rect.x, rect.y, at.x - rect.x, rect.height},
+                {at.x + at.width, rect.y, rect.x + rect.width - at.x - at.width, rect.height},
+                {rect.x, rect.y, rect.width, at.y - rect.y},
+                {rect.x, at.y + at.height, rect.width, rect.y + rect.height - at.y - at.height}};
             for (const eng::Rect& side : sides)
               if (side.width > 0 && side.height > 0)
                 frame.polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, side, place, Shade::Plate, black,
                               nullptr, pageSize);
           }
-          frame.polygon(shape, at, place, Shade::Icon,
-                        premultiplied(image->color, opacity), icon, pageSize);
+          frame.polygon(shape, at, place, Shade::Icon, premultiplied(image->color, opacity), icon,
+                        pageSize);
         }
       }
     }
@@ -310,9 +317,10 @@ void UiBatcher::buildOnce(const eng::Engine& engine, eng::Vec2 window, double se
     if (const icons::IconPlace* spinner = icons_.find("loading_spinner")) {
       const float size = 80 * window.y / 720;
       const eng::Rect at{window.x / 2 - size / 2, window.y / 2 - size / 2, size, size};
-      const Place spin = Place::turn(at.center(), static_cast<float>(-360 * std::fmod(seconds, 1.0)));
-      frame.polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, at, spin, Shade::Icon,
-                    icons::rgb(0xFFFFFF), spinner, pageSize);
+      const Place spin =
+          Place::turn(at.center(), static_cast<float>(-360 * std::fmod(seconds, 1.0)));
+      frame.polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, at, spin, Shade::Icon, icons::rgb(0xFFFFFF),
+                    spinner, pageSize);
     }
   }
   shownSince_ = std::move(shown);

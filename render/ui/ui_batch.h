@@ -21,10 +21,10 @@ enum class Shade : uint8_t {
 };
 
 struct UiVertex {
-  float x, y;           // window pixels, top left origin
-  float u, v;           // texture coordinates (icon page or glyph atlas)
-  float r, g, b, a;     // premultiplied colour
-  float shade;          // a Shade
+  float x, y;            // window pixels, top left origin
+  float u, v;            // texture coordinates (icon page or glyph atlas)
+  float r, g, b, a;      // premultiplied colour
+  float shade;           // a Shade
   float localX, localY;  // pixels from the rounded rectangle's centre (Plate and Ring)
   float halfWidth, halfHeight, radius, edge;
 };

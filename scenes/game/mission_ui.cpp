@@ -15,6 +15,7 @@ namespace {
 using menu::addButton;
 using menu::addLabel;
 using menu::addPicture;
+using menu::mainAction;
 
 constexpr const char* kManager = "GameManager";
 using menu::pin;
@@ -64,7 +65,8 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
       pin(addPicture(panel, "GrenadeIcon", "grenade_icon", {-210, -150, 100, 100}), {1, 1});
   manager.grenadeAmountText =
       addLabel(grenade.object(), "GrenadeAmountText", "0", {36, 38, 48, 32}, 24);
-  eng::Button& pause = addButton(panel, "PauseButton", "", {-56, 56, 80, 80}, m, kManager, "_PauseButton");
+  eng::Button& pause =
+      addButton(panel, "PauseButton", "", {-56, 56, 80, 80}, m, kManager, "_PauseButton");
   pause.object().get<eng::Image>()->sprite = "icon_pause";
   pin(pause, {1, 0});
 
@@ -100,7 +102,8 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
 
 void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m) {
   addLabel(panel, "Title", "PAUSED", {0, -200, 500, 80}, 56);
-  addButton(panel, "ResumeButton", "RESUME", {0, -50, 320, 80}, m, kManager, "_ResumeButton");
+  mainAction(
+      addButton(panel, "ResumeButton", "RESUME", {0, -50, 320, 80}, m, kManager, "_ResumeButton"));
   addButton(panel, "RestartButton", "RESTART", {0, 50, 320, 80}, m, kManager, "_RestartButton");
   addButton(panel, "QuitButton", "QUIT", {0, 150, 320, 80}, m, kManager, "_QuitButton");
 }
@@ -128,7 +131,8 @@ void buildLevelCompletePanel(eng::Object& panel, mission::GameManager& manager) 
   manager.cashRewardText = addLabel(panel, "CashRewardText", "0", {-120, 80, 200, 50}, 36);
   manager.goldRewardText = addLabel(panel, "GoldRewardText", "0", {120, 80, 200, 50}, 36);
 
-  addButton(panel, "NextButton", "NEXT", {280, 260, 220, 80}, m, kManager, "_NextButton");
+  mainAction(
+      addButton(panel, "NextButton", "NEXT", {280, 260, 220, 80}, m, kManager, "_NextButton"));
   addButton(panel, "QuitButton", "MENU", {-280, 260, 220, 80}, m, kManager, "_QuitButton");
   addButton(panel, "ThreeLingQuButton", "x3 REWARD", {0, 170, 300, 80}, m, kManager, "ThreeLingQu");
   addButton(panel, "RestartButton", "RETRY", {0, 260, 220, 80}, m, kManager, "_RestartButton");
@@ -146,13 +150,15 @@ void buildPromotionPanel(eng::Object& panel, const eng::ObjectRef& m, const char
                          const char* unlockHandler) {
   addPicture(panel, "WeaponPicture", std::string("weapon_") + weapon, {0, -60, 520, 240});
   addLabel(panel, "Title", std::string("TRY THE ") + weapon, {0, -250, 600, 70}, 48);
-  addButton(panel, "UnlockButton", "UNLOCK", {0, 160, 300, 80}, m, kManager, unlockHandler);
+  mainAction(
+      addButton(panel, "UnlockButton", "UNLOCK", {0, 160, 300, 80}, m, kManager, unlockHandler));
   addButton(panel, "CloseButton", "X", {360, -250, 70, 70}, m, kManager, "_CloseButton");
 }
 
 void buildVideoHealthPanel(eng::Object& panel, const eng::ObjectRef& m) {
   addLabel(panel, "Title", "WATCH A VIDEO FOR FULL HEALTH", {0, -120, 800, 70}, 40);
-  addButton(panel, "WatchButton", "WATCH", {0, 40, 300, 80}, m, kManager, "_videoHelatButton");
+  mainAction(
+      addButton(panel, "WatchButton", "WATCH", {0, 40, 300, 80}, m, kManager, "_videoHelatButton"));
   addButton(panel, "CloseButton", "X", {360, -200, 70, 70}, m, kManager, "_closeVideoHelatPlane");
 }
 

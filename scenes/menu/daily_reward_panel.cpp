@@ -53,9 +53,9 @@ void buildDailyRewardPanel(eng::Engine&, const MenuLayout& layout) {
     addLabel(tileObject, "DayText", "DAY " + std::to_string(day), {0, -80, kTileWidth, 40});
     addLabel(tileObject, "RewardText", rewardCaption(day), {0, -25, kTileWidth, 40});
 
-    eng::Button& receive =
-        addButton(tileObject, name + "ReceiveButton", "CLAIM", {0, 60, kTileWidth - 40, 72},
-                  controllerObject, "DailyRewardManager", "_ReceiveDailyRewardButton");
+    eng::Button& receive = mainAction(addButton(tileObject, name + "ReceiveButton", "CLAIM",
+                                                {0, 60, kTileWidth - 40, 72}, controllerObject,
+                                                "DailyRewardManager", "_ReceiveDailyRewardButton"));
     receive.object().setActive(false);
     *buttons[day - 1] = receive.object();
 

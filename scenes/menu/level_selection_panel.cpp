@@ -31,6 +31,13 @@ eng::ObjectRef addLevelButton(eng::Object& page, eng::ObjectRef controller, int 
                 {x, y, kButtonSize, kButtonSize}, controller, kController, "_LevelButton", level);
   eng::Object& object = button.object();
 
+  // An empty star under each filled one, so a level shows what it still lacks; the lock covers
+  // them on a locked level.
+  for (int star = 1; star <= 3; ++star) {
+    addPicture(object, "StarEmpty-" + std::to_string(star), "star_empty",
+               {(star - 2) * kStarSize, kButtonSize / 2 - kStarSize / 2, kStarSize, kStarSize});
+  }
+
   eng::Image& lock =
       addPicture(object, "LockImage", "level_lock", {0, 0, kButtonSize, kButtonSize});
   // Level 1 is open from the start; the controller never has to lift its lock.

@@ -74,7 +74,8 @@ void buildMainMenu(const MenuLayout& layout) {
   // The main actions in a column on the left, the banner on the right, the rest along the bottom:
   // all within the middle 960 units, so a 4:3 screen shows them too.
   addLabel(panel, "Title", "STRIKE CAMPAIGN", {0, -220, 700, 80}, 56);
-  addButton(panel, "PlayButton", "PLAY", {-180, -100, 380, 100}, m, kMenu, "_PlayButton");
+  mainAction(
+      addButton(panel, "PlayButton", "PLAY", {-180, -100, 380, 100}, m, kMenu, "_PlayButton"));
   addButton(panel, "WeaponShopButton", "WEAPONS", {-180, 20, 380, 80}, m, kMenu,
             "_WeaponShopButton");
   addButton(panel, "DailyBonusButton", "DAILY BONUS", {-278, 120, 184, 80}, m, kMenu,
@@ -97,8 +98,8 @@ void buildFirstTime(const MenuLayout& layout) {
   addLabel(panel, "Welcome", "Welcome, soldier! Your starting kit is ready.", {0, -120, 800, 60});
   addLabel(panel, "Reward", "200 cash  20 gold  80 energy  5 grenades  5 health kits",
            {0, -20, 880, 50});
-  addButton(panel, "CollectButton", "COLLECT", {0, 140, 280, 80}, layout.menuController, kMenu,
-            "_CollectFirstTimeRewardButton");
+  mainAction(addButton(panel, "CollectButton", "COLLECT", {0, 140, 280, 80}, layout.menuController,
+                       kMenu, "_CollectFirstTimeRewardButton"));
 }
 
 // The login panel: QQ and WeChat; after a confirmed login it gives way to the logged-in badge.
@@ -205,8 +206,8 @@ void buildMegaPack(const MenuLayout& layout) {
   eng::Object& panel = *layout.megaPackPanel.get();
   addLabel(panel, "Title", "MEGA PACK: MK16 FULLY UPGRADED", {0, -160, 800, 70}, 44);
   addPicture(panel, "WeaponPicture", "weapon_MK16", {0, -20, 480, 200});
-  addButton(panel, "GetButton", "GET IT", {0, 160, 280, 80}, layout.menuController, kMenu,
-            "_MegaPack");
+  mainAction(addButton(panel, "GetButton", "GET IT", {0, 160, 280, 80}, layout.menuController,
+                       kMenu, "_MegaPack"));
   addButton(panel, "CloseButton", "X", {400, -200, 72, 72}, layout.menuController, kMenu,
             "_CloseMegaPackPanel");
 }

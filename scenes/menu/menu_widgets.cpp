@@ -4,6 +4,11 @@
 
 namespace scenes::menu {
 
+namespace {
+// Signal orange, for the one action each screen is for.
+constexpr eng::Color kAccent{1.0f, 0.541f, 0.122f, 1};
+}  // namespace
+
 eng::Object& addCanvas(eng::Engine& engine, std::string name, int sortOrder) {
   eng::Object& object = engine.createObject(std::move(name));
   object.add<eng::Canvas>().sortOrder = sortOrder;
@@ -73,6 +78,11 @@ eng::Button& addButton(eng::Object& parent, std::string name, std::string captio
   eng::Text& label =
       addLabel(object, "Text", std::move(caption), {0, 0, rect.width, rect.height}, 24);
   label.object().get<eng::RectTransform>()->stretch();
+  return button;
+}
+
+eng::Button& mainAction(eng::Button& button) {
+  button.object().get<eng::Image>()->color = kAccent;
   return button;
 }
 

@@ -46,6 +46,9 @@ eng::Button& addBackButton(eng::Object& panel, eng::ObjectRef target, std::strin
 // A picture that covers what is drawn under it, so taps there reach nothing below.
 eng::Image& blocking(eng::Image& picture);
 
+// Marks a button as its screen's main action: drawn in the accent colour.
+eng::Button& mainAction(eng::Button& button);
+
 // Moves an element's anchor point (its offset and size kept), e.g. {1, 1} for the bottom right.
 template <class Element>
 Element& pin(Element& element, eng::Vec2 anchor) {

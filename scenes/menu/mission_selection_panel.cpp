@@ -104,8 +104,8 @@ void buildMissionSelectionPanel(eng::Engine&, const MenuLayout& layout) {
                                 *panel, kController, "WeaponActcall");
   shop.bind(*panel, kController, "_WeaponShopButton");
   addBackButton(*panel, *panel, kController, "_BackToLevelSelection");
-  eng::Button& start = addButton(*panel, "StartButton", "START", {340, 240, 200, 96}, *panel,
-                                 kController, "_StartButton");
+  eng::Button& start = mainAction(addButton(*panel, "StartButton", "START", {340, 240, 200, 96},
+                                            *panel, kController, "_StartButton"));
   addLabel(start.object(), "PriceText",
            std::to_string(MissionSelectionManager::kEnergyPerMission) + " ENERGY", {0, 30, 180, 28},
            18);

@@ -42,15 +42,29 @@ eng::ObjectRef addPrizePanel(eng::Object& rewardPanel, const char* name, int kin
   return picture.object();
 }
 
+// The picture of what a kind pays: the balance's own icon.
+std::string prizeIcon(int kind) {
+  const std::optional<::menu::SpinPrize> prize = ::menu::spinPrize(kind);
+  if (!prize) return "";
+  const std::string key(prize->balanceKey);
+  if (key == "CASH") return "icon_cash";
+  if (key == "GOLD") return "icon_gold";
+  if (key == "ENERGY") return "icon_energy";
+  return "grenade_icon";
+}
+
 // Segment i stands at -i x anglePerItem on the wheel, so turning the wheel to
-// i x anglePerItem degrees brings it under the pointer at the top.
+// i x anglePerItem degrees brings it under the pointer at the top. Each segment covers the
+// wheel and turns about its centre; its prize sits towards the rim at its top.
 void addSegments(eng::Object& wheel, const std::vector<int>& kinds) {
   const float step = 360.0f / static_cast<float>(kinds.size());
   for (size_t i = 0; i < kinds.size(); ++i) {
-    eng::Object& segment = wheel.engine().createObject("Segment-" + std::to_string(i), &wheel);
+    eng::Object& segment = addGroup(wheel, "Segment-" + std::to_string(i));
     segment.transform().setLocalEulerAngles({0, 0, -step * static_cast<float>(i)});
-    eng::Text& label = addLabel(segment, "PrizeText", prizeCaption(kinds[i]), {0, 0, 140, 40});
-    label.object().transform().setLocalPosition({0, kWheelRadius * 0.7f, 0});
+    addPicture(segment, "PrizeIcon", prizeIcon(kinds[i]), {0, -kWheelRadius * 0.5f, 64, 64})
+        .raycastTarget = false;
+    addLabel(segment, "PrizeText", prizeCaption(kinds[i]), {0, -kWheelRadius * 0.74f, 130, 36},
+             22);
   }
 }
 
@@ -63,7 +77,7 @@ void buildSpinWheelPanel(eng::Engine& engine, const MenuLayout& layout) {
 
   eng::Object& wheel = engine.createObject("Wheel", panel);
   place(wheel, {kWheelX, kWheelY, 2 * kWheelRadius, 2 * kWheelRadius});
-  wheel.add<eng::Image>();
+  wheel.add<eng::Image>().sprite = "spin_wheel";
   addSegments(wheel, kSegmentKinds);
   auto& manager = wheel.add<SpinWheelManager>();
   manager.prize = kSegmentKinds;
@@ -71,8 +85,8 @@ void buildSpinWheelPanel(eng::Engine& engine, const MenuLayout& layout) {
   addPicture(*panel, "Pointer", "wheel_pointer", {kWheelX, kWheelY - kWheelRadius - 10, 40, 60});
 
   manager.timeText = addLabel(*panel, "TimeText", "00:00:00", {kButtonsX, -60, 240, 50}, 32);
-  addButton(*panel, "FreeButton", "FREE SPIN", {kButtonsX, 10, 240, 80}, wheel, kController,
-            "_FreeButton");
+  mainAction(addButton(*panel, "FreeButton", "FREE SPIN", {kButtonsX, 10, 240, 80}, wheel,
+                       kController, "_FreeButton"));
   addButton(*panel, "SpinButton",
             "SPIN FOR " + std::to_string(SpinWheelManager::kSpinPrice) + " GOLD",
             {kButtonsX, 110, 240, 80}, wheel, kController, "_SpinButton");
@@ -87,8 +101,8 @@ void buildSpinWheelPanel(eng::Engine& engine, const MenuLayout& layout) {
   manager.cashPanel = addPrizePanel(rewardPanel, "CashPanel", 3);
   manager.goldPanel = addPrizePanel(rewardPanel, "GoldPanel", 2);
   manager.energyPanel = addPrizePanel(rewardPanel, "EnergyPanel", 1);
-  addButton(rewardPanel, "CollectButton", "COLLECT", {0, 150, 240, 80}, wheel, kController,
-            "_CollectButton");
+  mainAction(addButton(rewardPanel, "CollectButton", "COLLECT", {0, 150, 240, 80}, wheel,
+                       kController, "_CollectButton"));
   rewardPanel.setActive(false);
 }
 

@@ -65,8 +65,7 @@ TEST(CanvasTest, TransformsPlacePathsAndGradients) {
   Canvas canvas(20, 20);
   // A unit square scaled to 10 and moved to (5, 5), with a gradient from black to white along x.
   const Affine place = Affine::translate(5, 5) * Affine::scale(10, 10);
-  canvas.fill(Path().rect(0, 0, 1, 1), Paint::linear({0, 0}, rgb(0), {1, 0}, rgb(0xFFFFFF)),
-              place);
+  canvas.fill(Path().rect(0, 0, 1, 1), Paint::linear({0, 0}, rgb(0), {1, 0}, rgb(0xFFFFFF)), place);
   EXPECT_EQ(canvas.pixel(4, 10).a, 0);
   EXPECT_NEAR(canvas.pixel(5, 10).a, 1, 1e-4);
   EXPECT_NEAR(canvas.pixel(5, 10).r, 0.05f, 0.01f);
@@ -74,7 +73,8 @@ TEST(CanvasTest, TransformsPlacePathsAndGradients) {
 
   // A quarter turn about the origin carries +x to +y.
   Canvas turned(20, 20);
-  turned.fill(Path().rect(2, -1, 10, 2), rgb(0xFFFFFF), Affine::translate(10, 0) * Affine::rotate(90));
+  turned.fill(Path().rect(2, -1, 10, 2), rgb(0xFFFFFF),
+              Affine::translate(10, 0) * Affine::rotate(90));
   EXPECT_NEAR(turned.pixel(10, 6).a, 1, 1e-4);
   EXPECT_EQ(turned.pixel(15, 1).a, 0);
 }

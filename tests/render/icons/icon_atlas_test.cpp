@@ -53,13 +53,36 @@ TEST(IconAtlasTest, EveryIconIsPaintedAndPackedApart) {
 }
 
 TEST(IconAtlasTest, TheIconsTheInterfaceNamesAreThere) {
-  for (const char* name :
-       {"icon_cash", "icon_gold", "icon_energy", "grenade_icon", "icon_health_kit", "star_filled",
-        "star_empty", "icon_lock", "level_lock", "icon_pause", "icon_settings", "icon_music_on",
-        "icon_music_off", "icon_sound_on", "icon_sound_off", "icon_play", "icon_back",
-        "arrow_left", "arrow_right", "crosshair", "hit_marker", "damage_arc", "loading_spinner",
-        "wheel_pointer", "scope_frame", "promo_desert_sniper", "promo_zombie_frontier",
-        "promo_tank_assault", "login_qq", "login_wechat"}) {
+  for (const char* name : {"icon_cash",
+                           "icon_gold",
+                           "icon_energy",
+                           "grenade_icon",
+                           "icon_health_kit",
+                           "star_filled",
+                           "star_empty",
+                           "icon_lock",
+                           "level_lock",
+                           "icon_pause",
+                           "icon_settings",
+                           "icon_music_on",
+                           "icon_music_off",
+                           "icon_sound_on",
+                           "icon_sound_off",
+                           "icon_play",
+                           "icon_back",
+                           "arrow_left",
+                           "arrow_right",
+                           "crosshair",
+                           "hit_marker",
+                           "damage_arc",
+                           "loading_spinner",
+                           "wheel_pointer",
+                           "scope_frame",
+                           "promo_desert_sniper",
+                           "promo_zombie_frontier",
+                           "promo_tank_assault",
+                           "login_qq",
+                           "login_wechat"}) {
     EXPECT_NE(atlas().find(name), nullptr) << name;
   }
   for (const char* weapon :
@@ -73,7 +96,8 @@ TEST(IconAtlasTest, TheIconsTheInterfaceNamesAreThere) {
 
 // Told apart by silhouette: any two weapons differ in a good share of their pixels' coverage.
 TEST(IconAtlasTest, EachWeaponHasASilhouetteOfItsOwn) {
-  const char* weapons[] = {"MP5", "AK47", "M4", "C46", "MK16", "AS50", "S32A", "KSR29", "DragonOv", "MSR"};
+  const char* weapons[] = {"MP5",  "AK47", "M4",    "C46",      "MK16",
+                           "AS50", "S32A", "KSR29", "DragonOv", "MSR"};
   for (size_t i = 0; i < std::size(weapons); ++i) {
     for (size_t j = i + 1; j < std::size(weapons); ++j) {
       const IconPlace& a = *atlas().find(std::string("weapon_") + weapons[i]);

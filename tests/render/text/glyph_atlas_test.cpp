@@ -8,8 +8,7 @@ namespace render::text {
 namespace {
 
 bool overlap(const AtlasGlyph& a, const AtlasGlyph& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-         b.y < a.y + a.height;
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 TEST(GlyphAtlasTest, RasterisesEachGlyphOnceAndKeepsThemApart) {

@@ -28,7 +28,8 @@ inline std::vector<uint8_t> drawLayout(GlyphAtlas& atlas, const TextLayout& layo
         const int x = x0 + col, y = y0 + row;
         if (x < 0 || y < 0 || x >= width || y >= height) continue;
         uint8_t& dst = box[static_cast<size_t>(y) * width + x];
-        const uint8_t src = atlas.pixels()[static_cast<size_t>(a.y + row) * atlas.size() + a.x + col];
+        const uint8_t src =
+            atlas.pixels()[static_cast<size_t>(a.y + row) * atlas.size() + a.x + col];
         dst = std::max(dst, src);
       }
     }

@@ -37,7 +37,8 @@ struct UiBatchTest : ::testing::Test {
     canvas->add<eng::Canvas>();
   }
 
-  eng::Object& element(const char* name, eng::Vec2 at, eng::Vec2 size, eng::Object* parent = nullptr) {
+  eng::Object& element(const char* name, eng::Vec2 at, eng::Vec2 size,
+                       eng::Object* parent = nullptr) {
     eng::Object& o = engine.createObject(name, parent ? parent : canvas);
     o.add<eng::RectTransform>().pin({0.5f, 0.5f}, at, size);
     return o;
