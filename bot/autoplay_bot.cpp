@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "engine/physics.h"
+#include "engine/render.h"
 #include "game/kit/enemy.h"
 #include "game/kit/enemy_ai.h"
 #include "game/kit/hit_part.h"
 #include "game/kit/layers.h"
+#include "game/kit/level_navigation.h"
+#include "game/kit/nav_mesh.h"
 #include "game/kit/player.h"
 #include "game/kit/player_controller.h"
 #include "game/kit/player_weapons.h"
@@ -20,9 +23,6 @@ namespace bot {
 
 namespace {
 
-constexpr float kCellSize = 0.5f;
-constexpr float kClearanceMargin = 0.2f;  // beyond the capsule's radius
-constexpr float kStepHeight = 0.3f;       // anything lower is walked over
 constexpr float kWaypointReached = 0.6f;
 constexpr float kGoalMoved = 2;          // the enemy walked off: a new route
 constexpr double kRouteSeconds = 2;      // routes are planned again this often
@@ -33,44 +33,24 @@ constexpr double kHealSeconds = 1;       // between two health kits
 constexpr float kChest = 0.2f;           // above the body's centre: where a spray is aimed
 constexpr float kSwitchBack = 5;         // hysteresis of the weapon choice, scene units
 constexpr float kStickToTarget = 0.6f;   // a new target must be this much nearer to win
+constexpr float kAspect = 16.f / 9;      // of the screen the camera fills
+constexpr float kSeeFarthest = 200;      // a figure smaller than this is lost in the distance
+constexpr float kFogHaze = 20;           // fog of density d leaves 1 / (1 + 20 d) of that
+constexpr float kHeardFarthest = 90;     // enemy gunfire is placed from this near
+constexpr double kHeardSeconds = 8;      // and gone after for this long
+constexpr float kLookedAt = 2.5f;        // at a remembered spot with nobody there: forgotten
+constexpr float kExploreSpacing = 16;    // the map is swept on a grid this coarse
+constexpr float kExplored = 8;           // a sweep point this near is done
+constexpr float kEyeAboveFeet = 1.6f;
+constexpr float kPlayerHalfHeight = 0.9f;
+constexpr float kGroupSpread = 5;  // enemies this close together are worth a grenade
+constexpr float kGrenadeFrom = 10, kGrenadeTo = 28;
+constexpr double kGrenadeSeconds = 6;  // between two grenades
+constexpr double kFallBackSeconds = 3;
+constexpr float kFallBackDistance = 7;
 
 eng::Vec3 flat(eng::Vec3 v) {
   return {v.x, 0, v.z};
-}
-
-struct GroundPlan {
-  Footprint bounds;  // all the level's geometry, walls included
-  std::vector<Footprint> obstacles;
-};
-
-// The ground plan of the level's geometry: boxes on the level layer, as world-aligned
-// rectangles; those reaching above a step and below the head stand in a walker's way.
-GroundPlan groundPlan(const eng::Engine& engine, float feet, float height) {
-  GroundPlan plan;
-  bool first = true;
-  for (eng::Component* c : engine.componentsOfType(eng::BoxCollider::kTypeName)) {
-    auto* box = static_cast<eng::BoxCollider*>(c);
-    const eng::Object& object = box->object();
-    if (!box->isActiveAndEnabled() || object.layer() != kit::layers::kLevel) continue;
-    const eng::Transform& t = object.transform();
-    eng::Basis turn = t.rotation();
-    eng::Vec3 centre = t.position() + turn.apply(box->center());
-    eng::Vec3 half = box->size() * 0.5f;
-    auto reach = [&](float eng::Vec3::*axis) {
-      return std::fabs(turn.right.*axis) * half.x + std::fabs(turn.up.*axis) * half.y +
-             std::fabs(turn.forward.*axis) * half.z;
-    };
-    float rx = reach(&eng::Vec3::x), ry = reach(&eng::Vec3::y), rz = reach(&eng::Vec3::z);
-    Footprint area{centre.x - rx, centre.z - rz, centre.x + rx, centre.z + rz};
-    Footprint& b = plan.bounds;
-    b = first ? area
-              : Footprint{std::min(b.minX, area.minX), std::min(b.minZ, area.minZ),
-                          std::max(b.maxX, area.maxX), std::max(b.maxZ, area.maxZ)};
-    first = false;
-    if (centre.y + ry > feet + kStepHeight && centre.y - ry < feet + height)
-      plan.obstacles.push_back(area);
-  }
-  return plan;
 }
 
 }  // namespace
@@ -92,12 +72,16 @@ void AutoplayBot::play(kit::Player& player, controls::Actions& input) {
   auto* inventory = player.sibling<kit::PlayerWeapons>();
   if (!inventory) return;
   kit::Weapon* hand = inventory->inHand();
-  Sight sight = chooseTarget(player, hand && hand->canZoom());
-  if (!sight.enemy) return;
-  if (int wanted = chooseWeapon(*inventory, sight); wanted != inventory->weaponInHand()) {
-    input.weapon1 = wanted == inventory->primaryWeapon;
-    input.weapon2 = wanted == inventory->secondaryWeapon;
+  std::vector<Sight> visible = lookAround(player, hand && hand->canZoom());
+  listen(player);
+  Sight sight = chooseGoal(player, visible);
+  if (sight.enemy) {
+    if (int wanted = chooseWeapon(*inventory, sight); wanted != inventory->weaponInHand()) {
+      input.weapon1 = wanted == inventory->primaryWeapon;
+      input.weapon2 = wanted == inventory->secondaryWeapon;
+    }
   }
+  if (throwAtGroup(player, visible, input)) return;
   aimAndFire(player, sight, input);
   walk(player, sight, input);
 }
@@ -109,32 +93,103 @@ void AutoplayBot::heal(const kit::Player& player, controls::Actions& input) {
   input.healthKit = true;
 }
 
-AutoplayBot::Sight AutoplayBot::chooseTarget(const kit::Player& player, bool preferHead) {
+// An enemy counts as seen when it is inside the camera's view, near enough not to be lost in
+// the distance or the fog, and a shot from the eye would reach its head or body.
+std::vector<AutoplayBot::Sight> AutoplayBot::lookAround(const kit::Player& player,
+                                                        bool preferHead) {
   eng::Vec3 eye = kit::playerEye(player);
-  kit::Enemy* kept = target_.get();
-  Sight nearest, nearestVisible, keptVisible;
+  eng::Vec3 ahead = kit::eyeObject(player).transform().forward();
+  auto* controls = player.sibling<kit::WeaponControls>();
+  const eng::Camera* camera = controls ? controls->mainCamera.get() : nullptr;
+  float tall = (camera ? camera->fieldOfView : 60) * 0.5f * eng::kDegToRad;
+  float wide = std::atan(std::tan(tall) * kAspect);
+  const eng::RenderSettings& scene = engine_.render();
+  float farthest = kSeeFarthest / (scene.fog ? 1 + kFogHaze * scene.fogDensity : 1);
+
+  std::vector<Sight> seen;
   for (kit::Enemy* enemy : kit::livingEnemies(engine_)) {
     eng::Vec3 body = enemy->object().transform().position();
-    float distance = eng::distance(eye, body);
-    if (!nearest.enemy || distance < nearest.distance) nearest = {enemy, body, distance, false};
-    // The preferred part first; the other one if only it shows.
+    eng::Vec3 line = body - eye;
+    float distance = line.length();
+    if (distance > farthest || distance < 1e-3f) continue;
+    eng::Vec3 way = line * (1 / distance);
+    // Off screen: to the side beyond the view's width, or above or below its height.
+    eng::Vec3 side = ahead.cross({0, 1, 0}).normalized();
+    eng::Vec3 up = side.cross(ahead);
+    float forward = way.dot(ahead);
+    if (forward <= 0 || std::atan2(std::fabs(way.dot(side)), forward) > wide ||
+        std::atan2(std::fabs(way.dot(up)), forward) > tall)
+      continue;
     for (bool head : {preferHead, !preferHead}) {
       const kit::HitPart* part = kit::hitPartOf(*enemy, head);
       if (!part || !kit::clearShot(player, eye, *part)) continue;
       eng::Vec3 point =
           part->object().transform().position() + (head ? eng::Vec3{} : eng::Vec3{0, kChest, 0});
-      Sight seen{enemy, point, distance, true};
-      if (!nearestVisible.enemy || distance < nearestVisible.distance) nearestVisible = seen;
-      if (enemy == kept) keptVisible = seen;
+      seen.push_back({enemy, point, distance, true});
       break;
     }
   }
-  // Stay on the enemy being fought unless another shows much nearer.
-  Sight chosen = nearest;
-  if (nearestVisible.enemy) chosen = nearestVisible;
-  if (keptVisible.enemy && !(nearestVisible.distance < keptVisible.distance * kStickToTarget))
-    chosen = keptVisible;
+  std::sort(seen.begin(), seen.end(),
+            [](const Sight& a, const Sight& b) { return a.distance < b.distance; });
+  for (const Sight& s : seen) {
+    eng::Vec3 at = s.enemy->object().transform().position();
+    auto known = std::find_if(memory_.begin(), memory_.end(),
+                              [&](const Memory& m) { return m.enemy.get() == s.enemy; });
+    if (known == memory_.end())
+      memory_.push_back({eng::ComponentRef<kit::Enemy>(s.enemy), at, clock_});
+    else
+      *known = {known->enemy, at, clock_};
+  }
+  // The dead and the long lost drop out of mind.
+  std::erase_if(memory_, [&](const Memory& m) {
+    const kit::Enemy* e = m.enemy.get();
+    return !e || e->dead() || clock_ - m.when > skill_.memorySeconds;
+  });
+  return seen;
+}
 
+// Enemy gunfire is heard: the newest shot near enough tells where someone is shooting from.
+void AutoplayBot::listen(const kit::Player& player) {
+  eng::Vec3 eye = kit::playerEye(player);
+  for (const kit::Tracer& shot : kit::recentEnemyShots(engine_)) {
+    if (shot.at <= lastShotHeard_) continue;
+    lastShotHeard_ = shot.at;
+    if (eng::distance(shot.from, eye) > kHeardFarthest) continue;
+    heard_ = shot.from;
+    heardWhen_ = clock_;
+  }
+}
+
+// What to go after: the nearest enemy in sight (staying on the one being fought unless another
+// shows much nearer); else the last place it saw someone; else where gunfire came from; else the
+// nearest part of the map it has not swept yet.
+AutoplayBot::Sight AutoplayBot::chooseGoal(const kit::Player& player,
+                                           const std::vector<Sight>& visible) {
+  eng::Vec3 eye = kit::playerEye(player);
+  kit::Enemy* kept = target_.get();
+  Sight chosen;
+  if (!visible.empty()) {
+    chosen = visible.front();
+    for (const Sight& s : visible)
+      if (s.enemy == kept && !(visible.front().distance < s.distance * kStickToTarget)) chosen = s;
+  } else {
+    // Nobody where it looked last: that memory is done with.
+    std::erase_if(memory_, [&](const Memory& m) {
+      return eng::distance(flat(m.seenAt), flat(eye)) < kLookedAt;
+    });
+    const Memory* latest = nullptr;
+    for (const Memory& m : memory_)
+      if (!latest || m.when > latest->when) latest = &m;
+    if (heard_ && eng::distance(flat(*heard_), flat(eye)) < kLookedAt) heard_.reset();
+    if (latest) {
+      chosen = {latest->enemy.get(), latest->seenAt, eng::distance(eye, latest->seenAt), false};
+    } else if (heard_ && clock_ - heardWhen_ < kHeardSeconds) {
+      chosen = {nullptr, *heard_, eng::distance(eye, *heard_), false};
+    } else {
+      eng::Vec3 spot = explorePoint(player) + eng::Vec3{0, kEyeAboveFeet, 0};
+      chosen = {nullptr, spot, eng::distance(eye, spot), false};
+    }
+  }
   if (chosen.enemy != kept || !chosen.visible) seeing_ = false;
   if (chosen.visible && !seeing_) {
     seeing_ = true;
@@ -142,6 +197,59 @@ AutoplayBot::Sight AutoplayBot::chooseTarget(const kit::Player& player, bool pre
   }
   target_ = eng::ComponentRef<kit::Enemy>(chosen.enemy);
   return chosen;
+}
+
+// The sweep: points of the walkable ground on a coarse grid, taken nearest first.
+eng::Vec3 AutoplayBot::explorePoint(const kit::Player& player) {
+  eng::Vec3 feet = player.object().transform().position() - eng::Vec3{0, kPlayerHalfHeight, 0};
+  const kit::NavMesh* mesh = navMesh();
+  if (!mapped_ && mesh) {
+    mapped_ = true;
+    for (float x = -80; x <= 80; x += kExploreSpacing)
+      for (float z = -80; z <= 80; z += kExploreSpacing)
+        if (auto ground = mesh->nearest({x, 0, z}, kExploreSpacing / 2, 2))
+          unexplored_.push_back(*ground);
+  }
+  std::erase_if(unexplored_,
+                [&](eng::Vec3 p) { return eng::distance(flat(p), flat(feet)) < kExplored; });
+  if (unexplored_.empty()) {
+    mapped_ = false;  // swept it all: sweep again
+    return feet;
+  }
+  return *std::min_element(unexplored_.begin(), unexplored_.end(), [&](eng::Vec3 a, eng::Vec3 b) {
+    return eng::distance(a, feet) < eng::distance(b, feet);
+  });
+}
+
+// Two or more enemies in sight bunched together, at a throwing distance: a grenade among them.
+bool AutoplayBot::throwAtGroup(const kit::Player& player, const std::vector<Sight>& visible,
+                               controls::Actions& input) {
+  if (clock_ < grenadeReadyAt_ || engine_.prefs().getInt(profile::keys::Grenade) <= 0) return false;
+  for (size_t i = 0; i < visible.size(); ++i) {
+    const Sight& a = visible[i];
+    if (a.distance < kGrenadeFrom || a.distance > kGrenadeTo) continue;
+    for (size_t j = i + 1; j < visible.size(); ++j) {
+      eng::Vec3 pa = a.enemy->object().transform().position();
+      eng::Vec3 pb = visible[j].enemy->object().transform().position();
+      if (eng::distance(pa, pb) > kGroupSpread) continue;
+      // Lobbed: aimed above the group, higher the farther it is.
+      eng::Vec3 eye = kit::playerEye(player);
+      eng::Vec3 centre = (pa + pb) * 0.5f;
+      eng::Vec3 lob = centre + eng::Vec3{0, a.distance * 0.3f, 0};
+      ViewAngles wanted = anglesTowards(eye, lob);
+      ViewAngles current = anglesOf(kit::eyeObject(player).transform().forward());
+      ViewAngles turn =
+          turnTowards(current, wanted, skill_.turnRate * static_cast<float>(frameSeconds_));
+      input.lookX = turn.yaw;
+      input.lookY = turn.pitch;
+      if (angleBetween({current.yaw + turn.yaw, current.pitch + turn.pitch}, wanted) < 1) {
+        input.grenade = true;
+        grenadeReadyAt_ = clock_ + kGrenadeSeconds;
+      }
+      return true;
+    }
+  }
+  return false;
 }
 
 int AutoplayBot::chooseWeapon(const kit::PlayerWeapons& inventory, const Sight& sight) const {
@@ -208,13 +316,26 @@ void AutoplayBot::walk(const kit::Player& player, const Sight& sight, controls::
   if (hand && !hand->isGrenade())
     engage = std::min(hand->range, hand->canZoom() ? skill_.sniperEngage : skill_.assaultEngage);
   eng::Vec3 place = player.object().transform().position();
-  if (sight.visible && sight.distance <= engage) {
+  // Badly hurt with no kit left, it backs off the way it faces away from the enemy for a while.
+  bool noKits = engine_.prefs().getInt(profile::keys::HealthKit) <= 0;
+  if (sight.visible && noKits && player.hitPoints < skill_.fallBackBelow &&
+      clock_ >= fallBackUntil_) {
+    if (const kit::NavMesh* mesh = navMesh()) {
+      eng::Vec3 feet = place - eng::Vec3{0, kPlayerHalfHeight, 0};
+      eng::Vec3 away = flat(place - sight.aimPoint).normalized();
+      fallBackTo_ = mesh->moveAlong(feet, feet + away * kFallBackDistance);
+      fallBackUntil_ = clock_ + kFallBackSeconds;
+    }
+  }
+  bool fallingBack = clock_ < fallBackUntil_;
+  if (!fallingBack && sight.visible && sight.distance <= engage) {
     lastPlace_ = place;
     lastPlaceAt_ = clock_;
     return;
   }
 
-  eng::Vec3 way = clock_ < unstickUntil_ ? unstickWay_ : nextStep(player, sight.aimPoint);
+  eng::Vec3 goal = fallingBack ? fallBackTo_ + eng::Vec3{0, kPlayerHalfHeight, 0} : sight.aimPoint;
+  eng::Vec3 way = clock_ < unstickUntil_ ? unstickWay_ : nextStep(player, goal);
   if (clock_ - lastPlaceAt_ >= kStuckSeconds) {
     if (eng::distance(flat(place), flat(lastPlace_)) < kStuckDistance && clock_ >= unstickUntil_) {
       // Something the plan does not know of (a body, another enemy) is in the way: step aside.
@@ -239,26 +360,23 @@ eng::Vec3 AutoplayBot::nextStep(const kit::Player& player, eng::Vec3 goal) {
   eng::Vec3 place = player.object().transform().position();
   bool stale = route_.empty() || clock_ - routeAt_ >= kRouteSeconds ||
                eng::distance(flat(goal), flat(routeGoal_)) > kGoalMoved;
-  if (stale) {
-    route_ = grid(player).route(place, goal);
+  const kit::NavMesh* mesh = navMesh();
+  if (stale && mesh) {
+    eng::Vec3 down{0, kPlayerHalfHeight, 0};
+    route_ = mesh->path(place - down, goal - eng::Vec3{0, kEyeAboveFeet, 0});
     routeGoal_ = goal;
     routeAt_ = clock_;
   }
-  while (!route_.empty() && eng::distance(flat(place), route_.front()) < kWaypointReached)
+  while (!route_.empty() && eng::distance(flat(place), flat(route_.front())) < kWaypointReached)
     route_.erase(route_.begin());
   eng::Vec3 toward = route_.empty() ? goal : route_.front();
   return flat(toward - place).normalized();
 }
 
-const WalkGrid& AutoplayBot::grid(const kit::Player& player) {
-  if (grid_) return *grid_;
-  const auto* capsule = player.sibling<eng::CapsuleCollider>();
-  float height = capsule ? capsule->height() : 1.8f;
-  float radius = capsule ? capsule->radius() : 0.4f;
-  float feet = player.object().transform().position().y - height / 2;
-  GroundPlan plan = groundPlan(engine_, feet, height);
-  grid_.emplace(plan.bounds, kCellSize, plan.obstacles, radius + kClearanceMargin);
-  return *grid_;
+const kit::NavMesh* AutoplayBot::navMesh() const {
+  kit::LevelNavigation* navigation = kit::activeNavigation(engine_);
+  const kit::NavMesh* mesh = navigation ? &navigation->mesh() : nullptr;
+  return mesh && !mesh->empty() ? mesh : nullptr;
 }
 
 }  // namespace bot

@@ -1,21 +1,23 @@
 #pragma once
-// A bot that plays a mission through the player's own actions. Each frame, as they are read, it
-// reads the fight (where the living enemies are, which of them a shot from the eye would reach, the
-// state of the weapons) and sets the controls a player would: walk a route across the level
-// towards the nearest enemy, turn the view at a limited rate with an aim that strays a little,
-// zoom, fire, reload, switch between the two carried weapons, and tap the health-kit button when
-// hurt. It never moves anything or deals damage itself, so what it achieves measures the
-// mission, not the bot.
+// A bot that plays a mission through the player's own actions, knowing only what a player
+// would: the enemies his camera shows with nothing in the line, where he last saw each of them,
+// where enemy gunfire came from, and the lie of the land (the level's walkable ground). Each
+// frame it sets the controls a player would: walk the level to where it last saw or heard an
+// enemy, or sweep the map when it knows of none, looking about as it goes; turn the view at a
+// limited rate with an aim that strays a little and a reaction time; zoom, fire, reload, switch
+// between the two carried weapons, throw a grenade into a bunched group, fall back out of sight
+// when badly hurt with no health kit left, and tap the health-kit button when hurt. It never
+// moves anything or deals damage itself, so what it achieves measures the mission, not the bot.
 #include <optional>
 #include <vector>
 
-#include "bot/autoplay_route.h"
 #include "bot/autoplay_steering.h"
 #include "engine/engine.h"
 #include "game/controls/player_actions.h"
 
 namespace kit {
 class Enemy;
+class NavMesh;
 class Player;
 class PlayerWeapons;
 }  // namespace kit
@@ -30,9 +32,11 @@ struct BotSkill {
   float fireTolerance = 0.4f;     // degrees off its aim at which it fires, at the unzoomed view
   float reactionSeconds = 0.35f;  // real seconds from first seeing an enemy to the first shot
   float healBelow = 35;           // hit points under which it uses a health kit
+  float fallBackBelow = 30;       // ... under which, out of kits, it backs off out of sight
   float sniperFrom = 20;          // enemies at least this far are taken with the sniper rifle
   float assaultEngage = 25;       // it stops and fires from this far with an assault weapon
   float sniperEngage = 55;        // ... and with a sniper rifle
+  double memorySeconds = 20;      // how long it goes on looking for an enemy it lost sight of
 };
 
 class AutoplayBot : public controls::ActionDriver {
@@ -42,22 +46,37 @@ class AutoplayBot : public controls::ActionDriver {
   AutoplayBot(eng::Engine& engine, double frameSeconds, uint32_t seed, BotSkill skill = {});
   void drive(controls::Actions& input) override;
 
+  // The enemies it has seen and still remembers, with where it saw them last.
+  struct Memory {
+    eng::ComponentRef<kit::Enemy> enemy;
+    eng::Vec3 seenAt;  // the body's centre
+    double when = 0;   // its real-time clock
+  };
+  const std::vector<Memory>& memory() const { return memory_; }
+
  private:
+  // What it fights or goes after this frame.
   struct Sight {
-    kit::Enemy* enemy = nullptr;
+    kit::Enemy* enemy = nullptr;  // null when it only heard something, or explores
     eng::Vec3 aimPoint;
     float distance = 0;
-    bool visible = false;  // a shot from the eye would reach aimPoint
+    bool visible = false;  // on screen with a clear shot at aimPoint
   };
 
   void play(kit::Player& player, controls::Actions& input);
   void heal(const kit::Player& player, controls::Actions& input);
-  Sight chooseTarget(const kit::Player& player, bool preferHead);
+  // Looks at what the camera shows; returns the visible enemies, nearest first.
+  std::vector<Sight> lookAround(const kit::Player& player, bool preferHead);
+  void listen(const kit::Player& player);
+  Sight chooseGoal(const kit::Player& player, const std::vector<Sight>& visible);
   int chooseWeapon(const kit::PlayerWeapons& inventory, const Sight& sight) const;
+  bool throwAtGroup(const kit::Player& player, const std::vector<Sight>& visible,
+                    controls::Actions& input);
   void aimAndFire(const kit::Player& player, const Sight& sight, controls::Actions& input);
   void walk(const kit::Player& player, const Sight& sight, controls::Actions& input);
   eng::Vec3 nextStep(const kit::Player& player, eng::Vec3 goal);
-  const WalkGrid& grid(const kit::Player& player);
+  const kit::NavMesh* navMesh() const;
+  eng::Vec3 explorePoint(const kit::Player& player);
 
   eng::Engine& engine_;
   double frameSeconds_;
@@ -65,7 +84,13 @@ class AutoplayBot : public controls::ActionDriver {
   eng::Random random_;
   double clock_ = 0;  // real seconds the bot has played
 
-  std::optional<WalkGrid> grid_;
+  std::vector<Memory> memory_;
+  std::optional<eng::Vec3> heard_;  // where enemy fire last came from
+  double heardWhen_ = -1e9;
+  double lastShotHeard_ = -1e9;  // game time of the newest enemy shot taken in
+  std::vector<eng::Vec3> unexplored_;
+  bool mapped_ = false;
+
   std::vector<eng::Vec3> route_;
   eng::Vec3 routeGoal_;
   double routeAt_ = -1e9;
@@ -76,6 +101,9 @@ class AutoplayBot : public controls::ActionDriver {
   ViewAngles wobble_;
   double wobbleUntil_ = 0;
   double healReadyAt_ = 0;
+  double grenadeReadyAt_ = 0;
+  double fallBackUntil_ = 0;
+  eng::Vec3 fallBackTo_;
 
   eng::Vec3 lastPlace_;
   double lastPlaceAt_ = 0;
