@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/physics.h"
+#include "looped_engine.h"
 
 namespace {
 
@@ -34,14 +35,15 @@ class ContactCounter : public eng::Behaviour<ContactCounter> {
 };
 
 void BM_FrameOfThousandUpdatingObjects(benchmark::State& state) {
-  eng::Engine engine;
+  LoopedEngine looped;
+  eng::Engine& engine = looped.engine;
   for (int i = 0; i < 1000; ++i) {
     eng::Object& o = engine.createObject("drifter" + std::to_string(i));
     o.transform().setPosition({static_cast<float>(i % 32), 0, static_cast<float>(i / 32)});
     o.add<Drifter>();
   }
-  engine.runFrame(kFrame);  // starts
-  for (auto _ : state) engine.runFrame(kFrame);
+  looped.frame();  // starts
+  for (auto _ : state) looped.frame();
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_FrameOfThousandUpdatingObjects);

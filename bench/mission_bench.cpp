@@ -26,11 +26,11 @@
 #include "game/kit/weapon_controls.h"
 #include "game/profile/keys.h"
 #include "game/profile/profile.h"
+#include "looped_engine.h"
 #include "scenes/scenes.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr int kLevel = 30;
 constexpr int kCloseInFrames = 300;  // 5 s: the enemies have closed in and the fight runs
 
@@ -60,15 +60,16 @@ eng::Vec3 openGroundNear(eng::Engine& engine, eng::Vec3 centre) {
 
 // Level 30 loaded on a new player's profile, the player (who cannot die) placed by the enemies
 // and every enemy alerted to it, then the first seconds of the fight played.
-std::unique_ptr<eng::Engine> missionUnderFire() {
-  auto engine = std::make_unique<eng::Engine>();
+std::unique_ptr<LoopedEngine> missionUnderFire() {
+  auto looped = std::make_unique<LoopedEngine>();
+  eng::Engine* engine = &looped->engine;
   scenes::registerAll(engine->scenes());
   profile::seedIfFirstRun(engine->prefs());
   engine->prefs().setInt(profile::keys::SelectedLevelIndex, kLevel);
   engine->scenes().load(scenes::kGame);
   engine->applySceneLoad();
-  engine->runFrame(kFrame);
-  engine->runFrame(kFrame);
+  looped->frame();
+  looped->frame();
 
   kit::Player* player = engine->findComponent<kit::Player>();
   player->hitPoints = player->maxHitPoints = 1e9f;
@@ -77,8 +78,8 @@ std::unique_ptr<eng::Engine> missionUnderFire() {
   place.setPosition({stand.x, place.position().y, stand.z});
   for (eng::Component* c : engine->componentsOfType(kit::EnemyAI::kTypeName))
     static_cast<kit::EnemyAI*>(c)->alert();
-  for (int i = 0; i < kCloseInFrames; ++i) engine->runFrame(kFrame);
-  return engine;
+  for (int i = 0; i < kCloseInFrames; ++i) looped->frame();
+  return looped;
 }
 
 void switchOffKitBehaviour(eng::Engine& engine) {
@@ -88,16 +89,16 @@ void switchOffKitBehaviour(eng::Engine& engine) {
 }
 
 void BM_MissionFrame(benchmark::State& state) {
-  auto engine = missionUnderFire();
-  for (auto _ : state) engine->runFrame(kFrame);
+  auto looped = missionUnderFire();
+  for (auto _ : state) looped->frame();
   state.SetItemsProcessed(state.iterations());  // items: frames
 }
 BENCHMARK(BM_MissionFrame);
 
 void BM_MissionFrameWithoutKitBehaviour(benchmark::State& state) {
-  auto engine = missionUnderFire();
-  switchOffKitBehaviour(*engine);
-  for (auto _ : state) engine->runFrame(kFrame);
+  auto looped = missionUnderFire();
+  switchOffKitBehaviour(looped->engine);
+  for (auto _ : state) looped->frame();
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MissionFrameWithoutKitBehaviour);
@@ -105,7 +106,8 @@ BENCHMARK(BM_MissionFrameWithoutKitBehaviour);
 // The enemies keep turning to face the player during the fight, so before each step the bodies
 // of their parts are turned a little, as the engine's sync before a step would.
 void BM_MissionPhysicsStep(benchmark::State& state) {
-  auto engine = missionUnderFire();
+  auto looped = missionUnderFire();
+  eng::Engine* engine = &looped->engine;
   eng::PhysicsWorld& world = engine->physics();
   struct Turning {
     eng::BodyId body;

@@ -1,5 +1,5 @@
 #pragma once
-// A value that changes over time along keyframes: weapon kick, fades, door swings. Between two
+// A value that changes over time along keyframes: a recoil, a fade, a door swinging. Between two
 // keys the value follows a cubic Hermite segment shaped by the keys' tangents; before the first
 // key and after the last it holds that key's value.
 #include <vector>
