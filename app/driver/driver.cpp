@@ -49,7 +49,9 @@ long wordCount(const std::string& name) {
 }  // namespace
 
 Driver::Driver(const DriverSetup& setup, std::ostream& out, std::ostream& err)
-    : setup_(setup), out_(out), err_(err), commands_(allCommands()), windowSize_(setup.windowSize) {
+    : setup_(setup), out_(out), err_(err), commands_(allCommands()) {
+  platform_.openWindow({"Strike Campaign", static_cast<int>(setup.windowSize.x),
+                        static_cast<int>(setup.windowSize.y)});
   startEngine();
 }
 

@@ -63,7 +63,11 @@ class Driver {
   void runFrames(long long count);
   double frameLength() const { return platform_.frameLength(); }
   void setFrameLength(double seconds) { platform_.setFrameLength(seconds); }
-  eng::Vec2 windowSize() const { return windowSize_; }
+  // The headless window's size: what the interface is laid out in and taps land on.
+  eng::Vec2 windowSize() const {
+    const platform::DrawableSize size = platform_.drawableSize();
+    return {static_cast<float>(size.width), static_cast<float>(size.height)};
+  }
 
  private:
   void startEngine();
@@ -91,7 +95,6 @@ class Driver {
   bool quit_ = false;  // the game quit: the script ends
   bool launched_ = false;
   bool profileBusy_ = false;
-  eng::Vec2 windowSize_;
   int failedExpects_ = 0;
 };
 
