@@ -54,7 +54,6 @@ HostOverlay& showVideoOverlay(eng::Engine& engine, int reward) {
   eng::Object& panel = backdropAndPanel(o, "Advertisement");
   eng::Image& picture =
       menu::addPicture(panel, "Picture", "host_video_picture", {0, -10, 160, 160});
-  picture.color = kSignalOrange;
   picture.fillMethod = eng::FillMethod::Radial;
   o.picture = picture.object();
   o.countdown = menu::addLabel(panel, "Countdown", std::to_string(int(HostOverlay::kVideoSeconds)),
@@ -71,8 +70,7 @@ HostOverlay& showInterstitialOverlay(eng::Engine& engine) {
   HostOverlay& o = open(engine, HostOverlay::Kind::Interstitial);
   o.closesAt = engine.time().realTime() + HostOverlay::kInterstitialSeconds;
   eng::Object& panel = backdropAndPanel(o, "Advertisement");
-  eng::Image& picture = menu::addPicture(panel, "Picture", "host_video_picture", {0, 20, 160, 160});
-  picture.color = kSignalOrange;
+  menu::addPicture(panel, "Picture", "host_video_picture", {0, 20, 160, 160});
   // A click anywhere closes it: the backdrop is its button.
   eng::Object& backdrop = *panel.parent();
   backdrop.add<eng::Button>().bind(o.object(), std::string(HostOverlay::kTypeName), "_Cancel");

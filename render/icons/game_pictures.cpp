@@ -1,5 +1,5 @@
-// Pictures with a scene in them: the three promoted games' banners, the login buttons' marks and
-// the rays behind an offered weapon.
+// Pictures with a scene in them: the three promoted games' banners, the login buttons' marks,
+// the rays behind an offered weapon and the desktop's advertisement picture.
 #include <cmath>
 
 #include "render/icons/icon_book.h"
@@ -134,6 +134,19 @@ void paintLoginWeChat(Painter& p) {
 
 }  // namespace
 
+// The desktop's stand-in for an advertisement video: a target of rings and cross hairs around a
+// play mark, which the overlay turns and sweeps while its countdown runs.
+void paintVideoPicture(Painter& p) {
+  const Point c{50, 50};
+  p.fill(Path().circle(c, 48), kSlate);
+  for (int ring = 0; ring < 3; ++ring)
+    p.stroke(Path().circle(c, 44.0f - 12.0f * static_cast<float>(ring)), 3.5f,
+             ring % 2 == 0 ? kOrange : kSteelLight);
+  p.fill(Path().rect(48.5f, 2, 3, 22).rect(48.5f, 76, 3, 22).rect(2, 48.5f, 22, 3).rect(76, 48.5f, 22, 3),
+         kWhite);
+  p.fill(Path().polygon({{43, 38}, {63, 50}, {43, 62}}), kGold);
+}
+
 std::vector<IconSpec> gamePictures() {
   return {
       {"promo_desert_sniper", 576, 256, paintDesertSniper},
@@ -142,6 +155,7 @@ std::vector<IconSpec> gamePictures() {
       {"offer_rays", 640, 320, paintRays},
       {"login_qq", 128, 128, paintLoginQq},
       {"login_wechat", 128, 128, paintLoginWeChat},
+      {"host_video_picture", 256, 256, paintVideoPicture},
   };
 }
 

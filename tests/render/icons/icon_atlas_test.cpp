@@ -82,7 +82,8 @@ TEST(IconAtlasTest, TheIconsTheInterfaceNamesAreThere) {
                            "promo_zombie_frontier",
                            "promo_tank_assault",
                            "login_qq",
-                           "login_wechat"}) {
+                           "login_wechat",
+                           "host_video_picture"}) {
     EXPECT_NE(atlas().find(name), nullptr) << name;
   }
   for (const char* weapon :
