@@ -9,7 +9,7 @@
 #include "engine/log.h"
 #include "engine/spatial_audio.h"
 
-namespace platform {
+namespace platform::sdl {
 
 namespace {
 
@@ -133,4 +133,4 @@ bool SdlAudioOutput::playing(eng::VoiceId voice) const {
   return channelOf(voice) >= 0;
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

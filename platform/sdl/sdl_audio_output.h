@@ -18,7 +18,7 @@ namespace eng {
 class Log;
 }
 
-namespace platform {
+namespace platform::sdl {
 
 class SdlAudioOutput : public eng::AudioOutput {
  public:
@@ -64,4 +64,4 @@ class SdlAudioOutput : public eng::AudioOutput {
   eng::Listener listener_;
 };
 
-}  // namespace platform
+}  // namespace platform::sdl

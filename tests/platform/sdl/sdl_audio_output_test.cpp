@@ -27,7 +27,7 @@ struct SdlAudioOutputTest : ::testing::Test {
 };
 
 TEST_F(SdlAudioOutputTest, PlaysTheClipsItHasAndNothingElse) {
-  platform::SdlAudioOutput audio(log);
+  platform::sdl::SdlAudioOutput audio(log);
   ASSERT_TRUE(audio.open()) << (log.all().empty() ? "" : log.all().back());
   audio.addClip("tone", tone, 44100);
   EXPECT_TRUE(audio.hasClip("tone"));
@@ -42,7 +42,7 @@ TEST_F(SdlAudioOutputTest, PlaysTheClipsItHasAndNothingElse) {
 }
 
 TEST_F(SdlAudioOutputTest, ALoopPlaysOnThroughMuteAndVolumeUntilStopped) {
-  platform::SdlAudioOutput audio(log);
+  platform::sdl::SdlAudioOutput audio(log);
   ASSERT_TRUE(audio.open());
   audio.addClip("loop", tone, 22050);  // resampled to the device on the way in
   eng::SoundRequest music = request("loop");
