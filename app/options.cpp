@@ -34,6 +34,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     };
     if (a == "--headless") {
       options.headless = true;
+    } else if (a == "--check-assets") {
+      options.checkAssets = true;
     } else if (a == "--profile") {
       if (!value(options.profile)) return std::nullopt;
     } else if (a == "--script") {

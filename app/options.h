@@ -10,6 +10,7 @@ namespace app {
 
 struct Options {
   bool headless = false;
+  bool checkAssets = false;            // --check-assets
   std::optional<std::string> profile;  // --profile PATH
   std::optional<std::string> script;   // --script FILE
   int width = 1280, height = 720;      // --size WxH

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/asset_check.h"
 #include "app/driver/driver.h"
 #include "app/options.h"
 #include "app/player_data.h"
@@ -15,7 +16,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: strike --headless [--profile PATH] [--script FILE] [--size WxH] [--ads "
-    "ask|auto|never]\n";
+    "ask|auto|never]\n"
+    "       strike --check-assets\n";
 
 }  // namespace
 
@@ -27,6 +29,7 @@ int runStrike(const std::vector<std::string>& args, std::istream& in, std::ostre
     err << "strike: " << problem << "\n" << kUsage;
     return driver::kRunBadLine;
   }
+  if (options->checkAssets) return checkAssets(gameAssets(), out);
   if (!options->headless) {
     err << "strike: the desktop window is not available yet; run with --headless (the desktop game "
            "will keep the player's profile in "

@@ -9,7 +9,10 @@ constexpr int kPromotedGames = static_cast<int>(game::store_pages::kPromotedGame
 }
 
 void IAP::describe(eng::TypeBuilder<IAP>& t) {
-  t.field("delayTime", &IAP::delayTime).field("ad", &IAP::ad).field("ads", &IAP::ads);
+  t.field("delayTime", &IAP::delayTime)
+      .field("ad", &IAP::ad)
+      .field("ads", &IAP::ads)
+      .naming(eng::AssetKind::Sprite);
   t.field("adIndex", &IAP::adIndex);
   t.handler("_IAPButton", &IAP::_IAPButton);
 }

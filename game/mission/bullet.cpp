@@ -45,7 +45,9 @@ void Bullet::describe(eng::TypeBuilder<Bullet>& t) {
       .field("hitObject", &Bullet::hitObject)
       .field("hitTransfrom", &Bullet::hitTransfrom)
       .field("hit", &Bullet::hit)
+      .naming(eng::AssetKind::Sound)
       .field("fire", &Bullet::fire)
+      .naming(eng::AssetKind::Sound)
       .field("_audioSource", &Bullet::_audioSource)
       .field("once", &Bullet::once);
   t.handler("_Destroy", &Bullet::_Destroy);
@@ -79,8 +81,9 @@ void Bullet::onUpdate() {
   const eng::Vec3 heading = transform.forward();
   // The path is swept every frame: physics steps follow game time, and at a thousandth of normal
   // speed the next one may be many seconds of real time away.
-  if (auto struck = eng::raycast(engine(), from - heading * kSweepBack, heading, step + kSweepBack,
-                                 kit::layers::bit(kit::layers::kEnemyPart), eng::ObjectRef(object())))
+  if (auto struck =
+          eng::raycast(engine(), from - heading * kSweepBack, heading, step + kSweepBack,
+                       kit::layers::bit(kit::layers::kEnemyPart), eng::ObjectRef(object())))
     if (eng::Object* other = struck->object.get()) {
       transform.setPosition(struck->point);
       impact(*other, struck->point);

@@ -43,8 +43,10 @@ void GameManager::describeFields(eng::TypeBuilder<GameManager>& t) {
       .field("scopeImage", &GameManager::scopeImage)
       .field("scopeSprite", &GameManager::scopeSprite)
       .field("scopeSprites", &GameManager::scopeSprites)
+      .naming(eng::AssetKind::Sprite)
       .field("scopes", &GameManager::scopes)
       .field("skyboxMaterials", &GameManager::skyboxMaterials)
+      .naming(eng::AssetKind::Skybox)
       .field("environments", &GameManager::environments)
       .field("playerSpawnPoints", &GameManager::playerSpawnPoints)
       .field("enemySpawners", &GameManager::enemySpawners);

@@ -6,10 +6,10 @@
 namespace shell {
 
 void MusicController::describe(eng::TypeBuilder<MusicController>& t) {
-  t.field("buttonAudioClip", &MusicController::buttonAudioClip);
-  t.field("bonusAudioClip", &MusicController::bonusAudioClip);
-  t.field("powerUpAudioClip", &MusicController::powerUpAudioClip);
-  t.field("headShotClip", &MusicController::headShotClip);
+  t.field("buttonAudioClip", &MusicController::buttonAudioClip).naming(eng::AssetKind::Sound);
+  t.field("bonusAudioClip", &MusicController::bonusAudioClip).naming(eng::AssetKind::Sound);
+  t.field("powerUpAudioClip", &MusicController::powerUpAudioClip).naming(eng::AssetKind::Sound);
+  t.field("headShotClip", &MusicController::headShotClip).naming(eng::AssetKind::Sound);
   t.field("_audioSource", &MusicController::_audioSource);
   t.handler("PlayButtonSound", &MusicController::PlayButtonSound);
   t.handler("PlayBonusSound", &MusicController::PlayBonusSound);

@@ -94,10 +94,10 @@ void buildMissionSelectionPanel(eng::Engine&, const MenuLayout& layout) {
   addButton(*panel, "UpgradeSecondaryWeaponButton", "UPGRADE", {250, 150, 220, 64}, *panel,
             kController, "_UpgradeSecondaryWeaponButton");
 
-  manager.grenadeAmountText = addSupply(*panel, "Grenade", "grenade", "_BuyGrenadeButton",
+  manager.grenadeAmountText = addSupply(*panel, "Grenade", "grenade_icon", "_BuyGrenadeButton",
                                         MissionSelectionManager::kGrenadePriceInCash, "CASH", -450);
   manager.healthKitAmountText =
-      addSupply(*panel, "HealthKit", "health_kit", "_BuyHealthKitButton",
+      addSupply(*panel, "HealthKit", "icon_health_kit", "_BuyHealthKitButton",
                 MissionSelectionManager::kHealthKitPriceInGold, "GOLD", -225);
 
   eng::Button& shop = addButton(*panel, "WeaponShopButton", "WEAPON SHOP", {100, 240, 180, 64},

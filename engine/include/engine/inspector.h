@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/handle.h"
 
 namespace eng {
@@ -32,10 +33,11 @@ enum class ArgumentKind { None, Int, Text };
 struct FieldInfo {
   std::string name;
   bool isList = false;
-  std::function<Value(const Component&)> get;               // scalar fields
-  std::function<bool(Component&, const Value&)> set;        // int, float, bool, string fields
-  std::function<size_t(const Component&)> count;            // list fields
-  std::function<Value(const Component&, size_t)> getAt;     // list fields
+  std::optional<AssetKind> names;  // the text (or list of texts) names an asset of this kind
+  std::function<Value(const Component&)> get;            // scalar fields
+  std::function<bool(Component&, const Value&)> set;     // int, float, bool, string fields
+  std::function<size_t(const Component&)> count;         // list fields
+  std::function<Value(const Component&, size_t)> getAt;  // list fields
 };
 
 struct HandlerInfo {
@@ -102,7 +104,11 @@ class TypeBuilder {
   TypeBuilder& field(std::string name, F T::*member) {
     FieldInfo f;
     f.name = std::move(name);
-    if constexpr (requires(F list) { list.size(); list[0]; typename F::value_type; } &&
+    if constexpr (requires(F list) {
+                    list.size();
+                    list[0];
+                    typename F::value_type;
+                  } &&
                   !std::is_same_v<F, std::string>) {
       f.isList = true;
       f.count = [member](const Component& c) { return (static_cast<const T&>(c).*member).size(); };
@@ -110,7 +116,9 @@ class TypeBuilder {
         return detail::toValue((static_cast<const T&>(c).*member)[i]);
       };
     } else {
-      f.get = [member](const Component& c) { return detail::toValue(static_cast<const T&>(c).*member); };
+      f.get = [member](const Component& c) {
+        return detail::toValue(static_cast<const T&>(c).*member);
+      };
       f.set = [member](Component& c, const Value& v) {
         return detail::fromValue(static_cast<T&>(c).*member, v);
       };
@@ -119,36 +127,48 @@ class TypeBuilder {
     return *this;
   }
 
+  // Marks the field added last as naming assets of that kind (a name or a list of names), so the
+  // asset check sees the names a component keeps for later, such as sounds it plays.
+  TypeBuilder& naming(AssetKind kind) {
+    info_.fields.back().names = kind;
+    return *this;
+  }
+
   // A value computed by the component, read-only.
   template <class F>
   TypeBuilder& property(std::string name, F (T::*getter)() const) {
     FieldInfo f;
     f.name = std::move(name);
-    f.get = [getter](const Component& c) { return detail::toValue((static_cast<const T&>(c).*getter)()); };
+    f.get = [getter](const Component& c) {
+      return detail::toValue((static_cast<const T&>(c).*getter)());
+    };
     f.set = [](Component&, const Value&) { return false; };
     info_.fields.push_back(std::move(f));
     return *this;
   }
 
   TypeBuilder& handler(std::string name, void (T::*method)()) {
-    info_.handlers.push_back({std::move(name), ArgumentKind::None,
-                              [method](Component& c, const Argument&) { (static_cast<T&>(c).*method)(); }});
+    info_.handlers.push_back(
+        {std::move(name), ArgumentKind::None,
+         [method](Component& c, const Argument&) { (static_cast<T&>(c).*method)(); }});
     return *this;
   }
 
   TypeBuilder& handler(std::string name, void (T::*method)(int)) {
-    info_.handlers.push_back({std::move(name), ArgumentKind::Int, [method](Component& c, const Argument& a) {
-                                const int* i = std::get_if<int>(&a);
-                                (static_cast<T&>(c).*method)(i ? *i : 0);
-                              }});
+    info_.handlers.push_back(
+        {std::move(name), ArgumentKind::Int, [method](Component& c, const Argument& a) {
+           const int* i = std::get_if<int>(&a);
+           (static_cast<T&>(c).*method)(i ? *i : 0);
+         }});
     return *this;
   }
 
   TypeBuilder& handler(std::string name, void (T::*method)(const std::string&)) {
-    info_.handlers.push_back({std::move(name), ArgumentKind::Text, [method](Component& c, const Argument& a) {
-                                const std::string* s = std::get_if<std::string>(&a);
-                                (static_cast<T&>(c).*method)(s ? *s : std::string());
-                              }});
+    info_.handlers.push_back(
+        {std::move(name), ArgumentKind::Text, [method](Component& c, const Argument& a) {
+           const std::string* s = std::get_if<std::string>(&a);
+           (static_cast<T&>(c).*method)(s ? *s : std::string());
+         }});
     return *this;
   }
 
@@ -162,7 +182,7 @@ const TypeInfo& typeInfoOf() {
   static const TypeInfo info = [] {
     TypeInfo built;
     built.name = std::string(T::kTypeName);
-    if constexpr (requires(TypeBuilder<T>& b) { T::describe(b); }) {
+    if constexpr (requires(TypeBuilder<T> & b) { T::describe(b); }) {
       TypeBuilder<T> builder(built);
       T::describe(builder);
     }

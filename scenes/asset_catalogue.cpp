@@ -1,0 +1,86 @@
+#include "scenes/asset_catalogue.h"
+
+#include "scenes/menu/menu_widgets.h"
+
+namespace scenes {
+
+namespace {
+
+struct Made {
+  const char* name;
+  const char* recipe;
+};
+
+// Drawn by the interface renderer as shapes: slate panels with rounded corners and a lighter
+// edge, bars and highlights, sized by their rectangles.
+constexpr const char* kPanelShapes = "panel shapes";
+constexpr Made kPanelPictures[] = {
+    {"weapon_card", "slate card"},
+    {"package_card", "slate card, gold edge"},
+    {"daily_tile", "slate card"},
+    {"prize_panel", "slate card, gold edge"},
+    {"reward_panel", "full-screen dim"},
+    {"trial_offer", "full-screen dim"},
+    {"page_lock", "slate card over the page, lock dim"},
+    {"tab_pressed", "signal-orange underline"},
+    {"level_bar", "track with a fill"},
+    {"health_bar_back", "dark track"},
+    {"health_bar_fill", "danger-red to cash-green fill"},
+};
+
+// World materials: a base colour with procedural detail in world space, scaled in metres.
+constexpr const char* kMaterialShader = "material shader";
+constexpr Made kMaterials[] = {
+    {"Asphalt", "dark grey, fine grain"},
+    {"Concrete", "grey, blotchy noise, form lines"},
+    {"Brick", "red-brown bricks in running bond, mortar"},
+    {"Paint", "glossy flat colour"},
+    {"Steel", "painted corrugated steel"},
+    {"Corrugated Iron", "rust-streaked corrugation"},
+    {"Iron", "dark worn metal"},
+    {"Metal", "dark gunmetal, brushed"},
+    {"Brass", "polished yellow metal"},
+    {"Wood", "planks with grain"},
+    {"Timber", "log-cabin beams"},
+    {"Bark", "rough bark ridges"},
+    {"Thatch", "straw strands"},
+    {"Snow", "white, soft sparkle"},
+    {"Ice", "pale blue, glossy"},
+    {"Canvas", "woven olive cloth"},
+    {"Burlap", "coarse woven sacking"},
+    {"Moss", "green, mottled"},
+    {"Grass", "green blades, noise"},
+    {"Mud", "wet brown, puddled"},
+    {"Stone", "grey rock, cracks"},
+    {"Cobblestone", "rounded setts"},
+    {"Sand", "bleached ochre, ripples"},
+    {"Adobe", "sun-baked clay render"},
+    {"Cloth", "woven fatigues"},
+    {"Skin", "matte, warm"},
+};
+
+// Procedural skies: a gradient fading into the fog at the horizon, a sun or moon, clouds, stars.
+constexpr const char* kSky = "procedural sky";
+constexpr Made kSkies[] = {
+    {"NightSky", "deep blue night, moon disc, stars"},
+    {"OvercastSky", "grey overcast, heavy cloud noise"},
+    {"BrightSky", "clear blue, high sun, light cloud"},
+};
+
+void defineAll(eng::AssetRegistry& registry, eng::AssetKind kind, const char* generator,
+               const auto& table) {
+  for (const Made& made : table)
+    registry.define(kind, made.name, eng::AssetSource::generated(generator, made.recipe));
+}
+
+}  // namespace
+
+void registerSceneAssets(eng::AssetRegistry& registry) {
+  registry.define(eng::AssetKind::Font, menu::kUiFont,
+                  eng::AssetSource::systemFont("Noto Sans CJK SC, WenQuanYi Micro Hei"));
+  defineAll(registry, eng::AssetKind::Sprite, kPanelShapes, kPanelPictures);
+  defineAll(registry, eng::AssetKind::Material, kMaterialShader, kMaterials);
+  defineAll(registry, eng::AssetKind::Skybox, kSky, kSkies);
+}
+
+}  // namespace scenes
