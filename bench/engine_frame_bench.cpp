@@ -48,6 +48,20 @@ void BM_FrameOfThousandUpdatingObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfThousandUpdatingObjects);
 
+// What the frame loop adds to a frame: an empty scene's frame, run by the engine alone (arg 0) or
+// through the loop on the headless platform (arg 1: poll, the frame, present, pace).
+void BM_EmptyFrame(benchmark::State& state) {
+  LoopedEngine looped;
+  const bool throughLoop = state.range(0) == 1;
+  for (auto _ : state) {
+    if (throughLoop)
+      looped.frame();
+    else
+      looped.engine.runFrame(kFrame);
+  }
+}
+BENCHMARK(BM_EmptyFrame)->Arg(0)->Arg(1);
+
 // 100 crates in a 10 x 10 grid, two layers high, dropped from up to 4 m onto a ground slab.
 // Arg 0: dropped again every two seconds, so most frames have crates falling, landing and
 // settling; arg 1: left to rest (Bullet puts them to sleep), the cost of a quiet pile.
