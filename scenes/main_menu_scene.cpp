@@ -19,49 +19,50 @@ eng::ObjectRef addPanel(eng::Object& canvas, const char* name) {
   return panel;
 }
 
+using Manager = ::menu::MainMenuManager;
+
+struct PanelField {
+  const char* name;
+  eng::ObjectRef Manager::*field;
+};
+
+// In draw order: each is drawn over the ones before it.
+constexpr PanelField kPanelsUnderLoading[] = {
+    {"mainMenuPanel", &Manager::mainMenuPanel},
+    {"firstTimePanel", &Manager::firstTimePanel},
+    {"settingPanel", &Manager::settingPanel},
+    {"quitPanel", &Manager::quitPanel},
+    {"weaponShopPanel", &Manager::weaponShopPanel},
+    {"weaponUpgradePanel", &Manager::weaponUpgradePanel},
+    {"missionSelectionPanel", &Manager::missionSelectionPanel},
+    {"dailyRewardPanel", &Manager::dailyRewardPanel},
+    {"spinWheelPanel", &Manager::spinWheelPanel},
+    {"levelSelectionPanel", &Manager::levelSelectionPanel},
+};
+// The shops and the offer open over the others, the loading panel among them.
+constexpr PanelField kPanelsOverLoading[] = {
+    {"cashShopPanel", &Manager::cashShopPanel},
+    {"goldShopPanel", &Manager::goldShopPanel},
+    {"energyShopPanel", &Manager::energyShopPanel},
+    {"megaPackPanel", &Manager::megaPackPanel},
+};
+
+// The panels go straight into the menu controller's fields: the controller is where they are
+// kept, and every builder reaches them there.
 menu::MenuLayout createLayout(eng::Engine& engine) {
   menu::MenuLayout layout;
   eng::Object& canvas = menu::addCanvas(engine, "Canvas");
   layout.canvas = canvas;
-  layout.menuController = engine.createObject("MainMenuManager");
-  layout.character = engine.createObject("Character");
-
-  layout.mainMenuPanel = addPanel(canvas, "mainMenuPanel");
-  layout.firstTimePanel = addPanel(canvas, "firstTimePanel");
-  layout.settingPanel = addPanel(canvas, "settingPanel");
-  layout.quitPanel = addPanel(canvas, "quitPanel");
-  layout.weaponShopPanel = addPanel(canvas, "weaponShopPanel");
-  layout.weaponUpgradePanel = addPanel(canvas, "weaponUpgradePanel");
-  layout.missionSelectionPanel = addPanel(canvas, "missionSelectionPanel");
-  layout.dailyRewardPanel = addPanel(canvas, "dailyRewardPanel");
-  layout.spinWheelPanel = addPanel(canvas, "spinWheelPanel");
-  layout.levelSelectionPanel = addPanel(canvas, "levelSelectionPanel");
+  eng::Object& controller = engine.createObject("MainMenuManager");
+  layout.menuController = controller;
+  Manager& manager = controller.add<Manager>();
+  manager.character = engine.createObject("Character");
+  for (const PanelField& panel : kPanelsUnderLoading)
+    manager.*panel.field = addPanel(canvas, panel.name);
   layout.loadingPanel = addPanel(canvas, "loadingPanel");
-  // The shops and the offer open over the others, so they come last.
-  layout.cashShopPanel = addPanel(canvas, "cashShopPanel");
-  layout.goldShopPanel = addPanel(canvas, "goldShopPanel");
-  layout.energyShopPanel = addPanel(canvas, "energyShopPanel");
-  layout.megaPackPanel = addPanel(canvas, "megaPackPanel");
+  for (const PanelField& panel : kPanelsOverLoading)
+    manager.*panel.field = addPanel(canvas, panel.name);
   return layout;
-}
-
-void wirePanels(const menu::MenuLayout& layout) {
-  auto& manager = layout.menuController->add<::menu::MainMenuManager>();
-  manager.firstTimePanel = layout.firstTimePanel;
-  manager.mainMenuPanel = layout.mainMenuPanel;
-  manager.settingPanel = layout.settingPanel;
-  manager.quitPanel = layout.quitPanel;
-  manager.cashShopPanel = layout.cashShopPanel;
-  manager.goldShopPanel = layout.goldShopPanel;
-  manager.energyShopPanel = layout.energyShopPanel;
-  manager.weaponShopPanel = layout.weaponShopPanel;
-  manager.weaponUpgradePanel = layout.weaponUpgradePanel;
-  manager.missionSelectionPanel = layout.missionSelectionPanel;
-  manager.dailyRewardPanel = layout.dailyRewardPanel;
-  manager.spinWheelPanel = layout.spinWheelPanel;
-  manager.levelSelectionPanel = layout.levelSelectionPanel;
-  manager.megaPackPanel = layout.megaPackPanel;
-  manager.character = layout.character;
 }
 
 }  // namespace
@@ -72,7 +73,6 @@ void buildMainMenu(eng::Engine& engine) {
   addSoundEffectPlayer(engine);
   addFrameRateCap(engine, 60);
   const menu::MenuLayout layout = createLayout(engine);
-  wirePanels(layout);
 
   menu::buildMainMenuPanels(engine, layout);
   menu::buildDailyRewardPanel(engine, layout);

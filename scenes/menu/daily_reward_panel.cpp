@@ -32,7 +32,7 @@ std::string rewardCaption(int day) {
 // and the controller shows them from the profile. The marker comes after the button so it is
 // drawn over it: a claimed day keeps its button in the state it had.
 void buildDailyRewardPanel(eng::Engine&, const MenuLayout& layout) {
-  eng::Object* panel = layout.dailyRewardPanel.get();
+  eng::Object* panel = layout.menu().dailyRewardPanel.get();
   if (!panel) return;
   auto& manager = panel->add<::menu::DailyRewardManager>();
   addLabel(*panel, "Title", "DAILY REWARD", {0, -250, 500, 60}, 40);

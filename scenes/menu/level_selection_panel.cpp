@@ -73,11 +73,11 @@ eng::ObjectRef addLockPanel(eng::Object& panel, const char* name, int starsNeede
 }  // namespace
 
 void buildLevelSelectionPanel(eng::Engine&, const MenuLayout& layout) {
-  eng::Object* panel = layout.levelSelectionPanel.get();
+  eng::Object* panel = layout.menu().levelSelectionPanel.get();
   if (!panel) return;
   auto& manager = panel->add<LevelSelectionManager>();
-  manager.levelSelectionPanel = layout.levelSelectionPanel;
-  manager.missionSelectionPanel = layout.missionSelectionPanel;
+  manager.levelSelectionPanel = layout.menu().levelSelectionPanel;
+  manager.missionSelectionPanel = layout.menu().missionSelectionPanel;
 
   addLabel(*panel, "Title", "SELECT MISSION", {0, -230, 600, 70}, 48);
   addPicture(*panel, "TotalStarsIcon", "star_filled", {330, -230, 50, 50});

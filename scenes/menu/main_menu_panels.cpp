@@ -17,10 +17,6 @@ namespace {
 
 constexpr const char* kMenu = "MainMenuManager";
 
-::menu::MainMenuManager& managerOf(const MenuLayout& layout) {
-  return *layout.menuController->get<::menu::MainMenuManager>();
-}
-
 // Always on screen, above the panels, in the top-right corner: the three balances, each with a
 // way into its shop. The top-left corner stays free for the panels' back buttons.
 void buildBalanceBar(const MenuLayout& layout) {
@@ -38,7 +34,7 @@ void buildBalanceBar(const MenuLayout& layout) {
   };
   constexpr float kBalanceWidth = 210;
   eng::Object& bar = addGroup(*layout.canvas.get(), "BalanceBar");
-  auto& manager = managerOf(layout);
+  auto& manager = layout.menu();
   float right = -14 - 2 * kBalanceWidth;  // the plus button's right edge, from the window's
   for (const Balance& balance : kBalances) {
     manager.*balance.text =
@@ -69,7 +65,7 @@ struct BottomButton {
 };
 
 void buildMainMenu(const MenuLayout& layout) {
-  eng::Object& panel = *layout.mainMenuPanel.get();
+  eng::Object& panel = *layout.menu().mainMenuPanel.get();
   const eng::ObjectRef m = layout.menuController;
   // The main actions in a column on the left, the banner on the right, the rest along the bottom:
   // all within the middle 960 units, so a 4:3 screen shows them too.
@@ -94,7 +90,7 @@ void buildMainMenu(const MenuLayout& layout) {
 }
 
 void buildFirstTime(const MenuLayout& layout) {
-  eng::Object& panel = *layout.firstTimePanel.get();
+  eng::Object& panel = *layout.menu().firstTimePanel.get();
   addLabel(panel, "Welcome", "Welcome, soldier! Your starting kit is ready.", {0, -120, 800, 60});
   addLabel(panel, "Reward", "200 cash  20 gold  80 energy  5 grenades  5 health kits",
            {0, -20, 880, 50});
@@ -118,9 +114,9 @@ void addLoginPanel(eng::Object& settings) {
 
 // The music and sound buttons each carry their "off" marker as a child.
 void buildSettings(const MenuLayout& layout) {
-  eng::Object& panel = *layout.settingPanel.get();
+  eng::Object& panel = *layout.menu().settingPanel.get();
   const eng::ObjectRef m = layout.menuController;
-  auto& manager = managerOf(layout);
+  auto& manager = layout.menu();
   addLabel(panel, "Title", "SETTINGS", {0, -240, 400, 70}, 48);
   eng::Button& music =
       addButton(panel, "MusicButton", "MUSIC", {-160, -120, 220, 80}, m, kMenu, "_MusicButton");
@@ -143,7 +139,7 @@ void buildSettings(const MenuLayout& layout) {
 }
 
 void buildQuit(const MenuLayout& layout) {
-  eng::Object& panel = *layout.quitPanel.get();
+  eng::Object& panel = *layout.menu().quitPanel.get();
   addLabel(panel, "Question", "Leave the campaign?", {0, -80, 600, 60}, 40);
   addButton(panel, "YesButton", "YES", {-140, 60, 200, 70}, layout.menuController, kMenu,
             "_YesButton");
@@ -179,31 +175,31 @@ void buildShop(eng::ObjectRef shop, const MenuLayout& layout, const char* title,
 }
 
 void buildShops(const MenuLayout& layout) {
-  buildShop(layout.cashShopPanel, layout, "CASH",
+  buildShop(layout.menu().cashShopPanel, layout, "CASH",
             {{"CashBundle01", "10000 CASH", "_CashBundle01"},
              {"CashBundle02", "15000 CASH", "_CashBundle02"},
              {"CashBundle03", "20000 CASH", "_CashBundle03"}},
             "_BackFromCashShopButton");
-  addFreeRewardButton(*layout.cashShopPanel.get(), layout, "FREE 10000 CASH", "CashActcall",
+  addFreeRewardButton(*layout.menu().cashShopPanel.get(), layout, "FREE 10000 CASH", "CashActcall",
                       "_FreeCashButton");
 
-  buildShop(layout.goldShopPanel, layout, "GOLD",
+  buildShop(layout.menu().goldShopPanel, layout, "GOLD",
             {{"GoldBundle01", "200 GOLD", "_GoldBundle01"},
              {"GoldBundle02", "300 GOLD", "_GoldBundle02"},
              {"GoldBundle03", "500 GOLD", "_GoldBundle03"}},
             "_BackFromGoldShopButton");
-  addButton(*layout.goldShopPanel.get(), "FreeButton", "FREE 300 GOLD", {0, -150, 360, 80},
+  addButton(*layout.menu().goldShopPanel.get(), "FreeButton", "FREE 300 GOLD", {0, -150, 360, 80},
             layout.menuController, kMenu, "_FreeGoldButton");
 
-  buildShop(layout.energyShopPanel, layout, "ENERGY",
+  buildShop(layout.menu().energyShopPanel, layout, "ENERGY",
             {{"BuyEnergyButton", "50 ENERGY FOR 15 GOLD", "_BuyEnergyButton"}},
             "_BackFromEnergyShopButton");
-  addFreeRewardButton(*layout.energyShopPanel.get(), layout, "FREE 50 ENERGY", "FreeEnergyActcall",
-                      "_FreeEnergyButton");
+  addFreeRewardButton(*layout.menu().energyShopPanel.get(), layout, "FREE 50 ENERGY",
+                      "FreeEnergyActcall", "_FreeEnergyButton");
 }
 
 void buildMegaPack(const MenuLayout& layout) {
-  eng::Object& panel = *layout.megaPackPanel.get();
+  eng::Object& panel = *layout.menu().megaPackPanel.get();
   addLabel(panel, "Title", "MEGA PACK: MK16 FULLY UPGRADED", {0, -160, 800, 70}, 44);
   addPicture(panel, "WeaponPicture", "weapon_MK16", {0, -20, 480, 200});
   mainAction(addButton(panel, "GetButton", "GET IT", {0, 160, 280, 80}, layout.menuController,

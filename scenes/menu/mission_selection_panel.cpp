@@ -68,13 +68,13 @@ eng::ObjectRef addTrialOffer(eng::Object& panel, const char* name, const char* w
 }  // namespace
 
 void buildMissionSelectionPanel(eng::Engine&, const MenuLayout& layout) {
-  eng::Object* panel = layout.missionSelectionPanel.get();
+  eng::Object* panel = layout.menu().missionSelectionPanel.get();
   if (!panel) return;
   auto& manager = panel->add<MissionSelectionManager>();
-  manager.levelSelectionPanel = layout.levelSelectionPanel;
-  manager.missionSelectionPanel = layout.missionSelectionPanel;
-  manager.weaponShopPanel = layout.weaponShopPanel;
-  manager.weaponUpgradePanel = layout.weaponUpgradePanel;
+  manager.levelSelectionPanel = layout.menu().levelSelectionPanel;
+  manager.missionSelectionPanel = layout.menu().missionSelectionPanel;
+  manager.weaponShopPanel = layout.menu().weaponShopPanel;
+  manager.weaponUpgradePanel = layout.menu().weaponUpgradePanel;
   manager.loadingPanel = layout.loadingPanel;
 
   // Top to bottom: the mission and its objectives, the two weapon slots with the swap button

@@ -63,15 +63,14 @@ void addSegments(eng::Object& wheel, const std::vector<int>& kinds) {
     segment.transform().setLocalEulerAngles({0, 0, -step * static_cast<float>(i)});
     addPicture(segment, "PrizeIcon", prizeIcon(kinds[i]), {0, -kWheelRadius * 0.5f, 64, 64})
         .raycastTarget = false;
-    addLabel(segment, "PrizeText", prizeCaption(kinds[i]), {0, -kWheelRadius * 0.74f, 130, 36},
-             22);
+    addLabel(segment, "PrizeText", prizeCaption(kinds[i]), {0, -kWheelRadius * 0.74f, 130, 36}, 22);
   }
 }
 
 }  // namespace
 
 void buildSpinWheelPanel(eng::Engine& engine, const MenuLayout& layout) {
-  eng::Object* panel = layout.spinWheelPanel.get();
+  eng::Object* panel = layout.menu().spinWheelPanel.get();
   if (!panel) return;
   addLabel(*panel, "Title", "SPIN WHEEL", {0, -290, 400, 60}, 40);
 

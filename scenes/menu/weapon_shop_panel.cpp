@@ -123,11 +123,11 @@ void addPackage(eng::Object& page, const char* name, const char* title,
 }  // namespace
 
 void buildWeaponShopPanel(eng::Engine&, const MenuLayout& layout) {
-  eng::Object* panel = layout.weaponShopPanel.get();
+  eng::Object* panel = layout.menu().weaponShopPanel.get();
   if (!panel) return;
   auto& manager = panel->add<WeaponShopManager>();
-  manager.weaponShopPanel = layout.weaponShopPanel;
-  manager.weaponUpgradePanel = layout.weaponUpgradePanel;
+  manager.weaponShopPanel = layout.menu().weaponShopPanel;
+  manager.weaponUpgradePanel = layout.menu().weaponUpgradePanel;
   const eng::ObjectRef shop = *panel;
 
   addLabel(*panel, "Title", "WEAPON SHOP", {0, -290, 400, 60}, 44);

@@ -56,11 +56,11 @@ void addWeaponPictures(eng::Object& panel, WeaponUpgradeManager& manager) {
 }  // namespace
 
 void buildWeaponUpgradePanel(eng::Engine&, const MenuLayout& layout) {
-  eng::Object* panel = layout.weaponUpgradePanel.get();
+  eng::Object* panel = layout.menu().weaponUpgradePanel.get();
   if (!panel) return;
   auto& manager = panel->add<WeaponUpgradeManager>();
-  manager.weaponShopPanel = layout.weaponShopPanel;
-  manager.weaponUpgradePanel = layout.weaponUpgradePanel;
+  manager.weaponShopPanel = layout.menu().weaponShopPanel;
+  manager.weaponUpgradePanel = layout.menu().weaponUpgradePanel;
 
   addLabel(*panel, "Title", "UPGRADE", {0, -250, 400, 60}, 44);
   manager.weaponNameText = addLabel(*panel, "WeaponName", "", {-250, -160, 400, 50}, 36);

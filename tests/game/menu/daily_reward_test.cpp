@@ -12,6 +12,7 @@
 #include "game/shell/music_controller.h"
 #include "scenes/menu/menu_panels.h"
 #include "sounds_played.h"
+#include "standalone_layout.h"
 
 namespace {
 
@@ -286,10 +287,10 @@ TEST(DailyReward, EveryRegionReadsBackTheStampItWrote) {
 TEST(DailyRewardPanel, ButtonsClaimAndCaptionsMatchThePayouts) {
   eng::Engine engine;
   engine.clock().set(kStart);
-  scenes::menu::MenuLayout layout;
+  scenes::menu::MenuLayout layout = menu_test::standaloneMenuLayout(engine);
   eng::Object& panel = engine.createObject("dailyRewardPanel");
   panel.setActive(false);
-  layout.dailyRewardPanel = panel;
+  layout.menu().dailyRewardPanel = panel;
   scenes::menu::buildDailyRewardPanel(engine, layout);
   panel.setActive(true);
 

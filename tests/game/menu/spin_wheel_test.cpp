@@ -13,6 +13,7 @@
 #include "game/shell/music_controller.h"
 #include "scenes/menu/menu_panels.h"
 #include "sounds_played.h"
+#include "standalone_layout.h"
 
 namespace {
 
@@ -465,10 +466,10 @@ TEST(SpinWheel, TheSameSeedPicksTheSameSegments) {
 TEST(SpinWheelPanel, TheBuiltWheelAgreesWithTheRules) {
   eng::Engine engine;
   engine.clock().set(kStart);
-  scenes::menu::MenuLayout layout;
+  scenes::menu::MenuLayout layout = menu_test::standaloneMenuLayout(engine);
   eng::Object& panel = engine.createObject("spinWheelPanel");
   panel.setActive(false);
-  layout.spinWheelPanel = panel;
+  layout.menu().spinWheelPanel = panel;
   scenes::menu::buildSpinWheelPanel(engine, layout);
   panel.setActive(true);
 
