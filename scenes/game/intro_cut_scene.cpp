@@ -20,7 +20,7 @@ void buildIntroCutScene(eng::Engine& engine, const IntroCutSceneRoles& roles) {
   canvas.add<eng::Canvas>().sortOrder = 1;
   menu::pin(menu::addButton(canvas, "SkipButton", "SKIP", {-110, -60, 180, 70}, controllerObject,
                             "GamePlayController", "_SkipButton"),
-            {1, 1});
+            menu::kBottomRight);
 
   auto& manager = cutScene.add<mission::CutSceneManager>();
   manager.crossHair = roles.crossHair;
