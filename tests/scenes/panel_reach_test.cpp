@@ -2,6 +2,7 @@
 // centre, on each panel of the menu and the mission, at the window shapes the game supports.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,15 @@ constexpr Shape kShapes[] = {
     {"16:9", {1280, 720}}, {"16:10", {1440, 900}}, {"4:3", {1024, 768}}, {"21:9", {2520, 1080}}};
 constexpr float kMinButtonHeight = 64;  // reference units of the 720-high frame
 
-// What is wrong with the shown buttons at this window shape, one line each.
-std::vector<std::string> problems(const eng::Engine& engine, const Shape& shape) {
+// What is wrong with the shown buttons at or under root (all when empty) at this window shape,
+// one line each.
+std::vector<std::string> problems(const eng::Engine& engine, const Shape& shape,
+                                  const std::string& root = "") {
   std::vector<std::string> found;
   const float scale = shape.window.y / 720;
   for (const eng::UiElement& e : eng::layoutUi(engine, shape.window)) {
     const eng::Button* button = e.object->get<eng::Button>();
-    if (!button || !button->tappable()) continue;
+    if (!button || !button->tappable() || e.object->path().rfind(root, 0) != 0) continue;
     const std::string where = std::string(shape.name) + " " + e.object->path() + ": ";
     const eng::Rect& r = e.rect;
     if (r.x < -0.5f || r.y < -0.5f || r.x + r.width > shape.window.x + 0.5f ||
@@ -48,6 +51,10 @@ struct PanelReach : ::testing::Test {
     engine.applySceneLoad();
     engine.runFrame(1.0 / 60);
   }
+  void checkShown(const std::string& root = "") {
+    for (const Shape& shape : kShapes)
+      for (const std::string& problem : problems(engine, shape, root)) ADD_FAILURE() << problem;
+  }
   // Shows each of the panels alone (hiding the others), then checks its buttons.
   void checkEach(const std::vector<std::string>& panels, const std::vector<std::string>& hidden) {
     for (const std::string& path : hidden) engine.findByPath(path)->setActive(false);
@@ -56,10 +63,15 @@ struct PanelReach : ::testing::Test {
       eng::Object* panel = engine.findByPath(shown);
       ASSERT_NE(panel, nullptr) << shown;
       panel->setActive(true);
-      for (const Shape& shape : kShapes)
-        for (const std::string& problem : problems(engine, shape)) ADD_FAILURE() << problem;
+      checkShown();
     }
   }
+  eng::Object& at(const std::string& path) {
+    eng::Object* object = engine.findByPath(path);
+    if (!object) throw std::runtime_error("no object at " + path);
+    return *object;
+  }
+  void tapButton(const std::string& path) { at(path).get<eng::Button>()->press(); }
 };
 
 TEST_F(PanelReach, MenuPanels) {
@@ -70,6 +82,42 @@ TEST_F(PanelReach, MenuPanels) {
              "Canvas/levelSelectionPanel", "Canvas/cashShopPanel", "Canvas/goldShopPanel",
              "Canvas/energyShopPanel", "Canvas/megaPackPanel"},
             {});
+}
+
+// The states a panel reaches by its own buttons: the weapon shop's other tabs, the level list's
+// locked page, the spin wheel's prize, a loan offer over the briefing. An overlay covers the
+// buttons under it on purpose, so only its own buttons (and the page buttons beside a locked
+// page) are checked there.
+TEST_F(PanelReach, MenuPanelsInTheirOtherStates) {
+  load(scenes::kMainMenu);
+  for (const char* panel : {"Canvas/firstTimePanel", "Canvas/mainMenuPanel"})
+    at(panel).setActive(false);
+  at("Canvas/weaponShopPanel").setActive(true);
+  for (const char* tab : {"SniperTab", "ElitePackageTab"}) {
+    tapButton(std::string("Canvas/weaponShopPanel/") + tab);
+    SCOPED_TRACE(tab);
+    checkShown();
+  }
+  at("Canvas/weaponShopPanel").setActive(false);
+
+  at("Canvas/levelSelectionPanel").setActive(true);
+  tapButton("Canvas/levelSelectionPanel/NextButton");
+  SCOPED_TRACE("level page 2");
+  checkShown("Canvas/levelSelectionPanel/PreviousButton");
+  checkShown("Canvas/levelSelectionPanel/NextButton");
+  checkShown("Canvas/levelSelectionPanel/BackButton");
+  at("Canvas/levelSelectionPanel").setActive(false);
+
+  at("Canvas/spinWheelPanel").setActive(true);
+  at("Canvas/spinWheelPanel/RewardPanel").setActive(true);
+  SCOPED_TRACE("spin prize");
+  checkShown("Canvas/spinWheelPanel/RewardPanel");
+  at("Canvas/spinWheelPanel").setActive(false);
+
+  at("Canvas/missionSelectionPanel").setActive(true);
+  at("Canvas/missionSelectionPanel/AssualtPromotionPanel").setActive(true);
+  SCOPED_TRACE("loan offer");
+  checkShown("Canvas/missionSelectionPanel/AssualtPromotionPanel");
 }
 
 TEST_F(PanelReach, MissionPanelsAndHud) {
