@@ -1,5 +1,6 @@
 // The interface as a player's finger meets it: taps at window pixels through the engine's hit
 // test, the laid-out rectangles, and the button on screen for a handler.
+#include <cmath>
 #include <string>
 
 #include "app/driver/command_families.h"
@@ -11,6 +12,11 @@
 namespace app::driver {
 
 namespace {
+
+// Window pixels to the hundredth: what a script can compare, free of the float noise of scaling.
+std::string pixels(float value) {
+  return formatFloat(std::round(value * 100) / 100);
+}
 
 bool sameArgument(const eng::Argument& authored, const std::string& given) {
   if (const int* number = std::get_if<int>(&authored)) return parseInt(given) == *number;
@@ -47,8 +53,8 @@ void registerUiCommands(CommandTable& table) {
     if (!object) throw ScriptError("no object at \"" + args[0] + "\"");
     const std::optional<eng::Rect> rect = eng::layoutRect(*object, driver.windowSize());
     if (!rect) throw ScriptError(args[0] + " is in no canvas");
-    return formatFloat(rect->x) + " " + formatFloat(rect->y) + " " + formatFloat(rect->width) +
-           " " + formatFloat(rect->height);
+    return pixels(rect->x) + " " + pixels(rect->y) + " " + pixels(rect->width) + " " +
+           pixels(rect->height);
   });
 
   // The first button in draw order bound to the handler (with that authored argument when one is
