@@ -64,8 +64,15 @@ void GameManager::_HealthKitButton() {
   UpdateText();
 }
 
+// A video for health is only offered while it can help: a dead player or a finished mission
+// would watch it for nothing.
+bool GameManager::videoHealthHelps() const {
+  const kit::Player* p = player.get();
+  return p && p->alive() && !isLevelFail && !isLevelComplete;
+}
+
 void GameManager::_onVideoHelatPlane() {
-  game::setShown(VideoHealtPlane, true);
+  if (videoHealthHelps()) game::setShown(VideoHealtPlane, true);
 }
 
 void GameManager::_closeVideoHelatPlane() {
@@ -73,6 +80,7 @@ void GameManager::_closeVideoHelatPlane() {
 }
 
 void GameManager::_videoHelatButton() {
+  if (!videoHealthHelps()) return;
   host::AndroidTool::single().CallAdEvent(host::AndroidToolEnum::None,
                                           host::AdCallBack(*this, "videoHelatBack"));
 }

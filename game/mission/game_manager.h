@@ -138,6 +138,7 @@ class GameManager : public eng::Behaviour<GameManager>, public kit::MissionLink 
   void applyStarRule(const LevelObjectives& objectives);
   void writeStars(int stars);
   void leaveTo(std::string sceneName);
+  bool videoHealthHelps() const;
 
   bool tripleRewardCollected_ = false;
 

@@ -106,6 +106,9 @@ void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m) {
       addButton(panel, "ResumeButton", "RESUME", {0, -50, 320, 80}, m, kManager, "_ResumeButton"));
   addButton(panel, "RestartButton", "RESTART", {0, 50, 320, 80}, m, kManager, "_RestartButton");
   addButton(panel, "QuitButton", "QUIT", {0, 150, 320, 80}, m, kManager, "_QuitButton");
+  // Offered while the mission is being played, where full health helps.
+  addButton(panel, "VideoHealthButton", "FULL HEALTH", {0, 250, 320, 80}, m, kManager,
+            "_onVideoHelatPlane");
 }
 
 void buildLevelCompletePanel(eng::Object& panel, mission::GameManager& manager) {
@@ -142,8 +145,6 @@ void buildLevelFailPanel(eng::Object& panel, const eng::ObjectRef& m) {
   addLabel(panel, "Title", "MISSION FAILED", {0, -200, 700, 80}, 56);
   addButton(panel, "RestartButton", "RETRY", {-200, 150, 260, 80}, m, kManager, "_RestartButton");
   addButton(panel, "QuitButton", "MENU", {200, 150, 260, 80}, m, kManager, "_QuitButton");
-  addButton(panel, "VideoHealthButton", "FULL HEALTH", {0, 20, 320, 80}, m, kManager,
-            "_onVideoHelatPlane");
 }
 
 void buildPromotionPanel(eng::Object& panel, const eng::ObjectRef& m, const char* weapon,

@@ -87,6 +87,36 @@ TEST_F(MissionFixture, VideoHealthGivesExactlyAHundredOnceTheHostConfirms) {
   EXPECT_FALSE(shown(gm().VideoHealtPlane));
 }
 
+// A player never watches a video for nothing: once dead, failed or done, the offer neither opens
+// nor asks the host for a video.
+TEST_F(MissionFixture, VideoHealthIsOfferedOnlyWhileItCanHelp) {
+  struct Case {
+    const char* when;
+    float hitPoints;
+    bool failed, complete;
+  };
+  const Case cases[] = {
+      {"the player is dead", 0, false, false},
+      {"the mission has failed", 0, true, false},
+      {"the mission is complete", 80, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    startMission(1);
+    player().hitPoints = c.hitPoints;
+    gm().isLevelFail = c.failed;
+    gm().isLevelComplete = c.complete;
+    auto& host = dynamic_cast<eng::RecordingHost&>(engine.host());
+    host.takeNew();
+    gm()._onVideoHelatPlane();
+    EXPECT_FALSE(shown(gm().VideoHealtPlane));
+    gm()._videoHelatButton();
+    EXPECT_TRUE(host.takeNew().empty());
+    hostConfirms("0");
+    EXPECT_FLOAT_EQ(player().hitPoints, c.hitPoints);
+  }
+}
+
 TEST_F(MissionFixture, ScopeOverlayFollowsTheZoomWithTheWeaponsPicture) {
   startMission(1);
   auto& weapons = *player().sibling<kit::PlayerWeapons>();

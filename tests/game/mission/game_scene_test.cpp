@@ -92,6 +92,35 @@ TEST_F(GameScene, LevelOneOpensWithTheIntroUntilSkipped) {
   EXPECT_LT(gm().remainingTime, 100);
 }
 
+// Video health is offered during play, from the pause panel, and not on the failure panel, where
+// the mission is already lost.
+TEST_F(GameScene, VideoHealthIsOfferedOnThePausePanelAndNotOnTheFailurePanel) {
+  start(2);
+  auto offers = [&](const char* panelPath) {
+    int found = 0;
+    for (eng::Component* c : engine.componentsOfType(eng::Button::kTypeName)) {
+      if (c->object().path().rfind(panelPath, 0) != 0) continue;
+      for (const eng::ButtonBinding& b : static_cast<eng::Button*>(c)->onClick)
+        found += b.handler == "_onVideoHelatPlane" || b.handler == "_videoHelatButton";
+    }
+    return found;
+  };
+  EXPECT_EQ(offers("Canvas/levelFailPanel/"), 0);
+  EXPECT_EQ(offers("Canvas/pausePanel/"), 1);
+
+  gm().player->hitPoints = 30;
+  press("Canvas/uiCanvas/gamePlayPanel/PauseButton");
+  press("Canvas/pausePanel/VideoHealthButton");
+  EXPECT_TRUE(shown("Canvas/VideoHealtPlane"));
+  press("Canvas/VideoHealtPlane/WatchButton");
+  engine.hostMessages().post({"AndroidObj", "AdSuccessCallBack", "0"});
+  engine.runFrame(1.0 / 60);
+  EXPECT_FLOAT_EQ(gm().player->hitPoints, 100);
+  EXPECT_FALSE(shown("Canvas/VideoHealtPlane"));
+  EXPECT_TRUE(shown("Canvas/pausePanel"));
+  EXPECT_EQ(engine.time().timeScale(), 0);
+}
+
 TEST_F(GameScene, LevelThreeFogsDenserAndAMissionPlaysThroughItsButtons) {
   start(3);
   EXPECT_FLOAT_EQ(engine.render().fogDensity, 0.02f);
