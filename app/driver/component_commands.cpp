@@ -22,8 +22,10 @@ eng::Argument authoredArgument(const eng::Engine& engine, const MemberName& name
   return {};
 }
 
-eng::Argument givenArgument(const eng::HandlerInfo& handler, const std::string& text) {
-  if (handler.argument == eng::ArgumentKind::Int)
+// A whole number goes to a form that takes a number, anything else to one that takes text.
+eng::Argument givenArgument(const eng::TypeInfo& type, const std::string& handler,
+                            const std::string& text) {
+  if (type.exactHandler(handler, eng::ArgumentKind::Int))
     if (auto number = parseInt(text)) return *number;
   return text;
 }
@@ -50,10 +52,15 @@ void registerComponentCommands(CommandTable& table) {
     args.require(1, 2);
     const MemberName name = parseMemberName(args[0]);
     eng::Component& component = firstComponent(driver.engine(), name.type);
-    const eng::HandlerInfo* handler = component.type().handler(name.member);
-    if (!handler) throw ScriptError(name.type + " has no handler \"" + name.member + "\"");
-    handler->call(component, args.size() == 2 ? givenArgument(*handler, args[1])
-                                              : authoredArgument(driver.engine(), name));
+    const eng::TypeInfo& type = component.type();
+    if (!type.handler(name.member))
+      throw ScriptError(name.type + " has no handler \"" + name.member + "\"");
+    const eng::Argument argument = args.size() == 2 ? givenArgument(type, name.member, args[1])
+                                                    : authoredArgument(driver.engine(), name);
+    const eng::HandlerInfo* handler = type.handler(name.member, eng::kindOf(argument));
+    if (!handler)
+      throw ScriptError(name.type + "." + name.member + " has no form for that argument");
+    handler->call(component, argument);
   });
 
   // Does nothing when the button is hidden or not interactable, as a tap would.

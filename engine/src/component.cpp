@@ -36,4 +36,21 @@ const HandlerInfo* TypeInfo::handler(std::string_view handlerName) const {
   return nullptr;
 }
 
+const HandlerInfo* TypeInfo::handler(std::string_view handlerName, ArgumentKind kind) const {
+  if (const HandlerInfo* exact = exactHandler(handlerName, kind)) return exact;
+  const HandlerInfo* only = nullptr;
+  for (const auto& h : handlers) {
+    if (h.name != handlerName) continue;
+    if (only) return nullptr;  // several forms, none of them for this kind
+    only = &h;
+  }
+  return only;
+}
+
+const HandlerInfo* TypeInfo::exactHandler(std::string_view handlerName, ArgumentKind kind) const {
+  for (const auto& h : handlers)
+    if (h.name == handlerName && h.argument == kind) return &h;
+  return nullptr;
+}
+
 }  // namespace eng

@@ -185,7 +185,7 @@ void Engine::deliverHostMessages() {
       std::vector<Component*> receivers;
       for (const auto& c : target->components_) receivers.push_back(c.get());
       for (Component* c : receivers) {
-        const HandlerInfo* h = c->type().handler(m.method);
+        const HandlerInfo* h = c->type().handler(m.method, ArgumentKind::Text);
         if (!h || !c->isActiveAndEnabled()) continue;
         h->call(*c, h->argument == ArgumentKind::Text ? Argument(m.text) : Argument());
         delivered = true;

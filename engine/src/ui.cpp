@@ -47,7 +47,7 @@ bool callHandler(Object& target, std::string_view type, std::string_view handler
                  const Argument& argument) {
   for (const auto& c : target.components()) {
     if (c->type().name != type) continue;
-    const HandlerInfo* h = c->type().handler(handler);
+    const HandlerInfo* h = c->type().handler(handler, kindOf(argument));
     if (!h) return false;
     h->call(*c, argument);
     return true;

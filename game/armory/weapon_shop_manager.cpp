@@ -37,7 +37,8 @@ void WeaponShopManager::describe(eng::TypeBuilder<WeaponShopManager>& t) {
       .handler("_SniperButton", &M::_SniperButton)
       .handler("_ElitePackageButton", &M::_ElitePackageButton)
       .handler("_BuyButton", &M::_BuyButton)
-      .handler("_EquipButton", &M::_EquipButton)
+      .handler("_EquipButton", static_cast<void (M::*)(const std::string&)>(&M::_EquipButton))
+      .handler("_EquipButton", static_cast<void (M::*)(int)>(&M::_EquipButton))
       .handler("_UpgradeButton", &M::_UpgradeButton)
       .handler("_BuyElitePackageButton", &M::_BuyElitePackageButton)
       .handler("_BuyLuxuryPackageButton", &M::_BuyLuxuryPackageButton)
@@ -122,20 +123,32 @@ void WeaponShopManager::_ElitePackageButton() {
   selectTab(elitePackagePanel, elitePackagePressedButton);
 }
 
-// One handler writes the name and the number, so the menus (which go by the name) and the
-// mission (which goes by the number) can never disagree about the weapon in a slot.
+// Every equip button is bound to both forms with its weapon's name and number: the menus go by
+// the name, the mission by the number, and one press writes both.
 void WeaponShopManager::_EquipButton(const std::string& weaponName) {
   shell::playButtonSound();
   const WeaponEntry* weapon = profile::findWeapon(weaponName);
   if (!weapon) return;
-  if (weapon->weaponClass == WeaponClass::Assault) {
+  const bool assault = weapon->weaponClass == WeaponClass::Assault;
+  if (assault) {
     HideAllAssualtEquippedButtons();
     game::setShown(assualtEquippedButton, weapon->classSlot, true);
   } else {
     HideAllSniperEquippedButtons();
     game::setShown(sniperEquippedButton, weapon->classSlot, true);
   }
-  profile::equip(engine().prefs(), *weapon);
+  engine().prefs().setString(assault ? keys::PrimaryEquippedWeapon : keys::SecondaryEquippedWeapon,
+                             weapon->name);
+}
+
+// Silent: the name form beside it on the button has already clicked.
+// 1 to 5 are the assault weapons, 6 to 10 the sniper weapons; any other number does nothing.
+void WeaponShopManager::_EquipButton(int weaponNumber) {
+  const WeaponEntry* weapon = profile::findWeapon(weaponNumber);
+  if (!weapon) return;
+  engine().prefs().setInt(
+      weapon->weaponClass == WeaponClass::Assault ? keys::PrimaryWeapon : keys::SecondaryWeapon,
+      weaponNumber);
 }
 
 // The upgrade panel reads the selected weapon when it is shown. Ownership is not required:

@@ -58,8 +58,10 @@ class WeaponShopManager : public eng::Behaviour<WeaponShopManager> {
   void _SniperButton();
   void _ElitePackageButton();
   void _BuyButton(const std::string& weaponName);
-  // Puts the weapon in its class's loadout slot, name and number together.
+  // Puts the weapon in its class's loadout slot: the name form writes the slot's weapon name
+  // and moves the marker, the number form writes the slot's weapon number.
   void _EquipButton(const std::string& weaponName);
+  void _EquipButton(int weaponNumber);
   void _UpgradeButton(const std::string& weaponName);
   void _BuyElitePackageButton();
   void _BuyLuxuryPackageButton();

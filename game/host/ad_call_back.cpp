@@ -12,7 +12,7 @@ AdCallBack::AdCallBack(eng::Component& owner, std::string handlerName)
 bool AdCallBack::operator()() const {
   eng::Component* owner = owner_.get();
   if (!owner) return false;
-  const eng::HandlerInfo* handler = owner->type().handler(handlerName_);
+  const eng::HandlerInfo* handler = owner->type().exactHandler(handlerName_, eng::ArgumentKind::None);
   if (!handler) return false;
   handler->call(*owner, eng::Argument{});
   return true;

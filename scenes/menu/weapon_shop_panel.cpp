@@ -77,8 +77,10 @@ void addWeaponCard(eng::Object& page, eng::ObjectRef shop, const WeaponEntry& we
   }
 
   // The starting weapon's equip button is always there; the others appear once owned.
+  // Bound to both forms of the handler, by name and by number, so that a press writes both.
   eng::Button& equip =
       addButton(cardObject, "EquipButton", "EQUIP", slot, shop, kShop, "_EquipButton", name);
+  equip.bind(shop, kShop, "_EquipButton", weapon.number);
   equip.object().setActive(weapon.ownedFromStart);
   (assault ? manager.assualtEquipButton : manager.sniperEquipButton).push_back(equip.object());
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/engine.h"
 #include "probe.h"
 
@@ -51,6 +54,43 @@ TEST(Inspector, ButtonsCallHandlersByNameWithTheirAuthoredArgument) {
   buttonObject.setActive(false);
   button.press();
   EXPECT_TRUE(events.empty()) << "a hidden button cannot be tapped";
+}
+
+// A name may carry a number form and a text form; each binding reaches the form its argument
+// fits, and a lone form takes whatever argument it is given, as before.
+class TwoForms : public eng::Behaviour<TwoForms> {
+ public:
+  static constexpr std::string_view kTypeName = "TwoForms";
+  static void describe(eng::TypeBuilder<TwoForms>& t) {
+    t.handler("_Pick", static_cast<void (TwoForms::*)(const std::string&)>(&TwoForms::_Pick))
+        .handler("_Pick", static_cast<void (TwoForms::*)(int)>(&TwoForms::_Pick))
+        .handler("_Only", &TwoForms::_Only);
+  }
+  std::vector<std::string> calls;
+  void _Pick(const std::string& name) { calls.push_back("name " + name); }
+  void _Pick(int number) { calls.push_back("number " + std::to_string(number)); }
+  void _Only(int number) { calls.push_back("only " + std::to_string(number)); }
+};
+
+TEST(Inspector, HandlersOfOneNameAreToldApartByTheKindOfTheirArgument) {
+  eng::Engine engine;
+  eng::Object& target = engine.createObject("target");
+  TwoForms& forms = target.add<TwoForms>();
+  const eng::TypeInfo& type = forms.type();
+  EXPECT_EQ(type.handler("_Pick", eng::ArgumentKind::Int)->argument, eng::ArgumentKind::Int);
+  EXPECT_EQ(type.handler("_Pick", eng::ArgumentKind::Text)->argument, eng::ArgumentKind::Text);
+  EXPECT_EQ(type.handler("_Pick", eng::ArgumentKind::None), nullptr);
+  EXPECT_EQ(type.handler("_Only", eng::ArgumentKind::Text)->argument, eng::ArgumentKind::Int);
+  EXPECT_EQ(type.exactHandler("_Only", eng::ArgumentKind::Text), nullptr);
+
+  auto& button = engine.createObject("button").add<eng::Button>();
+  button.bind(target, "TwoForms", "_Pick", std::string("M4"))
+      .bind(target, "TwoForms", "_Pick", 3)
+      .bind(target, "TwoForms", "_Pick")
+      .bind(target, "TwoForms", "_Only");
+  button.press();
+  EXPECT_EQ(forms.calls, (std::vector<std::string>{"name M4", "number 3", "only 0"}));
+  EXPECT_EQ(engine.log().all().back(), "button button: no handler TwoForms._Pick");
 }
 
 TEST(Inspector, ImageFillStaysWithinZeroAndOne) {

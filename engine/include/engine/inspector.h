@@ -30,6 +30,12 @@ using Argument = std::variant<std::monostate, int, std::string>;
 
 enum class ArgumentKind { None, Int, Text };
 
+inline ArgumentKind kindOf(const Argument& argument) {
+  if (std::holds_alternative<int>(argument)) return ArgumentKind::Int;
+  if (std::holds_alternative<std::string>(argument)) return ArgumentKind::Text;
+  return ArgumentKind::None;
+}
+
 struct FieldInfo {
   std::string name;
   bool isList = false;
@@ -52,7 +58,15 @@ struct TypeInfo {
   std::vector<HandlerInfo> handlers;
 
   const FieldInfo* field(std::string_view fieldName) const;
+  // A handler name may have several forms told apart by the kind of argument they take (a
+  // number and a text form, say), as a button's binding names one of them by its argument.
+  // The first form of that name:
   const HandlerInfo* handler(std::string_view handlerName) const;
+  // The form that takes that kind of argument; a name with a single form answers with it
+  // whatever the kind (the argument is then read as that form's default).
+  const HandlerInfo* handler(std::string_view handlerName, ArgumentKind kind) const;
+  // The form that takes exactly that kind, or null.
+  const HandlerInfo* exactHandler(std::string_view handlerName, ArgumentKind kind) const;
 };
 
 namespace detail {

@@ -104,8 +104,9 @@ class BusyIndicator {
   bool shown_ = false;
 };
 
-// Calls the handler of that name on the first component of that type on target. Returns false
-// when there is no such component or handler. Shared by buttons, host messages and the driver.
+// Calls the handler of that name on the first component of that type on target, in the form that
+// takes the argument's kind. Returns false when there is no such component or handler. Shared by
+// buttons, host messages and the driver.
 bool callHandler(Object& target, std::string_view type, std::string_view handler,
                  const Argument& argument);
 

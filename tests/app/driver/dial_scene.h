@@ -24,6 +24,9 @@ class Dial : public eng::Behaviour<Dial> {
     t.handler("_Ping", &Dial::_Ping).handler("_Add", &Dial::_Add).handler("Say", &Dial::Say);
     t.handler("_StampTime", &Dial::_StampTime).handler("_Roll", &Dial::_Roll);
     t.handler("_Save", &Dial::_Save).handler("AdSuccessCallBack", &Dial::AdSuccessCallBack);
+    // One name, two forms told apart by their argument.
+    t.handler("_Set", static_cast<void (Dial::*)(int)>(&Dial::_Set))
+        .handler("_Set", static_cast<void (Dial::*)(const std::string&)>(&Dial::_Set));
   }
 
   int count = 3;
@@ -43,6 +46,8 @@ class Dial : public eng::Behaviour<Dial> {
   void _Ping() { ++count; }
   void _Add(int amount) { count += amount; }
   void Say(const std::string& text) { label = text; }
+  void _Set(int value) { count = value; }
+  void _Set(const std::string& text) { label = text; }
   void _StampTime() { label = engine().dateFormat().format(engine().clock().now()); }
   void _Roll() { count = engine().random().range(0, 1000000); }
   // A write that waits for the frame's commit, or the driver's at exit.

@@ -85,6 +85,17 @@ TEST(Driver, CallPressAndPutChangeTheComponent) {
                 {{"get Dial.count", "-7"}, {"get Dial.label", ""}});
 }
 
+// A handler with a number form and a text form runs the one the argument fits.
+TEST(Driver, CallPicksTheFormOfAHandlerThatTheArgumentFits) {
+  expectAnswers("load DialTest\ncall Dial._Set 9\ncall Dial._Set nine\ncall Dial._Set \"-4 \"\n",
+                {{"get Dial.count", "9"}, {"get Dial.label", "-4 "}});
+  // Without an argument and without a button to lend one, neither form fits.
+  const Played played = play("load DialTest\ncall Dial._Set\n");
+  EXPECT_EQ(played.exitCode, app::driver::kRunBadLine);
+  EXPECT_NE(played.err.find("Dial._Set has no form for that argument"), std::string::npos)
+      << played.err;
+}
+
 TEST(Driver, LoadsStartNextFrameAndWaitRunsWholeFrames) {
   EXPECT_EQ(outputOf("scene\n"
                      "fog\n"

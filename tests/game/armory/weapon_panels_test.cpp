@@ -12,6 +12,7 @@
 #include "game/armory/weapon_upgrade_manager.h"
 #include "game/profile/profile.h"
 #include "scenes/scenes.h"
+#include "sounds_played.h"
 
 namespace {
 
@@ -54,12 +55,6 @@ struct WeaponPanels : ::testing::Test {
   static bool shown(const eng::ObjectRef& object) { return object && object->activeInHierarchy(); }
 };
 
-eng::ArgumentKind kindOf(const eng::Argument& argument) {
-  if (std::holds_alternative<int>(argument)) return eng::ArgumentKind::Int;
-  if (std::holds_alternative<std::string>(argument)) return eng::ArgumentKind::Text;
-  return eng::ArgumentKind::None;
-}
-
 TEST_F(WeaponPanels, EveryButtonCallsARegisteredHandlerWithTheKindOfArgumentItTakes) {
   int checked = 0;
   for (eng::Component* component : engine.componentsOfType(eng::Button::kTypeName)) {
@@ -72,9 +67,9 @@ TEST_F(WeaponPanels, EveryButtonCallsARegisteredHandlerWithTheKindOfArgumentItTa
       ASSERT_NE(b.target.get(), nullptr);
       const eng::HandlerInfo* handler = nullptr;
       for (const auto& c : b.target->components())
-        if (c->type().name == b.type) handler = c->type().handler(b.handler);
-      ASSERT_NE(handler, nullptr);
-      EXPECT_EQ(kindOf(b.argument), handler->argument);
+        if (c->type().name == b.type)
+          handler = c->type().exactHandler(b.handler, eng::kindOf(b.argument));
+      EXPECT_NE(handler, nullptr) << "a form taking that kind of argument";
       ++checked;
     }
   }
@@ -109,10 +104,14 @@ TEST_F(WeaponPanels, EachWeaponCardIsCaptionedWithItsPriceAndBoundToItsWeapon) {
     const std::string card = std::string("Canvas/weaponShopPanel/") + c.page + "/" + c.weapon;
     const profile::WeaponEntry& weapon = *profile::findWeapon(c.weapon);
     const bool assault = std::string_view(c.page) == "assualtGunPanel";
-    for (const char* bound : {"EquipButton", "UpgradeButton"}) {
-      const eng::ButtonBinding& b = binding(card + "/" + bound);
-      EXPECT_EQ(b.argument, eng::Argument(std::string(c.weapon))) << bound;
-    }
+    EXPECT_EQ(binding(card + "/UpgradeButton").argument, eng::Argument(std::string(c.weapon)));
+    // The equip button calls both forms, by name and by number.
+    const auto& equip = button(card + "/EquipButton").onClick;
+    ASSERT_EQ(equip.size(), 2u);
+    EXPECT_EQ(equip[0].handler, "_EquipButton");
+    EXPECT_EQ(equip[0].argument, eng::Argument(std::string(c.weapon)));
+    EXPECT_EQ(equip[1].handler, "_EquipButton");
+    EXPECT_EQ(equip[1].argument, eng::Argument(weapon.number));
     EXPECT_EQ(&at(card + "/EquipButton"),
               (assault ? manager.assualtEquipButton : manager.sniperEquipButton)
                   .at(weapon.classSlot)
@@ -148,6 +147,35 @@ TEST_F(WeaponPanels, EachWeaponCardIsCaptionedWithItsPriceAndBoundToItsWeapon) {
   EXPECT_EQ(caption(elite + "LuxuryPackage/BuyButton"), "300 GOLD");
   EXPECT_EQ(component<eng::Text>(elite + "LuxuryPackage/Contents").text,
             "30 GRENADES + 30 HEALTH KITS + C46 + MSR");
+}
+
+// One tap runs both forms: the name for the menus, the number for the mission, one click.
+TEST_F(WeaponPanels, TappingAnEquipButtonStoresTheWeaponsNameAndNumberWithOneClick) {
+  engine.prefs().setInt("M4", 1);
+  engine.prefs().setInt("MSR", 1);
+  engine.prefs().setInt("SOUND", 1);
+  press("Canvas/mainMenuPanel/WeaponShopButton");
+  struct Case {
+    const char* tab;
+    const char* card;
+    const char* nameKey;
+    const char* numberKey;
+    const char* name;
+    int number;
+  };
+  const std::string panel = "Canvas/weaponShopPanel/";
+  for (const Case& c :
+       {Case{"AssaultTab", "assualtGunPanel/M4", "PRIMARYEQUIPPEDWEAPON", "PRIMARYWEAPON", "M4", 3},
+        Case{"SniperTab", "sniperGunPanel/MSR", "SECONDARYEQUIPPEDWEAPON", "SECONDARYWEAPON", "MSR",
+             10}}) {
+    SCOPED_TRACE(c.card);
+    press(panel + c.tab);
+    soundsPlayed(engine);
+    press(panel + c.card + "/EquipButton");
+    EXPECT_EQ(engine.prefs().getString(c.nameKey), c.name);
+    EXPECT_EQ(engine.prefs().getInt(c.numberKey), c.number);
+    EXPECT_EQ(soundsPlayed(engine), std::vector<std::string>{"button"});
+  }
 }
 
 TEST_F(WeaponPanels, TheUpgradePanelShowsEveryWeaponAtItsCataloguePosition) {

@@ -109,7 +109,7 @@ struct EquipCase {
   int number;
 };
 
-TEST_F(WeaponShop, EquippingWritesTheNameWithItsNumberAndMovesTheClassMarker) {
+TEST_F(WeaponShop, EquippingByNameWritesTheNameAndMovesTheClassMarker) {
   prefs().setInt("AK47", 1);
   openShop();
   const std::vector<EquipCase> cases = {
@@ -119,10 +119,10 @@ TEST_F(WeaponShop, EquippingWritesTheNameWithItsNumberAndMovesTheClassMarker) {
   for (const EquipCase& c : cases) {
     SCOPED_TRACE(c.weapon);
     const std::string nameKey = c.assault ? "PRIMARYEQUIPPEDWEAPON" : "SECONDARYEQUIPPEDWEAPON";
-    const std::string numberKey = c.assault ? "PRIMARYWEAPON" : "SECONDARYWEAPON";
     const std::string otherName =
         prefs().getString(c.assault ? "SECONDARYEQUIPPEDWEAPON" : "PRIMARYEQUIPPEDWEAPON");
-    const int otherNumber = prefs().getInt(c.assault ? "SECONDARYWEAPON" : "PRIMARYWEAPON");
+    const int primary = prefs().getInt("PRIMARYWEAPON");
+    const int secondary = prefs().getInt("SECONDARYWEAPON");
     const std::string otherMarkers = markers(!c.assault);
     sounds();
 
@@ -130,21 +130,49 @@ TEST_F(WeaponShop, EquippingWritesTheNameWithItsNumberAndMovesTheClassMarker) {
 
     EXPECT_EQ(sounds(), Lines{"button"});
     EXPECT_EQ(prefs().getString(nameKey), c.weapon);
-    EXPECT_EQ(prefs().getInt(numberKey), c.number);
     std::string expectedMarkers = "00000";
     expectedMarkers[c.slot] = '1';
     EXPECT_EQ(markers(c.assault), expectedMarkers);
-    // The other slot is untouched.
+    // The numbers are the number form's to write; the other slot is untouched.
+    EXPECT_EQ(prefs().getInt("PRIMARYWEAPON"), primary);
+    EXPECT_EQ(prefs().getInt("SECONDARYWEAPON"), secondary);
     EXPECT_EQ(prefs().getString(c.assault ? "SECONDARYEQUIPPEDWEAPON" : "PRIMARYEQUIPPEDWEAPON"),
               otherName);
-    EXPECT_EQ(prefs().getInt(c.assault ? "SECONDARYWEAPON" : "PRIMARYWEAPON"), otherNumber);
     EXPECT_EQ(markers(!c.assault), otherMarkers);
   }
 
   shop->_EquipButton("m4");
   EXPECT_EQ(prefs().getString("PRIMARYEQUIPPEDWEAPON"), "MP5");
-  EXPECT_EQ(prefs().getInt("PRIMARYWEAPON"), 1);
   EXPECT_EQ(markers(true), "10000");
+}
+
+TEST_F(WeaponShop, EquippingByNumberWritesTheSlotsNumberSilently) {
+  openShop();
+  struct Case {
+    int number, primary, secondary;
+  };
+  // From primary 1 and secondary 6 each time.
+  const Case cases[] = {{3, 3, 6}, {5, 5, 6}, {1, 1, 6},    {6, 1, 6},    {9, 1, 9},
+                        {10, 1, 10}, {0, 1, 6}, {11, 1, 6}, {-3, 1, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    prefs().setInt("PRIMARYWEAPON", 1);
+    prefs().setInt("SECONDARYWEAPON", 6);
+    const std::string names = prefs().getString("PRIMARYEQUIPPEDWEAPON") + "/" +
+                              prefs().getString("SECONDARYEQUIPPEDWEAPON");
+    const std::string shownMarkers = markers(true) + markers(false);
+    sounds();
+
+    shop->_EquipButton(c.number);
+
+    EXPECT_EQ(prefs().getInt("PRIMARYWEAPON"), c.primary);
+    EXPECT_EQ(prefs().getInt("SECONDARYWEAPON"), c.secondary);
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_EQ(prefs().getString("PRIMARYEQUIPPEDWEAPON") + "/" +
+                  prefs().getString("SECONDARYEQUIPPEDWEAPON"),
+              names);
+    EXPECT_EQ(markers(true) + markers(false), shownMarkers);
+  }
 }
 
 TEST_F(WeaponShop, OpeningShowsTheAssaultTabWithButtonsAndMarkersFromTheProfile) {
