@@ -1,6 +1,7 @@
 #pragma once
-// Where the desktop game keeps the player's profile: the XDG data folder, "strike/profile.db";
-// and clearing it when the player asks to start afresh.
+// Where the desktop game keeps the player's things: the profile in the XDG data folder
+// ("strike/profile.db"), the settings in the XDG config folder ("strike/settings.json"); and
+// clearing both when the player asks to start afresh.
 #include <filesystem>
 #include <string_view>
 
@@ -11,6 +12,10 @@ std::filesystem::path playerProfilePath(std::string_view xdgDataHome, std::strin
 
 // The same, from this process's environment.
 std::filesystem::path playerProfilePath();
+
+// XDG_CONFIG_HOME when it is an absolute path, else HOME/.config; empty when neither is known.
+std::filesystem::path playerSettingsPath(std::string_view xdgConfigHome, std::string_view home);
+std::filesystem::path playerSettingsPath();
 
 // Clearing the application's data: the profile with the store's side files, and the settings
 // file. Files that are not there are skipped.

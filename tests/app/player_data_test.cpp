@@ -21,4 +21,13 @@ TEST(PlayerData, ProfileLivesInTheXdgDataFolder) {
   }
 }
 
+TEST(PlayerData, SettingsLiveInTheXdgConfigFolder) {
+  EXPECT_EQ(app::playerSettingsPath("/conf", "/home/ada").string(), "/conf/strike/settings.json");
+  EXPECT_EQ(app::playerSettingsPath("", "/home/ada").string(),
+            "/home/ada/.config/strike/settings.json");
+  EXPECT_EQ(app::playerSettingsPath("rel", "/home/ada").string(),
+            "/home/ada/.config/strike/settings.json");
+  EXPECT_EQ(app::playerSettingsPath("", "").string(), "");
+}
+
 }  // namespace
