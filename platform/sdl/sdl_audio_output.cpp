@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/log.h"
 #include "engine/spatial_audio.h"
 
 namespace platform::sdl {
@@ -30,13 +29,13 @@ Uint8 byteLevel(float gain) {
 
 }  // namespace
 
-SdlAudioOutput::SdlAudioOutput(eng::Log& log) {
+SdlAudioOutput::SdlAudioOutput() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log.write(std::string("no audio: ") + SDL_GetError());
+    problem_ = SDL_GetError();
     return;
   }
   if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
-    log.write(std::string("no audio: ") + Mix_GetError());
+    problem_ = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }

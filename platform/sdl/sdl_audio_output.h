@@ -2,8 +2,8 @@
 // The desktop's audio output: SDL2_mixer plays each voice on a channel of its own, placed by the
 // listener (distance falloff and stereo pan for sounds in the world). Clips are added by name as
 // mono samples (the game synthesises its own) and converted to the device's format once.
-// Without an audio device (a machine with no sound card, SDL's dummy driver refused) the output
-// stays silent and says so in the log.
+// Without an audio device (a machine with no sound card) the output stays silent and problem()
+// says why.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,20 +14,17 @@
 
 struct Mix_Chunk;
 
-namespace eng {
-class Log;
-}
-
 namespace platform::sdl {
 
 class SdlAudioOutput : public eng::AudioOutput {
  public:
-  explicit SdlAudioOutput(eng::Log& log);
+  SdlAudioOutput();
   ~SdlAudioOutput() override;
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
   bool open() const { return open_; }
+  const std::string& problem() const { return problem_; }
   // A clip the voices can play, from mono samples in -1..1 at sampleRate.
   void addClip(const std::string& name, const std::vector<float>& samples, int sampleRate);
   bool hasClip(const std::string& name) const { return clips_.count(name) > 0; }
@@ -56,6 +53,7 @@ class SdlAudioOutput : public eng::AudioOutput {
   void place(int channel, const eng::SoundRequest& sound);
 
   bool open_ = false;
+  std::string problem_;
   int deviceRate_ = 0;
   int deviceChannels_ = 0;
   std::map<std::string, Clip> clips_;

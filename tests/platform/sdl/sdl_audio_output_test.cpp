@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/log.h"
 
 namespace {
 
@@ -22,13 +21,12 @@ eng::SoundRequest request(const char* clip, float volume = 1,
 // SDL's dummy driver mixes like a sound card without needing one.
 struct SdlAudioOutputTest : ::testing::Test {
   static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
-  eng::Log log;
   std::vector<float> tone = std::vector<float>(22050, 0.5f);  // half a second
 };
 
 TEST_F(SdlAudioOutputTest, PlaysTheClipsItHasAndNothingElse) {
-  platform::sdl::SdlAudioOutput audio(log);
-  ASSERT_TRUE(audio.open()) << (log.all().empty() ? "" : log.all().back());
+  platform::sdl::SdlAudioOutput audio;
+  ASSERT_TRUE(audio.open()) << audio.problem();
   audio.addClip("tone", tone, 44100);
   EXPECT_TRUE(audio.hasClip("tone"));
 
@@ -42,7 +40,7 @@ TEST_F(SdlAudioOutputTest, PlaysTheClipsItHasAndNothingElse) {
 }
 
 TEST_F(SdlAudioOutputTest, ALoopPlaysOnThroughMuteAndVolumeUntilStopped) {
-  platform::sdl::SdlAudioOutput audio(log);
+  platform::sdl::SdlAudioOutput audio;
   ASSERT_TRUE(audio.open());
   audio.addClip("loop", tone, 22050);  // resampled to the device on the way in
   eng::SoundRequest music = request("loop");
