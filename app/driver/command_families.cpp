@@ -7,7 +7,7 @@ CommandTable allCommands() {
   constexpr void (*kFamilies[])(CommandTable&) = {
       registerSessionCommands,  registerComponentCommands, registerPrefCommands,
       registerPlatformCommands, registerRecordCommands,    registerRenderCommands,
-      registerKitCommands,      registerUiCommands,
+      registerKitCommands,      registerUiCommands,        registerDeviceCommands,
   };
   CommandTable table;
   for (auto registerFamily : kFamilies) registerFamily(table);

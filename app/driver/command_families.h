@@ -20,6 +20,7 @@ void registerRecordCommands(CommandTable& table);     // host-calls, log, sounds
 void registerRenderCommands(CommandTable& table);     // fog, skybox
 void registerKitCommands(CommandTable& table);        // kit kill, kit autoplay, kit hp...
 void registerUiCommands(CommandTable& table);         // tap, rect, button
+void registerDeviceCommands(CommandTable& table);     // key, mouse
 
 // Every family's commands.
 CommandTable allCommands();

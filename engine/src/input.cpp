@@ -1,5 +1,6 @@
 #include "engine/input.h"
 
+#include <array>
 #include <cmath>
 
 namespace eng {
@@ -7,7 +8,35 @@ namespace eng {
 namespace {
 // Sticks rest a little off centre; a pad only counts as used past this.
 constexpr float kAxisUse = 0.25f;
+constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
+    "",    "A",         "B",         "C",          "D",        "E",         "F",       "G",
+    "H",   "I",         "J",         "K",          "L",        "M",         "N",       "O",
+    "P",   "Q",         "R",         "S",          "T",        "U",         "V",       "W",
+    "X",   "Y",         "Z",         "0",          "1",        "2",         "3",       "4",
+    "5",   "6",         "7",         "8",          "9",        "Space",     "Enter",   "Escape",
+    "Tab", "Backspace", "LeftShift", "RightShift", "LeftCtrl", "RightCtrl", "LeftAlt", "RightAlt",
+    "Up",  "Down",      "Left",      "Right"};
+
+constexpr std::array<std::string_view, static_cast<size_t>(MouseButton::Count)> kMouseNames = {
+    "Left", "Right", "Middle", "Back", "Forward"};
+
 }  // namespace
+
+std::string_view keyName(Key key) {
+  return kKeyNames[static_cast<size_t>(key)];
+}
+
+std::optional<Key> keyNamed(std::string_view name) {
+  for (size_t i = 1; i < kKeyNames.size(); ++i)
+    if (kKeyNames[i] == name) return static_cast<Key>(i);
+  return std::nullopt;
+}
+
+std::optional<MouseButton> mouseButtonNamed(std::string_view name) {
+  for (size_t i = 0; i < kMouseNames.size(); ++i)
+    if (kMouseNames[i] == name) return static_cast<MouseButton>(i);
+  return std::nullopt;
+}
 
 void RawInput::Switch::set(bool down) {
   if (down && !held) pressed = true;

@@ -72,3 +72,21 @@ TEST(RawInput, ReleaseAllLetsGoOfEverythingHeld) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeyNames, EveryKeyHasANameThatLeadsBackToIt) {
+  for (int i = 1; i < static_cast<int>(eng::Key::Count); ++i) {
+    const auto key = static_cast<eng::Key>(i);
+    EXPECT_FALSE(eng::keyName(key).empty()) << i;
+    EXPECT_EQ(eng::keyNamed(eng::keyName(key)), key) << eng::keyName(key);
+  }
+  EXPECT_EQ(eng::keyNamed("Escape"), eng::Key::Escape);
+  EXPECT_EQ(eng::keyNamed("7"), eng::Key::Num7);
+  EXPECT_EQ(eng::keyNamed("escape"), std::nullopt);  // names are written as listed
+  EXPECT_EQ(eng::keyNamed(""), std::nullopt);
+  EXPECT_EQ(eng::mouseButtonNamed("Right"), eng::MouseButton::Right);
+  EXPECT_EQ(eng::mouseButtonNamed("Wheel"), std::nullopt);
+}
+
+}  // namespace

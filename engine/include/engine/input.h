@@ -5,7 +5,9 @@
 // game to say.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -90,6 +92,14 @@ enum class GamepadButton : uint8_t {
 enum class GamepadAxis : uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 
 enum class Device : uint8_t { None, Keyboard, Mouse, Gamepad, Touch };
+
+// A key's name as a binding file or a script writes it: "A" to "Z", "0" to "9", "Space", "Enter",
+// "Escape", "Tab", "Backspace", "LeftShift", "RightShift", "LeftCtrl", "RightCtrl", "LeftAlt",
+// "RightAlt", "Up", "Down", "Left", "Right".
+std::string_view keyName(Key key);
+std::optional<Key> keyNamed(std::string_view name);
+// "Left", "Right", "Middle", "Back", "Forward".
+std::optional<MouseButton> mouseButtonNamed(std::string_view name);
 
 class RawInput {
  public:
