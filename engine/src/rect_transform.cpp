@@ -2,8 +2,6 @@
 
 namespace eng {
 
-void RectTransform::describe(TypeBuilder<RectTransform>&) {}
-
 void Canvas::describe(TypeBuilder<Canvas>& t) {
   t.field("sortOrder", &Canvas::sortOrder);
 }

@@ -19,13 +19,12 @@ Rect placed(const Object& object, const Rect& parent, float scale) {
   return rect ? rect->within(parent, scale) : parent;
 }
 
-void layOut(Object& object, const Canvas& canvas, const Rect& parent, float scale,
-            std::vector<UiElement>& out) {
+void layOut(Object& object, const Rect& parent, float scale, std::vector<UiElement>& out) {
   if (!object.activeSelf()) return;
   const Rect rect = placed(object, parent, scale);
-  out.push_back({&object, &canvas, rect, scale});
+  out.push_back({&object, rect, scale});
   for (Object* child : object.children())
-    if (!child->get<Canvas>()) layOut(*child, canvas, rect, scale, out);  // a canvas of its own
+    if (!child->get<Canvas>()) layOut(*child, rect, scale, out);  // a canvas of its own
 }
 
 bool takesTaps(const Object& object) {
@@ -45,7 +44,7 @@ std::vector<UiElement> layoutUi(const Engine& engine, Vec2 window) {
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   std::vector<UiElement> elements;
   for (const Canvas* canvas : canvases)
-    layOut(canvas->object(), *canvas, windowRect(window), canvas->scaleFor(window), elements);
+    layOut(canvas->object(), windowRect(window), canvas->scaleFor(window), elements);
   return elements;
 }
 

@@ -15,7 +15,6 @@ namespace eng {
 class RectTransform : public Behaviour<RectTransform> {
  public:
   static constexpr std::string_view kTypeName = "RectTransform";
-  static void describe(TypeBuilder<RectTransform>& t);
 
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};

@@ -10,15 +10,13 @@
 namespace eng {
 
 class Button;
-class Canvas;
 class Engine;
 class Object;
 
 struct UiElement {
   Object* object = nullptr;
-  const Canvas* canvas = nullptr;  // the tree it belongs to
-  Rect rect;                       // window pixels
-  float scale = 1;                 // window pixels per reference unit
+  Rect rect;        // window pixels
+  float scale = 1;  // window pixels per reference unit
 };
 
 // Every object shown under a canvas, in the order they are drawn (the last is on top).
