@@ -109,20 +109,20 @@ void setEnemiesActing(Driver& driver, bool acting) {
 // takes it off again, leaving no control held.
 class BotAtControls {
  public:
-  BotAtControls(kit::Player& player, bot::AutoplayBot& bot)
-      : engine_(player.engine()), actions_(player.sibling<controls::PlayerActions>()) {
+  BotAtControls(Driver& driver, kit::Player& player, bot::AutoplayBot& bot)
+      : driver_(driver), actions_(player.sibling<controls::PlayerActions>()) {
     if (!actions_) throw ScriptError("the player has no controls");
     actions_->setDriver(&bot);
   }
   ~BotAtControls() {
     if (controls::PlayerActions* actions = actions_.get()) actions->setDriver(nullptr);
-    engine_.input().releaseAll();
+    driver_.engine().input().releaseAll();  // the engine of now: a wipe may have replaced it
   }
   BotAtControls(const BotAtControls&) = delete;
   BotAtControls& operator=(const BotAtControls&) = delete;
 
  private:
-  eng::Engine& engine_;
+  Driver& driver_;
   eng::ComponentRef<controls::PlayerActions> actions_;
 };
 
@@ -138,7 +138,7 @@ std::string autoplay(Driver& driver, const Args& args) {
 
   bot::AutoplayBot bot(engine, driver.frameLength(),
                        static_cast<uint32_t>(engine.random().range(0, INT_MAX)));
-  BotAtControls controls(requirePlayer(driver), bot);
+  BotAtControls controls(driver, requirePlayer(driver), bot);
   const double until = engine.time().gameTime() + seconds;
   const auto frameBudget = static_cast<long long>(
       std::ceil(seconds * kFramesPerGameSecondAllowance / driver.frameLength()));

@@ -19,7 +19,8 @@ class Time {
   double fixedTime() const { return fixedTime_; }           // game seconds covered by fixed steps
   long long frameCount() const { return frameCount_; }
 
-  // Presentation settings; the desktop loop paces by them, the headless loop ignores them.
+  // Presentation settings: a front end's frame loop paces by them (on the headless platform
+  // nothing waits).
   int vSyncCount() const { return vSyncCount_; }
   void setVSyncCount(int frames) { vSyncCount_ = frames; }
   int targetFrameRate() const { return targetFrameRate_; }  // -1: as fast as the platform likes
