@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # How often the autoplay bot completes a mission: for each level and loadout, one headless run
 # per seed from a new player's profile (seeded at the first menu start, welcome kit collected),
-# and the share of runs that end "complete". The late loadout owns and equips "C46" and "MSR"
-# with damage, magazine and range at level 4.
+# and the share of runs that end "complete", with the medians of the hit points left and the
+# mission seconds of the completed runs and the mean of the health kits used. The late loadout
+# owns and equips "C46" and "MSR" with damage, magazine and range at level 4. Every level when
+# none is given; each run is cut off after 120 s of real time (counted as a timeout).
 #
 #   bench/autoplay_rates.sh [STRIKE] [SEEDS] [LEVELS...]
 #   e.g. bench/autoplay_rates.sh build/strike 20 1 10 20 30
@@ -12,7 +14,8 @@ strike=${1:-build/strike}
 seeds=${2:-20}
 shift 2 2>/dev/null || shift $#
 levels=("$@")
-[ ${#levels[@]} -gt 0 ] || levels=(1 10 20 30)
+[ ${#levels[@]} -gt 0 ] || levels=($(seq 1 30))
+jobs=${JOBS:-8}
 
 late_loadout() {
   local weapon
@@ -50,8 +53,10 @@ run_one() {
       echo "get GameManager.totalTime"
       echo "get GameManager.remainingTime"
       echo "pref int HEALTHKIT"
-    } | "$strike" --headless | tail -n 5 | tr '\n' ' '
+    } | timeout 120 "$strike" --headless | tail -n 5 | tr '\n' ' '
   )
+  # A run cut off by the real-time limit printed nothing past the bot's start.
+  [ "$(echo "$outcome" | wc -w)" -ge 5 ] || outcome="timeout 0 0 0 5"
   echo "$level $loadout $seed $outcome" |
     awk '{ print $1, $2, $3, $4, ($5 > 0 ? $5 : 0), $6 - $7, 5 - $8 }'
 }
@@ -62,16 +67,22 @@ for level in "${levels[@]}"; do
   for loadout in default late; do
     for ((seed = 1; seed <= seeds; ++seed)); do echo "$level $loadout $seed"; done
   done
-done | xargs -P 8 -n 3 bash -c 'run_one "$@"' _ >/tmp/autoplay_rates.$$
+done | xargs -P "$jobs" -n 3 bash -c 'run_one "$@"' _ >/tmp/autoplay_rates.$$
 
-# Hit points and seconds are means over the completed runs; kits over all runs.
+# Hit points and seconds are medians over the completed runs; kits a mean over all runs.
 printf '%-6s %-8s %9s %7s %8s %8s %8s %6s\n' level loadout complete failed timeout "hp left" seconds kits
-awk '{ key = $1 " " $2; runs[key]++; count[key, $4]++; kits[key] += $7
-       if ($4 == "complete") { hp[key] += $5; seconds[key] += $6 } }
+awk 'function median(list, n,    v, i, j, t) {
+       if (n == 0) return 0
+       split(list, v, " ")
+       for (i = 2; i <= n; ++i) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; --j) {
+         t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+       return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2 }
+     { key = $1 " " $2; runs[key]++; count[key, $4]++; kits[key] += $7
+       if ($4 == "complete") { hp[key] = hp[key] " " $5; seconds[key] = seconds[key] " " $6 } }
      END { for (key in runs) {
              split(key, k, " "); done = count[key, "complete"]
              printf "%-6s %-8s %5d/%-3d %7d %8d %8.0f %8.1f %6.1f\n", k[1], k[2], done, runs[key],
-                    count[key, "failed"], count[key, "timeout"], done ? hp[key] / done : 0,
-                    done ? seconds[key] / done : 0, kits[key] / runs[key] } }' /tmp/autoplay_rates.$$ |
+                    count[key, "failed"], count[key, "timeout"], median(hp[key], done),
+                    median(seconds[key], done), kits[key] / runs[key] } }' /tmp/autoplay_rates.$$ |
   sort -k1,1n -k2,2
 rm -f /tmp/autoplay_rates.$$

@@ -35,7 +35,7 @@ constexpr float kSwitchBack = 5;         // hysteresis of the weapon choice, sce
 constexpr float kStickToTarget = 0.6f;   // a new target must be this much nearer to win
 constexpr float kAspect = 16.f / 9;      // of the screen the camera fills
 constexpr float kSeeFarthest = 200;      // a figure smaller than this is lost in the distance
-constexpr float kFogHaze = 20;           // fog of density d leaves 1 / (1 + 20 d) of that
+constexpr float kFogSight = 1;           // in fog of density d a figure is lost beyond 1 / d
 constexpr float kHeardFarthest = 90;     // enemy gunfire is placed from this near
 constexpr double kHeardSeconds = 8;      // and gone after for this long
 constexpr float kLookedAt = 2.5f;        // at a remembered spot with nobody there: forgotten
@@ -104,7 +104,9 @@ std::vector<AutoplayBot::Sight> AutoplayBot::lookAround(const kit::Player& playe
   float tall = (camera ? camera->fieldOfView : 60) * 0.5f * eng::kDegToRad;
   float wide = std::atan(std::tan(tall) * kAspect);
   const eng::RenderSettings& scene = engine_.render();
-  float farthest = kSeeFarthest / (scene.fog ? 1 + kFogHaze * scene.fogDensity : 1);
+  float farthest = kSeeFarthest;
+  if (scene.fog && scene.fogDensity > 0)
+    farthest = std::min(farthest, kFogSight / scene.fogDensity);
 
   std::vector<Sight> seen;
   for (kit::Enemy* enemy : kit::livingEnemies(engine_)) {
@@ -353,7 +355,8 @@ void AutoplayBot::walk(const kit::Player& player, const Sight& sight, controls::
   const eng::Transform& facing = view ? view->transform() : player.object().transform();
   input.moveY = way.dot(flat(facing.forward()).normalized());
   input.moveX = way.dot(flat(facing.right()).normalized());
-  input.sprint = !sight.visible;
+  // It hurries to a fight it knows of; through ground it has not seen it goes at a walk.
+  input.sprint = !sight.visible && (sight.enemy || heard_);
 }
 
 eng::Vec3 AutoplayBot::nextStep(const kit::Player& player, eng::Vec3 goal) {

@@ -5,6 +5,8 @@
 
 #include "engine/physics.h"
 #include "game/kit/enemy_body.h"
+#include "game/kit/explosion.h"
+#include "game/kit/grenade.h"
 #include "game/kit/hierarchy.h"
 #include "game/kit/layers.h"
 #include "game/kit/level_navigation.h"
@@ -25,14 +27,22 @@ constexpr float kOffMesh = 0.6f;                     // farther than this from w
 constexpr double kRepathSeconds = 0.5;               // a route is planned again this often
 constexpr float kRepathMoved = 1;                    // ... or when its goal has moved this far
 constexpr float kAimTolerance = 12;                  // degrees off the player it still shoots
-constexpr float kFarChance = 0.2f;                   // share of its accuracy left at sight range
+constexpr float kFarChance = 0.3f;                   // share of its accuracy left at sight range
 constexpr double kBurstGap = 0.12;                   // between the shots of one burst
 constexpr double kTracerSeconds = 1;                 // how long a shot's tracer is kept
 constexpr float kClearOfHead = 0.3f;           // sight and shots start this far out of the head
 constexpr eng::Vec3 kPlayerChest{0, 0.3f, 0};  // above the player's capsule centre
 constexpr float kSearchRadius = 8;             // it looks round where the player was lost
-constexpr float kNightSight = 0.65f;           // share of its sight left at night
-constexpr float kFogThickness = 40;            // fog of density d leaves 1 / (1 + 40 d)
+constexpr float kCampRadius = 2;               // moving less than this is staying put
+constexpr float kThrowFrom = 8, kThrowTo = 30;
+constexpr float kLobSeconds = 1.2f;  // a thrown grenade's flight
+constexpr float kFuseAfterLanding = 0.6f;
+constexpr eng::Vec3 kGravity{0, -9.81f, 0};
+// An enemy's grenade: smaller than the player's, its falloff the same.
+constexpr float kEnemyBlastRadius = 6, kEnemyBlastDamage = 70, kEnemyBlastForce = 30;
+constexpr float kAlertedSight = 1.5f;  // its sight once it knows where to look
+constexpr float kNightSight = 0.8f;    // share of its sight left at night
+constexpr float kFogThickness = 15;    // fog of density d leaves 1 / (1 + 15 d)
 
 eng::Vec3 flat(eng::Vec3 v) {
   return eng::Vec3{v.x, 0, v.z};
@@ -106,6 +116,7 @@ void EnemyAI::takeRole(EnemyRole role) {
   burst = t.burst;
   glintSeconds = t.glintSeconds;
   holdsPosition = t.holdsPosition;
+  grenades = t.grenades;
 }
 
 bool EnemyAI::glinting() const {
@@ -117,7 +128,8 @@ float EnemyAI::sight() const {
   float range = sightRange;
   if (scene.fog) range /= 1 + kFogThickness * scene.fogDensity;
   if (scene.skybox == tags::kNightSky) range *= kNightSight;
-  return range;
+  // Told where the player is, it picks him out farther off.
+  return alerted_ ? range * kAlertedSight : range;
 }
 
 float EnemyAI::hitChance(float distance) const {
@@ -209,6 +221,10 @@ void EnemyAI::attack(Player& player, float distance, float dt) {
     pose_ = Pose::Run;
   double now = engine().time().gameTime();
   if (offAim > kAimTolerance || now < nextShotAt_) return;
+  if (shotsLeft_ == 0 && throwAtCamper(player, distance)) {
+    nextShotAt_ = now + fireInterval;
+    return;
+  }
   // A marksman's scope glints for a moment before each shot: the player's warning.
   if (shotsLeft_ == 0 && glintSeconds > 0) {
     if (glintFrom_ < 0) glintFrom_ = now;
@@ -224,6 +240,27 @@ void EnemyAI::attack(Player& player, float distance, float dt) {
   glintFrom_ = -1;
   // A little unevenness keeps a group of enemies from firing in step.
   nextShotAt_ = now + fireInterval * (0.8f + 0.4f * engine().random().value01());
+}
+
+bool EnemyAI::throwAtCamper(Player& player, float distance) {
+  double now = engine().time().gameTime();
+  eng::Vec3 at = player.object().transform().position();
+  if (eng::distance(flat(at), flat(campPlace_)) > kCampRadius) {
+    campPlace_ = at;
+    campSince_ = now;
+  }
+  if (grenades <= 0 || now - campSince_ < campSeconds || distance < kThrowFrom ||
+      distance > kThrowTo)
+    return false;
+  --grenades;
+  campSince_ = now;
+  // A lob that comes down on him after a fixed flight time.
+  eng::Vec3 from = eye() + eng::Vec3{0, 0.3f, 0};
+  eng::Vec3 target = at - eng::Vec3{0, 0.8f, 0};
+  eng::Vec3 velocity = (target - from) * (1 / kLobSeconds) - kGravity * (0.5f * kLobSeconds);
+  Blast blast{kEnemyBlastRadius, kEnemyBlastDamage, kEnemyBlastForce, true};
+  spawnGrenade(engine(), from, velocity, kLobSeconds + kFuseAfterLanding, blast);
+  return true;
 }
 
 // A shot along a real line: aimed at the player's chest when the dice say it is on target, else

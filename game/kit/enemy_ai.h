@@ -4,9 +4,9 @@
 // direction, with nothing in the line, walls and other soldiers alike. It hears gunfire and
 // blasts within their reach, remembers where the player was last seen or heard and searches
 // there for a while, and fights as its role fights: its shots fly along real lines that cover
-// stops, each one left behind as a tracer. A hit from the player on it or on a mate nearby tells
-// it where the player is. It walks on the level's navigation mesh, round walls and up steps;
-// without walkable ground under it, it holds its place.
+// stops, each one left behind as a tracer; a rifleman lobs a grenade at a player who camps. A hit
+// from the player on it or on a mate nearby tells it where the player is. It walks on the level's
+// navigation mesh, round walls and up steps; without walkable ground under it, it holds its place.
 #include <string_view>
 #include <vector>
 
@@ -51,6 +51,8 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   int burst = 1;              // shots per trigger pull
   float glintSeconds = 0;     // a scope glint shows this long before each shot
   bool holdsPosition = false;
+  int grenades = 0;       // lobbed at a player who stays put
+  float campSeconds = 8;  // staying within a couple of metres this long is camping
 
   State state() const { return state_; }
   Pose pose() const { return pose_; }
@@ -65,7 +67,8 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   void hear(eng::Vec3 where);
   // Chance that one shot from distance hits.
   float hitChance(float distance) const;
-  // How far it sees now: its sight, shortened by the scene's fog and by night.
+  // How far it sees now: its sight, shortened by the scene's fog and by night, lengthened once it
+  // knows where the player is.
   float sight() const;
   // Its shots of the last second, oldest first.
   const std::vector<Tracer>& tracers() const { return tracers_; }
@@ -81,6 +84,8 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   void attack(Player& player, float distance, float dt);
   void hunt(float dt);
   void fire(Player& player, float distance);
+  // Lobs a grenade at a camping player within throwing reach; whether it did.
+  bool throwAtCamper(Player& player, float distance);
   const NavMesh* navMesh() const;
   eng::Vec3 feet() const;
   void placeFeet(eng::Vec3 ground);
@@ -105,6 +110,8 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   eng::Vec3 routeGoal_;
   double repathAt_ = 0;
   std::vector<Tracer> tracers_;
+  eng::Vec3 campPlace_;  // where the player was when he last moved off
+  double campSince_ = 0;
 };
 
 // Where an enemy aims at and looks for the player: the player's eye.

@@ -11,6 +11,7 @@ struct EnemyStats {
   float damage = 6;        // per hit on the player
   float accuracy = 0.55f;  // chance to hit at close range
   float fireInterval = 1.2f;
+  float reactionSeconds = 0.8f;  // from noticing the player to the first shot
 };
 
 inline constexpr float kEnemyBodyHeight = 1.5f;  // the body's centre stands half of this up

@@ -21,6 +21,7 @@ struct RoleTraits {
   int burst;            // shots per trigger pull
   float glintSeconds;   // the scope's glint shows this long before each shot (0: none)
   bool holdsPosition;   // fights from where it first sees the player
+  int grenades;         // for a player who camps in one place
 };
 
 const RoleTraits& traitsOf(EnemyRole role);

@@ -15,14 +15,16 @@ void EnemySpawner::describe(eng::TypeBuilder<EnemySpawner>& t) {
       .field("enemyHitPoints", &EnemySpawner::enemyHitPoints)
       .field("enemyDamage", &EnemySpawner::enemyDamage)
       .field("enemyAccuracy", &EnemySpawner::enemyAccuracy)
-      .field("enemyFireInterval", &EnemySpawner::enemyFireInterval);
+      .field("enemyFireInterval", &EnemySpawner::enemyFireInterval)
+      .field("enemyReactionSeconds", &EnemySpawner::enemyReactionSeconds);
   t.property("spawned", &EnemySpawner::spawned);
 }
 
 void EnemySpawner::onEnable() {
   if (spawned_) return;
   spawned_ = true;
-  EnemyStats stats{enemyHitPoints, enemyDamage, enemyAccuracy, enemyFireInterval};
+  EnemyStats stats{enemyHitPoints, enemyDamage, enemyAccuracy, enemyFireInterval,
+                   enemyReactionSeconds};
   std::vector<const eng::Object*> points;
   for (const auto& ref : spawnPoints)
     if (const eng::Object* point = ref.get()) points.push_back(point);

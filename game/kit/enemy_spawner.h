@@ -21,6 +21,7 @@ class EnemySpawner : public eng::Behaviour<EnemySpawner> {
   float enemyDamage = 6;
   float enemyAccuracy = 0.55f;
   float enemyFireInterval = 1.2f;
+  float enemyReactionSeconds = 0.8f;
 
   bool spawned() const { return spawned_; }
   // The enemies brought in, while they exist.

@@ -7,7 +7,9 @@
 #include "game/kit/enemy.h"
 #include "game/kit/enemy_ai.h"
 #include "game/kit/layers.h"
+#include "game/kit/player.h"
 #include "game/kit/player_hit.h"
+#include "game/kit/queries.h"
 #include "game/kit/ragdoll.h"
 
 namespace kit {
@@ -40,6 +42,13 @@ int explode(eng::Engine& engine, eng::Vec3 centre, const Blast& blast) {
     auto* enemy = static_cast<Enemy*>(c);
     if (enemy->isActiveAndEnabled()) inReach.emplace_back(enemy);
   }
+  if (blast.hurtsPlayer)
+    if (Player* player = findPlayer(engine)) {
+      eng::Vec3 at = player->object().transform().position();
+      float distance = eng::distance(centre, at);
+      if (distance < blast.radius && !shielded(engine, centre, at))
+        player->takeHit(blastDamageAt(blast, distance));
+    }
   int kills = 0;
   for (const auto& ref : inReach) {
     Enemy* enemy = ref.get();

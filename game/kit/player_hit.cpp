@@ -14,7 +14,7 @@ namespace {
 
 // A shot or a blast in the middle of a group is heard by the group: the living enemies this close
 // to the one hit know where the player is too, so a squad fights together rather than one by one.
-constexpr float kHitHeardWithin = 15;
+constexpr float kHitHeardWithin = 40;
 
 void alertEnemiesNear(eng::Engine& engine, eng::Vec3 place) {
   for (eng::Component* c : engine.componentsOfType(EnemyAI::kTypeName)) {

@@ -23,6 +23,7 @@ namespace kit {
 namespace {
 constexpr int kFirstSniperNumber = 6;
 constexpr float kGunfireHeard = 35;  // enemies this close to the shooter hear the shot
+constexpr float kSniperHeard = 80;   // ... and a sniper rifle's report carries farther
 }  // namespace
 
 eng::Vec3 spreadDirection(eng::Vec3 aim, float spreadDegrees, eng::Random& random) {
@@ -45,7 +46,7 @@ void shoot(const Weapon& weapon, float spreadDegrees) {
   eng::Vec3 origin = aim.position();
   eng::Vec3 direction = spreadDirection(aim.forward(), spreadDegrees, engine.random());
   Player* player = inSelfOrParents<Player>(weapon.object());
-  makeNoise(engine, origin, kGunfireHeard);
+  makeNoise(engine, origin, weapon.canZoom() ? kSniperHeard : kGunfireHeard);
 
   auto hit = eng::raycast(engine, origin, direction, weapon.range, layers::kShotMask,
                           player ? eng::ObjectRef(player->object()) : eng::ObjectRef());

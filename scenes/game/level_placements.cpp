@@ -65,19 +65,22 @@ int visitOfEnvironment(int level) {
   return visits;
 }
 
-// The campaign's difficulty curve, in one place. Level 1 brings 3 enemies of 100 hit points that
-// land 40% of their 5-point shots up close; level 30 brings 8 of 535 that land 75% of 16.6. As a
-// hit is heard by the enemies around it, they fight as a group, so the starting weapons carry a
-// player to about level 20 and the last levels call for upgraded ones (bench/autoplay_rates.sh
-// measures how often the autoplay bot wins each level on either).
+// The campaign's difficulty curve, in one place, before each role's own scaling. Level 1 brings 3
+// enemies of 150 hit points that land 35% of their 5-point shots up close and take 0.8 s to
+// react; level 30 brings 8 of 1024 that land 81% of 19.5 and react in 0.37 s. As a hit is heard
+// by the enemies around it, they fight as a group, so the starting weapons carry a player through
+// the first half and the last levels call for upgraded ones (bench/autoplay_rates.sh measures how
+// often the autoplay bot wins each level on either).
 LevelEnemies levelEnemies(int level) {
   int step = level - 1;
   LevelEnemies enemies;
   enemies.count = 3 + step / 5;
-  enemies.stats.hitPoints = 100 + 15.f * step;
-  enemies.stats.damage = 5 + 0.4f * step;
-  enemies.stats.accuracy = 0.4f + 0.012f * step;
+  // Steeper at the end, so that even an upgraded sniper rifle's head shot stops killing at once.
+  enemies.stats.hitPoints = 150 + 20.f * step + 0.35f * step * step;
+  enemies.stats.damage = 5 + 0.5f * step;
+  enemies.stats.accuracy = 0.35f + 0.016f * step;
   enemies.stats.fireInterval = 1.4f - 0.01f * step;
+  enemies.stats.reactionSeconds = 0.8f - 0.015f * step;
   return enemies;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/kit/grenade.h"
 #include "game/kit/ragdoll.h"
 #include "kit_scene.h"
 
@@ -82,7 +83,7 @@ TEST(EnemyAI, FogAndNightShortenItsSight) {
     const char* what;
     bool fog;
     const char* sky;
-    bool seenAt45;
+    bool seenAt50;
   };
   const Case cases[] = {
       {"clear day", false, "BrightSky", true},
@@ -91,7 +92,7 @@ TEST(EnemyAI, FogAndNightShortenItsSight) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (float distance : {45.f, 20.f}) {
+    for (float distance : {50.f, 20.f}) {
       Fight s;
       s.engine.render().fog = c.fog;
       s.engine.render().fogDensity = 0.02f;
@@ -100,7 +101,7 @@ TEST(EnemyAI, FogAndNightShortenItsSight) {
       ai.patrolRadius = 0;
       s.seconds(1);
       bool seen = ai.state() != State::Patrol;
-      EXPECT_EQ(seen, distance < 30 || c.seenAt45) << distance << " away";
+      EXPECT_EQ(seen, distance < 30 || c.seenAt50) << distance << " away";
     }
   }
 }
@@ -148,6 +149,26 @@ TEST(EnemyAI, CoverStopsItsShotsAndEachLeavesATracer) {
   EXPECT_LT(s.player().hitPoints, 100);
 }
 
+// A rifleman lobs his one grenade at a player who stays put; its blast hurts the player through
+// his usual hit, by the same falloff as the player's grenades hurt enemies.
+TEST(EnemyAI, ARiflemanGrenadesAPlayerWhoCamps) {
+  Fight s;
+  kit::EnemyAI& ai = s.enemy({0, 0, 15}, 180);
+  ai.takeRole(kit::EnemyRole::Rifleman);
+  ai.damage = 0;  // only the grenade hurts
+  ai.holdsPosition = true;
+  int thrown = 0;
+  for (int frame = 0; frame < 14 * 60; ++frame) {
+    s.frames(1);
+    thrown = std::max(thrown,
+                      static_cast<int>(s.engine.componentsOfType(kit::Grenade::kTypeName).size()));
+  }
+  EXPECT_EQ(thrown, 1);
+  EXPECT_EQ(ai.grenades, 0);
+  EXPECT_LT(s.player().hitPoints, 100);
+  EXPECT_GE(s.player().hitPoints, 100 - 70);
+}
+
 TEST(EnemyAI, ItHearsAPlayerCloseBehindIt) {
   Fight s;
   kit::EnemyAI& ai = s.enemy({0, 0, 6}, 0);
@@ -187,7 +208,7 @@ TEST(EnemyAI, AHitIsHeardByTheMatesAroundTheOneHit) {
     Fight s;
     kit::EnemyAI& hit = s.enemy({0, 0, 25}, 0);
     kit::EnemyAI& mate = s.enemy({5, 0, 27}, 0);
-    kit::EnemyAI& distant = s.enemy({0, 0, 45}, 0);
+    kit::EnemyAI& distant = s.enemy({0, 0, 75}, 0);
     for (kit::EnemyAI* ai : {&hit, &mate, &distant}) ai->patrolRadius = 0;
     s.seconds(1);
     if (fatal) hit.sibling<kit::Enemy>()->hitPoints = 1;
