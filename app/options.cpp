@@ -36,6 +36,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       options.headless = true;
     } else if (a == "--check-assets") {
       options.checkAssets = true;
+    } else if (a == "--help") {
+      options.help = true;
+    } else if (a == "--version") {
+      options.version = true;
     } else if (a == "--profile") {
       if (!value(options.profile)) return std::nullopt;
     } else if (a == "--script") {

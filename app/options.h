@@ -11,6 +11,8 @@ namespace app {
 struct Options {
   bool headless = false;
   bool checkAssets = false;            // --check-assets
+  bool help = false;                   // --help
+  bool version = false;                // --version
   std::optional<std::string> profile;  // --profile PATH
   std::optional<std::string> script;   // --script FILE
   int width = 1280, height = 720;      // --size WxH

@@ -9,32 +9,32 @@
 #include "app/driver/driver.h"
 #include "app/options.h"
 #include "app/player_data.h"
+#include "app/usage.h"
 
 namespace app {
-
-namespace {
-
-constexpr const char* kUsage =
-    "usage: strike --headless [--profile PATH] [--script FILE] [--size WxH] [--ads "
-    "ask|auto|never]\n"
-    "       strike --check-assets\n";
-
-}  // namespace
 
 int runStrike(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
               std::ostream& err) {
   std::string problem;
   const std::optional<Options> options = parseOptions(args, problem);
   if (!options) {
-    err << "strike: " << problem << "\n" << kUsage;
+    err << "strike: " << problem << "\n" << usageText();
     return driver::kRunBadLine;
+  }
+  if (options->help) {
+    out << usageText();
+    return driver::kRunPassed;
+  }
+  if (options->version) {
+    out << "strike " << STRIKE_VERSION << "\n";
+    return driver::kRunPassed;
   }
   if (options->checkAssets) return checkAssets(gameAssets(), out);
   if (!options->headless) {
     err << "strike: the desktop window is not available yet; run with --headless (the desktop game "
            "will keep the player's profile in "
         << playerProfilePath().string() << ")\n"
-        << kUsage;
+        << usageText();
     return driver::kRunBadLine;
   }
 

@@ -3,6 +3,8 @@
 //   strike --headless [--profile PATH] [--script FILE]
 // plays the script (standard input when no file is given) through the headless driver and
 // returns its exit code. Without --headless it says the window is not there yet and returns 2.
+//   strike --help / --version
+// print the usage or the version and return 0.
 #include <iosfwd>
 #include <string>
 #include <vector>

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/usage.h"
 #include "engine/log.h"
 #include "engine/pref_store.h"
 
@@ -170,3 +171,33 @@ TEST(StrikeAdsOption, PicksTheDesktopHostsAnswerAndRejectsOtherWords) {
 }
 
 }  // namespace
+
+TEST(StrikeCommandOptions, HelpListsEveryOptionAndVersionIsTheBuilds) {
+  const Ran help = strike({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.err, "");
+  for (const app::OptionHelp& option : app::optionHelp())
+    EXPECT_NE(help.out.find(std::string("  ") + option.option), std::string::npos) << option.option;
+
+  const Ran version = strike({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, std::string("strike ") + STRIKE_VERSION + "\n");
+
+  const Ran unknown = strike({"--bogus"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.err.find("unknown option --bogus"), std::string::npos) << unknown.err;
+  EXPECT_NE(unknown.err.find(app::usageText()), std::string::npos) << unknown.err;
+}
+
+TEST(StrikeCommandOptions, ManPageCarriesEveryOptionWithRoffEscapes) {
+  const std::string page = app::manPage("9.9");
+  EXPECT_EQ(page.rfind(".TH STRIKE 6 ", 0), 0u);
+  EXPECT_NE(page.find("9.9"), std::string::npos);
+  EXPECT_NE(page.find(".B \\-\\-size \"WxH\"\n"), std::string::npos) << page;
+  for (const app::OptionHelp& option : app::optionHelp()) {
+    std::string escaped;
+    for (const char* c = option.option; *c; ++c)
+      escaped += *c == '-' ? std::string("\\-") : std::string(1, *c);
+    EXPECT_NE(page.find(".B " + escaped), std::string::npos) << option.option;
+  }
+}
