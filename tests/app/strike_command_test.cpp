@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/options.h"
 #include "app/usage.h"
 #include "engine/log.h"
 #include "engine/pref_store.h"
@@ -187,6 +189,22 @@ TEST(StrikeCommandOptions, HelpListsEveryOptionAndVersionIsTheBuilds) {
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_NE(unknown.err.find("unknown option --bogus"), std::string::npos) << unknown.err;
   EXPECT_NE(unknown.err.find(app::usageText()), std::string::npos) << unknown.err;
+}
+
+// What --help describes is what the parser takes: each option, with a value of its argument.
+TEST(StrikeCommandOptions, EveryDescribedOptionIsAccepted) {
+  const std::map<std::string, std::string> sampleValue = {{"", ""},
+                                                          {"FILE", "x.strike"},
+                                                          {"PATH", "x.db"},
+                                                          {"WxH", "800x600"},
+                                                          {"ask|auto|never", "auto"}};
+  for (const app::OptionHelp& option : app::optionHelp()) {
+    ASSERT_TRUE(sampleValue.count(option.argument)) << "no sample for " << option.argument;
+    std::vector<std::string> args = {option.option};
+    if (*option.argument) args.push_back(sampleValue.at(option.argument));
+    std::string error;
+    EXPECT_TRUE(app::parseOptions(args, error)) << option.option << ": " << error;
+  }
 }
 
 TEST(StrikeCommandOptions, ManPageCarriesEveryOptionWithRoffEscapes) {
