@@ -57,6 +57,7 @@ Object& Engine::createObject(std::string name, Object* parent) {
   object.awaitingAwake_ = building_;
   if (parent) {
     object.parent_ = parent;
+    object.activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(&object);
     object.awaitingAwake_ = object.awaitingAwake_ || parent->awaitingAwake_;
   }
@@ -144,21 +145,6 @@ std::vector<Component*> Engine::componentsOfType(std::string_view typeName) cons
   return result;
 }
 
-template <class F>
-void Engine::forEachLiveComponent(F&& f) {
-  // Objects and components created during the pass wait for the next frame.
-  size_t objectCount = slots_.size();
-  for (size_t i = 0; i < objectCount; ++i) {
-    Object* o = slots_[i].object.get();
-    if (!o || o->pendingDestroy_ || !o->activeInHierarchy()) continue;
-    size_t componentCount = o->components_.size();
-    for (size_t k = 0; k < componentCount && k < o->components_.size(); ++k) {
-      Component* c = o->components_[k].get();
-      if (c->started_ && c->enabled_ && !o->pendingDestroy_ && o->activeInHierarchy()) f(*c);
-    }
-  }
-}
-
 void Engine::runFrame(double realSeconds) {
   time_.beginFrame(realSeconds);
   clock_.advance(realSeconds);
@@ -166,9 +152,9 @@ void Engine::runFrame(double realSeconds) {
   deliverHostMessages();
   runFixedSteps();
   Lifecycle::runPendingStarts(*this);
-  forEachLiveComponent([](Component& c) { c.onUpdate(); });
+  Lifecycle::runPass(*this, kUpdateHook);
   scheduler_->run(time_);
-  forEachLiveComponent([](Component& c) { c.onLateUpdate(); });
+  Lifecycle::runPass(*this, kLateUpdateHook);
   applySceneLoad();
   flushDestroyed();
   prefs_->commit();
@@ -201,7 +187,7 @@ void Engine::runFixedSteps() {
   while (fixedAccumulator_ + 1e-6 >= Time::kFixedStep) {
     fixedAccumulator_ -= Time::kFixedStep;
     time_.countFixedStep();
-    forEachLiveComponent([](Component& c) { c.onFixedUpdate(); });
+    Lifecycle::runPass(*this, kFixedUpdateHook);
     stepPhysics();
   }
 }

@@ -1,18 +1,75 @@
 #include "lifecycle.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "scheduler.h"
 
 namespace eng {
 
+namespace {
+
+constexpr uint8_t kPassHooks[] = {kUpdateHook, kLateUpdateHook, kFixedUpdateHook};
+
+int listOf(uint8_t hook) { return hook == kUpdateHook ? 0 : hook == kLateUpdateHook ? 1 : 2; }
+
+bool earlier(const HookList::Entry& entry, uint64_t order) { return entry.order < order; }
+bool later(uint64_t order, const HookList::Entry& entry) { return order < entry.order; }
+
+}  // namespace
+
+void Lifecycle::relist(Component& c) {
+  uint8_t wanted = c.started_ && c.notifiedEnabled_ ? c.hooks() : 0;
+  if (wanted == c.listed_) return;
+  uint64_t order = uint64_t{c.object_->index_} << 32 | c.order_;
+  for (int i = 0; i < 3; ++i) {
+    uint8_t hook = kPassHooks[i];
+    if ((wanted & hook) == (c.listed_ & hook)) continue;
+    HookList& list = c.engine().hookLists_[i];
+    auto at = std::lower_bound(list.entries.begin(), list.entries.end(), order, earlier);
+    if (wanted & hook)
+      list.entries.insert(at, {order, &c});
+    else
+      list.entries.erase(at);
+    ++list.changes;
+  }
+  c.listed_ = wanted;
+}
+
+void Lifecycle::runPass(Engine& engine, uint8_t hook) {
+  HookList& list = engine.hookLists_[listOf(hook)];
+  for (size_t i = 0; i < list.entries.size();) {
+    auto [order, c] = list.entries[i];
+    const Object& o = *c->object_;
+    uint64_t changes = list.changes;
+    if (c->enabled_ && !o.pendingDestroy_ && o.activeInHierarchy_) {
+      if (hook == kUpdateHook)
+        c->onUpdate();
+      else if (hook == kLateUpdateHook)
+        c->onLateUpdate();
+      else
+        c->onFixedUpdate();
+    }
+    if (list.changes == changes) {
+      ++i;
+      continue;
+    }
+    // The call changed the list: go on after its own place.
+    i = static_cast<size_t>(std::upper_bound(list.entries.begin(), list.entries.end(), order, later) -
+                            list.entries.begin());
+  }
+}
+
 void Lifecycle::sendEnable(Component& c) {
   c.notifiedEnabled_ = true;
+  relist(c);
   c.onEnable();
   if (!c.started_) c.engine().pendingStarts_.push_back(ComponentRef<Component>(c));
 }
 
 void Lifecycle::sendDisable(Component& c) {
   c.notifiedEnabled_ = false;
+  relist(c);
   c.onDisable();
 }
 
@@ -80,6 +137,7 @@ void Lifecycle::runPendingStarts(Engine& engine) {
       Component* c = ref.get();
       if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
+      relist(*c);
       c->onStart();
     }
   }

@@ -1,5 +1,7 @@
 #pragma once
 // The one place where component notifications are dispatched, in a fixed order.
+#include <cstdint>
+
 namespace eng {
 
 class Component;
@@ -20,8 +22,14 @@ struct Lifecycle {
   static void teardown(Object& object);
   // Runs onStart for the components that became active and enabled since the last call.
   static void runPendingStarts(class Engine& engine);
+  // Calls one per-frame hook (kUpdateHook, kLateUpdateHook or kFixedUpdateHook) on the
+  // components listed for it, in the order objects took their slots and components were added.
+  // Those a call enables later in that order are called in the same pass.
+  static void runPass(class Engine& engine, uint8_t hook);
 
  private:
+  // Puts the component into, or takes it out of, the lists of the passes it belongs to now.
+  static void relist(Component& component);
   static void sendEnable(Component& component);
   static void sendDisable(Component& component);
 };

@@ -16,16 +16,18 @@ Object::Object(Engine& engine, std::string name, uint32_t index, uint64_t serial
 
 Object::~Object() = default;
 
-bool Object::activeInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+void Object::refreshActive() {
+  bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (active == activeInHierarchy_) return;
+  activeInHierarchy_ = active;
+  for (Object* child : children_) child->refreshActive();
 }
 
 void Object::setActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  refreshActive();
   bool now = activeInHierarchy();
   if (was == now || awaitingAwake_ || pendingDestroy_) return;
   if (now)
@@ -44,6 +46,7 @@ bool Object::setParent(Object* parent) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  refreshActive();
   transform_.setPosition(position);
   transform_.setEulerAngles(euler);
   bool now = activeInHierarchy();
@@ -59,6 +62,7 @@ bool Object::setParent(Object* parent) {
 Component& Object::attach(std::unique_ptr<Component> component) {
   component->object_ = this;
   component->serial_ = takeSerial();
+  component->order_ = static_cast<uint32_t>(components_.size());
   Component& c = *component;
   components_.push_back(std::move(component));
   if (!awaitingAwake_ && !pendingDestroy_ && activeInHierarchy()) Lifecycle::wake(c);

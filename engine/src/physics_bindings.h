@@ -20,6 +20,7 @@ struct PhysicsBinding {
   int layer = 0;
   // The object's world transform when the body was last placed from it or wrote it back.
   Vec3 syncedPosition, syncedEuler;
+  uint32_t syncedVersion = 0;  // the transform's version() then (0: never synced)
   uint32_t generation = 1;
 
   bool inUse() const { return collider.serial() != 0; }

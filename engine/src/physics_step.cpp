@@ -8,9 +8,12 @@ namespace eng {
 namespace {
 
 // Game code moves static and kinematic bodies (and may teleport dynamic ones) by moving their
-// objects; only objects that moved since the last sync cost a body update.
+// objects; only objects that moved since the last sync cost a body update, and those that were
+// not touched at all (the level's walls) cost only a comparison of versions.
 void placeFromObject(PhysicsWorld& world, PhysicsBinding& binding, Collider& collider) {
   const Transform& transform = collider.object().transform();
+  if (transform.version() == binding.syncedVersion) return;
+  binding.syncedVersion = transform.version();
   Vec3 position = transform.position(), euler = transform.eulerAngles();
   if (position == binding.syncedPosition && euler == binding.syncedEuler) return;
   world.setTransform(binding.body, bodyCentreOf(position, euler, collider.center()), euler);
@@ -26,6 +29,7 @@ void writeToObject(const PhysicsWorld& world, PhysicsBinding& binding, Collider&
   // Read back, so that the next step sees an unmoved object as unmoved.
   binding.syncedPosition = transform.position();
   binding.syncedEuler = transform.eulerAngles();
+  binding.syncedVersion = transform.version();
 }
 
 bool bothTouching(const ComponentRef<Collider>& a, const ComponentRef<Collider>& b) {

@@ -43,40 +43,68 @@ Vec3 Basis::toEuler() const {
   return {pitchDeg, yawDeg, rollDeg};
 }
 
-Vec3 Transform::position() const {
+void Transform::markMoved() {
+  ++version_;
+  // A stale transform's subtree is stale too (a refresh refreshes the parents first), and each
+  // of them counted a change when it went stale: the walk stops there.
+  if (stale_) return;
+  stale_ = eulerStale_ = true;
+  for (Object* child : owner_.children()) child->transform().markMoved();
+}
+
+void Transform::refresh() const {
+  if (!stale_) return;
   const Object* parent = owner_.parent();
-  if (!parent) return localPosition_;
-  const Transform& p = parent->transform();
-  return p.position() + p.rotation().apply(localPosition_);
+  Basis local = Basis::fromEuler(localEuler_);
+  if (parent) {
+    const Transform& p = parent->transform();
+    p.refresh();
+    worldPosition_ = p.worldPosition_ + p.worldRotation_.apply(localPosition_);
+    worldRotation_ = p.worldRotation_ * local;
+  } else {
+    worldPosition_ = localPosition_;
+    worldRotation_ = local;
+  }
+  stale_ = false;
+}
+
+Vec3 Transform::position() const {
+  if (!owner_.parent()) return localPosition_;
+  refresh();
+  return worldPosition_;
 }
 
 void Transform::setPosition(Vec3 world) {
   const Object* parent = owner_.parent();
   if (!parent) {
-    localPosition_ = world;
+    setLocalPosition(world);
     return;
   }
   const Transform& p = parent->transform();
-  localPosition_ = p.rotation().applyInverse(world - p.position());
+  setLocalPosition(p.rotation().applyInverse(world - p.position()));
 }
 
 Basis Transform::rotation() const {
-  Basis local = Basis::fromEuler(localEuler_);
-  const Object* parent = owner_.parent();
-  return parent ? parent->transform().rotation() * local : local;
+  refresh();
+  return worldRotation_;
 }
 
 Vec3 Transform::eulerAngles() const {
-  return owner_.parent() ? rotation().toEuler() : localEuler_;
+  if (!owner_.parent()) return localEuler_;
+  if (eulerStale_) {
+    worldEuler_ = rotation().toEuler();
+    eulerStale_ = false;
+  }
+  return worldEuler_;
 }
 
 void Transform::setEulerAngles(Vec3 world) {
   const Object* parent = owner_.parent();
   if (!parent) {
-    localEuler_ = world;
+    setLocalEulerAngles(world);
     return;
   }
-  localEuler_ = (parent->transform().rotation().transposed() * Basis::fromEuler(world)).toEuler();
+  setLocalEulerAngles((parent->transform().rotation().transposed() * Basis::fromEuler(world)).toEuler());
 }
 
 void Transform::lookAt(Vec3 target) {

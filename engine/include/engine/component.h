@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/handle.h"
 #include "engine/inspector.h"
@@ -28,6 +29,10 @@ struct Contact {
   Vec3 point;
 };
 
+// The per-frame hooks a component type overrides: only those put it in that pass's list.
+enum Hook : uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4 };
+inline constexpr uint8_t kEveryHook = kUpdateHook | kLateUpdateHook | kFixedUpdateHook;
+
 class Component {
  public:
   Component() = default;
@@ -36,6 +41,8 @@ class Component {
   virtual ~Component() = default;
 
   virtual const TypeInfo& type() const = 0;
+  // Which of onUpdate, onLateUpdate and onFixedUpdate this type overrides (see hooksOf).
+  virtual uint8_t hooks() const { return kEveryHook; }
 
   Object& object() const { return *object_; }
   Engine& engine() const;
@@ -80,13 +87,28 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool notifiedEnabled_ = false;  // whether the last notification sent was onEnable
+  uint8_t listed_ = 0;            // the hooks whose pass lists it now
+  uint32_t order_ = 0;            // its place among its object's components
 };
+
+// The hooks T overrides, known at compile time: a hook T leaves alone still names Component's.
+template <class T>
+constexpr uint8_t hooksOf() {
+  uint8_t hooks = 0;
+  if constexpr (!std::is_same_v<decltype(&T::onUpdate), void (Component::*)()>) hooks |= kUpdateHook;
+  if constexpr (!std::is_same_v<decltype(&T::onLateUpdate), void (Component::*)()>)
+    hooks |= kLateUpdateHook;
+  if constexpr (!std::is_same_v<decltype(&T::onFixedUpdate), void (Component::*)()>)
+    hooks |= kFixedUpdateHook;
+  return hooks;
+}
 
 // Base for concrete components: supplies type() from T::kTypeName and T::describe.
 template <class T>
 class Behaviour : public Component {
  public:
   const TypeInfo& type() const override { return typeInfoOf<T>(); }
+  uint8_t hooks() const override { return hooksOf<T>(); }
   ComponentRef<T> ref() { return ComponentRef<T>(static_cast<T*>(this)); }
 };
 

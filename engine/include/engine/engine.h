@@ -49,6 +49,17 @@ struct EngineConfig {
   AudioOutput* audio = nullptr;      // default: the engine's own RecordingAudio
 };
 
+// Engine only: the components one per-frame pass calls (started, active and enabled, overriding
+// that hook), kept by Lifecycle in the order of the pass.
+struct HookList {
+  struct Entry {
+    uint64_t order;  // object slot, then place on the object
+    Component* component;
+  };
+  std::vector<Entry> entries;
+  uint64_t changes = 0;
+};
+
 class Engine {
  public:
   Engine();
@@ -123,8 +134,6 @@ class Engine {
   void stepPhysics();
   void flushDestroyed();
   void buildScene(const std::string& name);
-  template <class F>
-  void forEachLiveComponent(F&& f);
   template <class Match>
   Object* firstObject(Match&& match) const;
 
@@ -136,6 +145,8 @@ class Engine {
   std::vector<uint32_t> freeSlots_;
   std::vector<Object*> destroyQueue_;
   std::vector<ComponentRef<Component>> pendingStarts_;
+  // The components the update, late-update and fixed-update passes call (see HookList).
+  HookList hookLists_[3];
   bool building_ = false;
   double fixedAccumulator_ = 0;
 

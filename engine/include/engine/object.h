@@ -42,7 +42,7 @@ class Object {
   Object* findInChildren(std::string_view name) const;
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Sends onEnable / onDisable to the components whose effective state changes, in the subtree,
   // children after parent; deactivation also stops the subtree's timed sequences.
   void setActive(bool active);
@@ -66,6 +66,8 @@ class Object {
   friend class ObjectRef;
   Object(Engine& engine, std::string name, uint32_t index, uint64_t serial);
   Component& attach(std::unique_ptr<Component> component);
+  // Brings the kept activeInHierarchy up to date in the subtree after a switch or a parent moved.
+  void refreshActive();
 
   Engine& engine_;
   std::string name_;
@@ -78,6 +80,7 @@ class Object {
   uint32_t index_;
   uint64_t serial_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // activeSelf_ of this object and all its parents
   bool persistent_ = false;
   bool pendingDestroy_ = false;
   bool awaitingAwake_ = false;  // created while a scene was being built
@@ -90,8 +93,15 @@ T& Object::add(Args&&... args) {
 
 template <class T>
 T* Object::get() const {
-  for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  if constexpr (std::is_base_of_v<Behaviour<T>, T>) {
+    // A concrete component type is known by its one TypeInfo: no cast to search with.
+    const TypeInfo* wanted = &typeInfoOf<T>();
+    for (const auto& c : components_)
+      if (&c->type() == wanted) return static_cast<T*>(c.get());
+  } else {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
   return nullptr;
 }
 

@@ -71,6 +71,7 @@ class BoxCollider final : public Collider {
  public:
   static constexpr std::string_view kTypeName = "BoxCollider";
   const TypeInfo& type() const override { return typeInfoOf<BoxCollider>(); }
+  uint8_t hooks() const override { return hooksOf<BoxCollider>(); }
 
   explicit BoxCollider(Vec3 size = {1, 1, 1}, Vec3 center = {});
 
@@ -93,6 +94,7 @@ class CapsuleCollider final : public Collider {
     t.property("radius", &CapsuleCollider::radius).property("height", &CapsuleCollider::height);
   }
   const TypeInfo& type() const override { return typeInfoOf<CapsuleCollider>(); }
+  uint8_t hooks() const override { return hooksOf<CapsuleCollider>(); }
 
   explicit CapsuleCollider(float radius = 0.5f, float height = 2.0f, Vec3 center = {});
 

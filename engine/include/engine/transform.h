@@ -1,5 +1,8 @@
 #pragma once
-// Position and rotation of a scene object, local to its parent.
+// Position and rotation of a scene object, local to its parent. The world transform is kept
+// from the last query and rebuilt only after this transform or one of its parents changed.
+#include <cstdint>
+
 #include "engine/math.h"
 
 namespace eng {
@@ -24,8 +27,14 @@ class Transform {
 
   Vec3 localPosition() const { return localPosition_; }
   Vec3 localEulerAngles() const { return localEuler_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
-  void setLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    markMoved();
+  }
+  void setLocalEulerAngles(Vec3 e) {
+    localEuler_ = e;
+    markMoved();
+  }
 
   // World space, through the parents.
   Vec3 position() const;
@@ -40,10 +49,24 @@ class Transform {
   // Turns the object so that its forward axis points at target (world space), keeping roll 0.
   void lookAt(Vec3 target);
 
+  // Counts the changes of the world transform (its own or a parent's), so that a copy taken of
+  // it, such as a physics body's, can tell it is still current without reading it again.
+  uint32_t version() const { return version_; }
+  // The world transform changed through the parent: this one and its subtree are out of date.
+  void markMoved();
+
  private:
+  void refresh() const;
+
   Object& owner_;
   Vec3 localPosition_;
   Vec3 localEuler_;
+  mutable Vec3 worldPosition_;
+  mutable Basis worldRotation_;
+  mutable Vec3 worldEuler_;
+  uint32_t version_ = 1;
+  mutable bool stale_ = true;
+  mutable bool eulerStale_ = true;
 };
 
 }  // namespace eng
