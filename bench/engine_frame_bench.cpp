@@ -34,19 +34,36 @@ class ContactCounter : public eng::Behaviour<ContactCounter> {
   long contacts = 0;
 };
 
-void BM_FrameOfThousandUpdatingObjects(benchmark::State& state) {
-  LoopedEngine looped;
-  eng::Engine& engine = looped.engine;
-  for (int i = 0; i < 1000; ++i) {
+void addDrifters(eng::Engine& engine, int count) {
+  for (int i = 0; i < count; ++i) {
     eng::Object& o = engine.createObject("drifter" + std::to_string(i));
     o.transform().setPosition({static_cast<float>(i % 32), 0, static_cast<float>(i / 32)});
     o.add<Drifter>();
   }
+}
+
+void BM_FrameOfThousandUpdatingObjects(benchmark::State& state) {
+  LoopedEngine looped;
+  addDrifters(looped.engine, 1000);
   looped.frame();  // starts
   for (auto _ : state) looped.frame();
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_FrameOfThousandUpdatingObjects);
+
+// How the frame grows with the scene: the same busy objects, 100 to 100,000 of them. The
+// per_object counter is the frame's time divided by the objects.
+void BM_FrameOfUpdatingObjects(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  LoopedEngine looped;
+  addDrifters(looped.engine, count);
+  looped.frame();  // starts
+  for (auto _ : state) looped.frame();
+  state.counters["per_object"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * count,
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameOfUpdatingObjects)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
 
 // What the frame loop adds to a frame: an empty scene's frame, run by the engine alone (arg 0) or
 // through the loop on the headless platform (arg 1: poll, the frame, present, pace).
