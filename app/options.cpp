@@ -40,6 +40,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       options.help = true;
     } else if (a == "--version") {
       options.version = true;
+    } else if (a == "--offscreen") {
+      options.offscreen = true;
+    } else if (a == "--fullscreen") {
+      options.fullscreen = true;
     } else if (a == "--profile") {
       if (!value(options.profile)) return std::nullopt;
     } else if (a == "--script") {

@@ -13,6 +13,8 @@ struct Options {
   bool checkAssets = false;            // --check-assets
   bool help = false;                   // --help
   bool version = false;                // --version
+  bool offscreen = false;   // the real renderer without a display
+  bool fullscreen = false;
   std::optional<std::string> profile;  // --profile PATH
   std::optional<std::string> script;   // --script FILE
   int width = 1280, height = 720;      // --size WxH

@@ -1,5 +1,6 @@
 #include "app/strike_command.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <istream>
@@ -8,8 +9,10 @@
 #include "app/asset_check.h"
 #include "app/driver/driver.h"
 #include "app/options.h"
-#include "app/player_data.h"
 #include "app/usage.h"
+#ifdef STRIKE_DESKTOP
+#include "app/desktop/desktop_game.h"
+#endif
 
 namespace app {
 
@@ -30,11 +33,13 @@ int runStrike(const std::vector<std::string>& args, std::istream& in, std::ostre
     return driver::kRunPassed;
   }
   if (options->checkAssets) return checkAssets(gameAssets(), out);
-  if (!options->headless) {
-    err << "strike: the desktop window is not available yet; run with --headless (the desktop game "
-           "will keep the player's profile in "
-        << playerProfilePath().string() << ")\n"
-        << usageText();
+  if (!options->headless && !options->offscreen) {
+#ifdef STRIKE_DESKTOP
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+      return desktop::playInWindow(*options, err);
+#endif
+    err << "strike: no display to open the game's window on; run strike --headless to play a "
+           "script, or strike --offscreen to draw without a display\n";
     return driver::kRunBadLine;
   }
 
@@ -55,7 +60,31 @@ int runStrike(const std::vector<std::string>& args, std::istream& in, std::ostre
   if (options->profile) setup.profile = *options->profile;
   setup.windowSize = {static_cast<float>(options->width), static_cast<float>(options->height)};
   setup.ads = options->ads;
+#ifdef STRIKE_DESKTOP
+  std::unique_ptr<desktop::OffscreenRenderer> offscreen;
+  if (options->offscreen) {
+    offscreen = desktop::openOffscreen(options->width, options->height, problem);
+    if (!offscreen) {
+      err << "strike: no offscreen renderer: " << problem << "\n";
+      return driver::kRunBadLine;
+    }
+  }
+#else
+  if (options->offscreen) {
+    err << "strike: this build has no renderer; rebuild with STRIKE_DESKTOP on\n";
+    return driver::kRunBadLine;
+  }
+#endif
   driver::Driver session(setup, out, err);
+#ifdef STRIKE_DESKTOP
+  if (offscreen) {
+    desktop::SceneView& view = *offscreen->view;
+    const platform::DrawableSize size = session.platform().drawableSize();
+    session.attachRenderer(view, [&view, size](const eng::Engine& engine, const std::string& path) {
+      return view.screenshot(engine, size, path);
+    });
+  }
+#endif
   return options->script ? session.run(file, *options->script) : session.run(in, "<stdin>");
 }
 

@@ -7,17 +7,21 @@ namespace app {
 namespace {
 
 constexpr const char* kSynopsis[] = {
-    "strike [--size WxH] [--profile PATH] [--ads ask|auto|never]",
+    "strike [--size WxH] [--fullscreen] [--profile PATH] [--ads ask|auto|never]",
     "strike --headless [--profile PATH] [--script FILE] [--size WxH] [--ads ask|auto|never]",
+    "strike --offscreen [--profile PATH] [--script FILE] [--size WxH] [--ads ask|auto|never]",
     "strike --check-assets",
     "strike --help | --version",
 };
 
 constexpr OptionHelp kOptions[] = {
     {"--headless", "", "Play a driver script without a window (standard input when no --script)."},
-    {"--script", "FILE", "The driver script a headless run plays."},
+    {"--offscreen", "",
+     "Play a driver script with the real renderer and no display (SDL's offscreen driver)."},
+    {"--script", "FILE", "The driver script a headless or offscreen run plays."},
     {"--profile", "PATH", "The player's profile database instead of the usual one."},
     {"--size", "WxH", "The window's size in pixels, e.g. 1920x1080 (default 1280x720)."},
+    {"--fullscreen", "", "Open the window over the whole screen."},
     {"--ads", "ask|auto|never",
      "How videos and sign-ins are answered: ask the player, accept at once, or decline."},
     {"--check-assets", "", "Check that every asset the scenes name is defined, then exit."},

@@ -17,7 +17,7 @@ void registerComponentCommands(CommandTable& table);  // call, press, get, put, 
 void registerPrefCommands(CommandTable& table);       // pref, set, delete
 void registerPlatformCommands(CommandTable& table);   // host-message, clock, locale, seed
 void registerRecordCommands(CommandTable& table);     // host-calls, log, sounds, events
-void registerRenderCommands(CommandTable& table);     // fog, skybox
+void registerRenderCommands(CommandTable& table);     // fog, skybox, screenshot
 void registerKitCommands(CommandTable& table);        // kit kill, kit autoplay, kit hp...
 void registerUiCommands(CommandTable& table);         // tap, rect, button
 void registerDeviceCommands(CommandTable& table);     // key, mouse

@@ -55,6 +55,12 @@ Driver::Driver(const DriverSetup& setup, std::ostream& out, std::ostream& err)
   startEngine();
 }
 
+void Driver::attachRenderer(platform::Renderer& renderer, Screenshot screenshot) {
+  renderer_ = &renderer;
+  screenshot_ = std::move(screenshot);
+  loop_ = std::make_unique<FrameLoop>(platform_, *engine_, renderer_);
+}
+
 Driver::~Driver() {
   storeLog_.setEcho(nullptr);
 }
@@ -69,7 +75,7 @@ void Driver::startEngine() {
   }
   engine_ = std::make_unique<eng::Engine>(
       eng::EngineConfig{openStore(setup_, storeLog_), host, &platform_.audio()});
-  loop_ = std::make_unique<FrameLoop>(platform_, *engine_);
+  loop_ = std::make_unique<FrameLoop>(platform_, *engine_, renderer_);
   if (setup_.profile) {
     if (std::string notice = profileNotice(engine_->prefs().access(), *setup_.profile);
         !notice.empty()) {

@@ -3,6 +3,7 @@
 // each query's answer as one line on its output, and says by its exit code how the run went.
 // Scripts, the demo and acceptance checks all drive the game through it.
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -29,6 +30,9 @@ struct DriverSetup {
   // host (`host-message`). Its calls are recorded either way.
   std::optional<AdsMode> ads = std::nullopt;
 };
+
+// Saves the scene as the real renderer draws it; false when the file cannot be written.
+using Screenshot = std::function<bool(const eng::Engine&, const std::string& path)>;
 
 // run's results.
 inline constexpr int kRunPassed = 0;
@@ -68,6 +72,10 @@ class Driver {
     const platform::DrawableSize size = platform_.drawableSize();
     return {static_cast<float>(size.width), static_cast<float>(size.height)};
   }
+  // The real renderer: it draws every frame, and `screenshot` saves what it draws. A headless
+  // run has none.
+  void attachRenderer(platform::Renderer& renderer, Screenshot screenshot);
+  const Screenshot& screenshot() const { return screenshot_; }
 
  private:
   void startEngine();
@@ -95,6 +103,8 @@ class Driver {
   bool quit_ = false;  // the game quit: the script ends
   bool launched_ = false;
   bool profileBusy_ = false;
+  platform::Renderer* renderer_ = nullptr;
+  Screenshot screenshot_;
   int failedExpects_ = 0;
 };
 

@@ -1,6 +1,7 @@
-// What the window would draw around the scene: its fog and skybox.
+// What the window draws around the scene: its fog and skybox, and the frame itself.
 #include "app/driver/command_families.h"
 #include "app/driver/driver.h"
+#include "app/driver/script_error.h"
 #include "app/driver/value_text.h"
 
 namespace app::driver {
@@ -17,6 +18,14 @@ void registerRenderCommands(CommandTable& table) {
     args.require(0);
     const std::string& skybox = driver.engine().render().skybox;
     return skybox.empty() ? std::string("-") : skybox;
+  });
+  // The scene as it stands, drawn by the real renderer and saved as a PNG the window's size.
+  table.addAction("screenshot FILE", [](Driver& driver, const Args& args) {
+    args.require(1);
+    if (!driver.screenshot())
+      throw ScriptError("screenshot needs the real renderer: run strike with --offscreen");
+    if (!driver.screenshot()(driver.engine(), args[0]))
+      throw ScriptError("cannot write the screenshot " + args[0]);
   });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render.h"
 #include "game/kit/enemy.h"
 #include "game/kit/enemy_ai.h"
+#include "game/kit/enemy_figure.h"
 #include "game/kit/hit_part.h"
 #include "game/kit/layers.h"
 
@@ -17,18 +18,16 @@ constexpr eng::Vec3 kHeadSize{0.3f, 0.3f, 0.3f};
 // A finger's width between body and head, so the head never rubs on its own body as it falls.
 constexpr eng::Vec3 kHeadOffset{0, kEnemyBodyHeight / 2 + 0.05f + 0.15f, 0};
 
-// Fatigues and a face, so a player can tell a head shot from a body shot.
-constexpr eng::Color kUniform{0.29f, 0.33f, 0.13f, 1};
-constexpr eng::Color kSkin{0.80f, 0.62f, 0.48f, 1};
-
+// The boxes that take the shots; what the player sees is the figure built around them.
 void makePart(eng::Object& part, eng::Vec3 size, bool head) {
   part.setLayer(layers::kEnemyPart);
   part.setTag(std::string(tags::kFlesh));
   part.add<eng::BoxCollider>(size);
+  // Not drawn, but it names what a bullet strikes here, for the sound of the hit.
   auto& look = part.add<eng::MeshRenderer>();
   look.size = size;
-  look.color = head ? kSkin : kUniform;
   look.material = head ? "Skin" : "Cloth";
+  look.setEnabled(false);
   auto& hitPart = part.add<HitPart>();
   hitPart.head = head;
   hitPart.damageMultiplier = head ? kHeadDamageMultiplier : 1;
@@ -61,6 +60,7 @@ eng::Object& buildEnemy(eng::Engine& engine, eng::Object* parent, eng::Vec3 feet
   head.transform().setLocalPosition(kHeadOffset);
   makePart(head, kHeadSize, true);
   head.get<HitPart>()->owner = enemy;
+  buildEnemyFigure(engine, root, head);
   return root;
 }
 

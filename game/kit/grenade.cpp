@@ -2,6 +2,7 @@
 
 #include "engine/physics.h"
 #include "engine/render.h"
+#include "game/kit/effects.h"
 #include "game/kit/layers.h"
 #include "game/sound/clip_names.h"
 #include "game/sound/world_sounds.h"
@@ -32,6 +33,7 @@ void Grenade::onContactBegin(const eng::Contact&) {
 
 void Grenade::burst() {
   sound::playOn(object(), std::string(sound::clips::kExplosion));
+  effects::explosion(engine(), object().transform().position());
   explode(engine(), object().transform().position(), blast);
   engine().destroy(object());
 }

@@ -14,10 +14,14 @@ inline constexpr int kEnemy = 10;      // an enemy's own capsule: it walks, bloc
 inline constexpr int kGrenade = 11;    // a thrown grenade
 inline constexpr int kKillCam = 12;    // the slow-motion bullet
 inline constexpr int kEnemyPart = 13;  // an enemy's body and head: what shots and the bullet strike
+inline constexpr int kViewModel = 14;  // the weapon in hand: only the weapon camera draws it
 
 constexpr uint32_t bit(int layer) {
   return 1u << layer;
 }
+
+// What the world's cameras draw: everything but the weapon in hand.
+inline constexpr uint32_t kWorldView = ~bit(kViewModel);
 
 // What a shot can stop at: the level blocks it, enemy parts take it.
 inline constexpr uint32_t kShotMask = bit(kLevel) | bit(kEnemyPart);

@@ -4,6 +4,7 @@
 
 #include "engine/physics.h"
 #include "engine/render.h"
+#include "game/kit/effects.h"
 #include "game/kit/enemy.h"
 #include "game/kit/enemy_ai.h"
 #include "game/kit/hierarchy.h"
@@ -39,6 +40,23 @@ eng::Vec3 spreadDirection(eng::Vec3 aim, float spreadDegrees, eng::Random& rando
   return (aim + side * (radius * std::cos(turn)) + up * (radius * std::sin(turn))).normalized();
 }
 
+namespace {
+
+constexpr int kTracerEvery = 3;  // one automatic shot in three leaves a tracer
+
+// The flash at the muzzle, a tracer on a share of the shots (every sniper shot) and the strike.
+void showShot(const Weapon& weapon, eng::Vec3 direction, eng::Vec3 end, bool struck, bool flesh) {
+  eng::Engine& engine = weapon.engine();
+  const eng::Object* muzzle = weapon.object().findInChildren("Muzzle");
+  const eng::Vec3 from = (muzzle ? *muzzle : weapon.object()).transform().position();
+  effects::muzzleFlash(engine, from, direction, layers::kViewModel);
+  if (weapon.number() >= kFirstSniperNumber || weapon.shotsFired() % kTracerEvery == 1)
+    effects::tracer(engine, from + direction * 1.5f, end);
+  if (struck) effects::impact(engine, end, -direction, flesh);
+}
+
+}  // namespace
+
 void shoot(const Weapon& weapon, float spreadDegrees) {
   eng::Engine& engine = weapon.engine();
   const eng::Object* camera = weapon.aimCamera.get();
@@ -51,10 +69,12 @@ void shoot(const Weapon& weapon, float spreadDegrees) {
   auto hit = eng::raycast(engine, origin, direction, weapon.range, layers::kShotMask,
                           player ? eng::ObjectRef(player->object()) : eng::ObjectRef());
   eng::Object* struck = hit ? hit->object.get() : nullptr;
+  HitPart* part = struck ? struck->get<HitPart>() : nullptr;
+  showShot(weapon, direction, hit ? hit->point : origin + direction * weapon.range, hit.has_value(),
+           part != nullptr);
   if (!struck) return;
   const eng::MeshRenderer* look = inSelfOrParents<eng::MeshRenderer>(*struck);
   sound::playAt(engine, sound::clips::impact(look ? look->material : std::string()), hit->point);
-  HitPart* part = struck->get<HitPart>();
   if (!part) return;
   strike(weapon, *part, PlayerHit{static_cast<float>(weapon.damage), hit->distance, false}, origin,
          direction, hit->point);

@@ -47,6 +47,7 @@ bool Weapon::fire(bool zoomed) {
     return false;
   }
   --bulletsLeft;
+  ++shotsFired_;
   nextShotAt_ = engine().time().gameTime() + fireInterval;
   sound::playOn(object(), sound::clips::shot(object().name()));
   shoot(*this, zoomed ? zoomedSpread : spread);

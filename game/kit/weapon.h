@@ -36,6 +36,8 @@ class Weapon : public eng::Behaviour<Weapon> {
   bool isGrenade() const { return object().name() == kGrenadeName; }
   bool canZoom() const { return zoomFieldOfView > 0; }
   bool reloading() const { return reloading_; }
+  // Shots that have left the barrel since the scene started.
+  int shotsFired() const { return shotsFired_; }
   // Whether fire() would shoot now: loaded, not reloading, the fire interval passed, time running.
   bool readyToFire() const;
 
@@ -58,6 +60,7 @@ class Weapon : public eng::Behaviour<Weapon> {
   double nextClickAt_ = 0;
   double reloadDoneAt_ = 0;
   bool reloading_ = false;
+  int shotsFired_ = 0;
 };
 
 }  // namespace kit

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/render.h"
 
 namespace scenes::game {
 
@@ -16,11 +17,12 @@ struct Block {
   std::string_view kind;  // what it is, which decides its look in the environment's palette
 };
 
-// How one kind of block looks in an environment.
+// How one kind of block looks in an environment. A lamp post carries a lit lamp at its top.
 struct Swatch {
   std::string_view kind;
   eng::Color color;
   std::string_view material;
+  bool lamp = false;
 };
 
 // Where a squad of a level stands: on the ground, inside a building, on high ground; a patrol
@@ -43,6 +45,7 @@ struct EnvironmentLayout {
   std::vector<Block> blocks;
   std::vector<Swatch> palette;
   std::vector<Visit> visits;  // in the order of the levels played on it
+  eng::Lighting lighting;     // its sun or moon, and the light of its sky and ground
 };
 
 // The seven environments, by their position in the mission's environment list.

@@ -13,6 +13,7 @@ constexpr eng::Vec3 kSize{0.05f, 0.05f, 0.2f};
 constexpr eng::Color kBrass{0.78f, 0.62f, 0.25f, 1};
 // The camera rides behind and a little above the bullet, looking past it at the target.
 constexpr eng::Vec3 kChaseOffset{0, 0.08f, -0.6f};
+constexpr float kStreakLength = 1.5f;
 // At a thousandth of normal speed this covers 3 units a second of real time: the few units the
 // kill cam shows before the target pass in about a second and a half.
 constexpr float kSpeed = 3000;
@@ -31,8 +32,20 @@ eng::ObjectRef buildKillCamBullet(eng::Engine& engine) {
   look.material = "Brass";
   eng::Object& cam = engine.createObject("BulletCam", &root);
   cam.transform().setLocalPosition(kChaseOffset);
-  cam.add<eng::Camera>();
+  auto& camera = cam.add<eng::Camera>();
+  camera.depth = 2;  // over the player's view while the bullet flies
+  camera.cullingMask = kit::layers::kWorldView;
+  camera.nearClip = 0.02f;
   cam.setActive(false);
+  // The streak the bullet draws behind it through the slowed air.
+  eng::Object& streak = engine.createObject("Streak", &body);
+  streak.transform().setLocalEulerAngles({90, 0, 0});
+  streak.transform().setLocalPosition({0, 0, -kStreakLength / 2});
+  auto& glow = streak.add<eng::MeshRenderer>();
+  glow.shape = eng::MeshRenderer::Shape::Cylinder;
+  glow.size = {0.012f, kStreakLength, 0.012f};
+  glow.color = {1.0f, 0.85f, 0.55f, 1};
+  glow.material = "Glow";
 
   auto& bullet = root.add<mission::Bullet>();
   bullet.speed = kSpeed;

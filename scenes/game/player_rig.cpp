@@ -2,6 +2,7 @@
 
 #include "engine/physics.h"
 #include "game/controls/player_actions.h"
+#include "game/kit/effects.h"
 #include "game/kit/footsteps.h"
 #include "game/kit/grenade_throw.h"
 #include "game/kit/kill_cam.h"
@@ -20,6 +21,7 @@ constexpr float kMass = 75;
 constexpr float kRadius = 0.4f;
 constexpr float kHeight = 1.8f;
 constexpr eng::Vec3 kEye{0, 0.7f, 0};  // above the capsule's centre
+constexpr float kWeaponFieldOfView = 55;  // the weapon keeps its size when the scope zooms
 }  // namespace
 
 PlayerRig buildPlayerRig(eng::Engine& engine) {

@@ -6,6 +6,8 @@
 #include "game/kit/automatic_fire.h"
 #include "game/kit/player_weapons.h"
 #include "game/kit/weapon.h"
+#include "game/kit/weapon_motion.h"
+#include "scenes/game/weapon_models.h"
 
 namespace scenes::game {
 
@@ -38,27 +40,14 @@ constexpr Handling kRack[] = {
     {"MSR", 200, 1, 450, 1.5f, 2.4f, 6, 0.03f, 12},
 };
 
-// Held low and to the right of the view; a rifle reaches further forward than a carbine.
-constexpr eng::Vec3 kInHand{0.22f, -0.18f, 0.45f};
-constexpr eng::Vec3 kCarbine{0.07f, 0.14f, 0.55f};
-constexpr eng::Vec3 kRifle{0.07f, 0.12f, 0.95f};
-constexpr eng::Vec3 kGrenade{0.1f, 0.1f, 0.1f};
-constexpr eng::Color kGunmetal{0.17f, 0.18f, 0.20f, 1};
-constexpr eng::Color kOlive{0.30f, 0.35f, 0.20f, 1};
-
-void lookOf(eng::Object& weapon, eng::MeshRenderer::Shape shape, eng::Vec3 size, eng::Color color) {
-  weapon.transform().setLocalPosition(kInHand);
-  auto& look = weapon.add<eng::MeshRenderer>();
-  look.shape = shape;
-  look.size = size;
-  look.color = color;
-  look.material = "Metal";
-}
+// Held low and to the right of the view.
+constexpr eng::Vec3 kInHand{0.13f, -0.13f, 0.2f};
 
 }  // namespace
 
 void addWeaponRack(eng::Engine& engine, eng::Object& holder, eng::ObjectRef aimCamera,
                    kit::PlayerWeapons& inventory) {
+  holder.add<kit::WeaponMotion>().rest = kInHand;
   // Position 0 is the kit's to fill with the carried primary weapon.
   inventory.weapons = {eng::ComponentRef<kit::Weapon>()};
 
@@ -76,7 +65,8 @@ void addWeaponRack(eng::Engine& engine, eng::Object& holder, eng::ObjectRef aimC
     weapon.zoomFieldOfView = h.zoomFieldOfView;
     weapon.aimCamera = aimCamera;
     object.add<kit::AutomaticFire>();
-    lookOf(object, eng::MeshRenderer::Shape::Box, weapon.canZoom() ? kRifle : kCarbine, kGunmetal);
+    object.transform().setLocalPosition(kInHand);
+    buildWeaponModel(engine, object, h.name);
     inventory.weapons.emplace_back(weapon);
   }
 
@@ -86,7 +76,8 @@ void addWeaponRack(eng::Engine& engine, eng::Object& holder, eng::ObjectRef aimC
   auto& grenades = grenadeObject.add<kit::Weapon>();
   grenades.haveWeapon = true;
   grenades.aimCamera = aimCamera;
-  lookOf(grenadeObject, eng::MeshRenderer::Shape::Sphere, kGrenade, kOlive);
+  grenadeObject.transform().setLocalPosition(kInHand);
+  buildGrenadeModel(engine, grenadeObject);
   inventory.weapons.emplace_back(grenades);
 }
 

@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -53,20 +55,29 @@ class StrikeCommandTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(StrikeCommandTest, OnlyHeadlessRunsAreAvailable) {
+TEST_F(StrikeCommandTest, WithoutADisplayTheWindowSaysSoInOneLineNamingTheOtherModes) {
+  // No display to open a window on, whatever the machine running the tests has.
+  const char* saved[2] = {std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")};
+  const std::string keep[2] = {saved[0] ? saved[0] : "", saved[1] ? saved[1] : ""};
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
   for (const auto& args : std::vector<std::vector<std::string>>{{}, {"--profile", "x.db"}}) {
     const Ran ran = strike(args, "echo never\n");
     EXPECT_EQ(ran.exitCode, 2);
     EXPECT_EQ(ran.out, "");
-    EXPECT_NE(ran.err.find("desktop window is not available yet"), std::string::npos) << ran.err;
+    EXPECT_NE(ran.err.find("no display"), std::string::npos) << ran.err;
     EXPECT_NE(ran.err.find("--headless"), std::string::npos) << ran.err;
+    EXPECT_NE(ran.err.find("--offscreen"), std::string::npos) << ran.err;
+    EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 1) << ran.err;
   }
+  if (saved[0]) setenv("DISPLAY", keep[0].c_str(), 1);
+  if (saved[1]) setenv("WAYLAND_DISPLAY", keep[1].c_str(), 1);
   struct Case {
     std::vector<std::string> args;
     std::string message;
   };
   const Case cases[] = {
-      {{"--headless", "--fullscreen"}, "unknown option --fullscreen"},
+      {{"--headless", "--wobble"}, "unknown option --wobble"},
       {{"--headless", "--script"}, "--script needs a value"},
       {{"--headless", "--script", "/no/such.strike"}, "cannot read the script /no/such.strike"},
       {{"--headless", "--script", dir_.string()}, "the script " + dir_.string() + " is a folder"},

@@ -11,7 +11,7 @@ using namespace pieces;
 using Kind = SquadPost::Kind;
 
 EnvironmentLayout containerYard() {
-  EnvironmentLayout e{"Container Yard", 50, {}, {}, {}};
+  EnvironmentLayout e{"Container Yard", 50, {}, {}, {}, {}};
   e.palette = {{"Ground", {0.35f, 0.35f, 0.33f, 1}, "Concrete"},
                {"Wall", {0.45f, 0.45f, 0.45f, 1}, "Concrete"},
                {"Container", {0.15f, 0.30f, 0.55f, 1}, "Metal"},
@@ -20,6 +20,9 @@ EnvironmentLayout containerYard() {
                {"Crate", {0.50f, 0.38f, 0.22f, 1}, "Wood"},
                {"Office", {0.60f, 0.58f, 0.52f, 1}, "Concrete"},
                {"Office Floor", {0.40f, 0.40f, 0.40f, 1}, "Metal"}};
+  // Overcast: a weak sun through the clouds, the light mostly from the grey sky.
+  e.lighting = {{-0.3f, -0.9f, 0.3f}, {0.85f, 0.87f, 0.9f, 1}, 0.55f, true,
+                {0.55f, 0.58f, 0.62f, 1}, {0.30f, 0.30f, 0.29f, 1}, false};
   e.visits = {
       // Level 1: two pairs behind the first rows, out of sight of the south gate.
       {{0, 0, -44}, {{{-24, 0, -2}, Kind::Patrol}, {{21, 0, 11}, Kind::Ground}}},

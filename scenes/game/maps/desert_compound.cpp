@@ -13,7 +13,7 @@ using namespace pieces;
 using Kind = SquadPost::Kind;
 
 EnvironmentLayout desertCompound() {
-  EnvironmentLayout e{"Desert Compound", 65, {}, {}, {}};
+  EnvironmentLayout e{"Desert Compound", 65, {}, {}, {}, {}};
   e.palette = {
       {"Ground", {0.78f, 0.66f, 0.45f, 1}, "Sand"},  {"Wall", {0.70f, 0.58f, 0.40f, 1}, "Brick"},
       {"Dune", {0.82f, 0.70f, 0.48f, 1}, "Sand"},    {"Mud Wall", {0.66f, 0.52f, 0.36f, 1}, "Mud"},
@@ -21,6 +21,9 @@ EnvironmentLayout desertCompound() {
       {"Tower", {0.60f, 0.48f, 0.32f, 1}, "Brick"},  {"Awning", {0.70f, 0.30f, 0.20f, 1}, "Canvas"},
       {"Stall", {0.50f, 0.38f, 0.22f, 1}, "Wood"},   {"Barrel", {0.25f, 0.35f, 0.25f, 1}, "Rust"},
       {"Ruin", {0.62f, 0.55f, 0.42f, 1}, "Concrete"}};
+  // Harsh high sun: short hard shadows, bleached sand throwing light back up.
+  e.lighting = {{0.25f, -0.95f, 0.2f}, {1.0f, 0.96f, 0.86f, 1}, 1.35f, true,
+                {0.55f, 0.62f, 0.75f, 1}, {0.62f, 0.52f, 0.36f, 1}, false};
   e.visits = {
       {{0, 0, -61}, {{{-40, 0, -18}, Kind::Inside}, {{8, 0, 0}, Kind::Patrol}}},
       {{-61, 0, -30},

@@ -11,7 +11,7 @@ using namespace pieces;
 using Kind = SquadPost::Kind;
 
 EnvironmentLayout forestOutpost() {
-  EnvironmentLayout e{"Forest Outpost", 80, {}, {}, {}};
+  EnvironmentLayout e{"Forest Outpost", 80, {}, {}, {}, {}};
   e.palette = {{"Ground", {0.18f, 0.26f, 0.14f, 1}, "Grass"},
                {"Wall", {0.28f, 0.22f, 0.16f, 1}, "Wood"},
                {"Hill", {0.22f, 0.30f, 0.16f, 1}, "Grass"},
@@ -23,6 +23,9 @@ EnvironmentLayout forestOutpost() {
                {"Lookout", {0.38f, 0.28f, 0.18f, 1}, "Wood"},
                {"Log", {0.38f, 0.27f, 0.16f, 1}, "Wood"},
                {"Rock", {0.40f, 0.40f, 0.38f, 1}, "Concrete"}};
+  // A warm sun through the trees, a green bounce from the moss.
+  e.lighting = {{0.45f, -0.7f, 0.55f}, {1.0f, 0.88f, 0.65f, 1}, 1.0f, true,
+                {0.42f, 0.52f, 0.50f, 1}, {0.20f, 0.26f, 0.14f, 1}, false};
   e.visits = {
       {{0, 0, -76}, {{{-10, 0, 8}, Kind::Inside}, {{24, 0, -20}, Kind::Patrol}}},
       {{-74, 0, -60},

@@ -11,7 +11,7 @@ using namespace pieces;
 using Kind = SquadPost::Kind;
 
 EnvironmentLayout harbourDocks() {
-  EnvironmentLayout e{"Harbour Docks", 75, {}, {}, {}};
+  EnvironmentLayout e{"Harbour Docks", 75, {}, {}, {}, {}};
   e.palette = {{"Ground", {0.30f, 0.30f, 0.32f, 1}, "Asphalt"},
                {"Wall", {0.20f, 0.25f, 0.30f, 1}, "Concrete"},
                {"Quay", {0.42f, 0.42f, 0.40f, 1}, "Concrete"},
@@ -26,6 +26,9 @@ EnvironmentLayout harbourDocks() {
                {"Crate", {0.50f, 0.38f, 0.22f, 1}, "Wood"},
                {"Tank", {0.70f, 0.70f, 0.66f, 1}, "Metal"},
                {"Crane", {0.85f, 0.60f, 0.10f, 1}, "Metal"}};
+  // Late afternoon: a low gold sun, a steel-blue sky.
+  e.lighting = {{-0.65f, -0.42f, 0.63f}, {1.0f, 0.78f, 0.48f, 1}, 1.15f, true,
+                {0.40f, 0.50f, 0.66f, 1}, {0.26f, 0.24f, 0.22f, 1}, false};
   e.visits = {
       {{0, 0, -71}, {{{-26, 0, -6}, Kind::Inside}, {{-16, 0, 30}, Kind::Patrol}}},
       {{-71, 0, 20},

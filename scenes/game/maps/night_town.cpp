@@ -11,7 +11,7 @@ using namespace pieces;
 using Kind = SquadPost::Kind;
 
 EnvironmentLayout nightTown() {
-  EnvironmentLayout e{"Night Town", 60, {}, {}, {}};
+  EnvironmentLayout e{"Night Town", 60, {}, {}, {}, {}};
   e.palette = {{"Ground", {0.16f, 0.16f, 0.18f, 1}, "Asphalt"},
                {"Wall", {0.30f, 0.28f, 0.26f, 1}, "Concrete"},
                {"Building", {0.42f, 0.24f, 0.18f, 1}, "Brick"},
@@ -21,9 +21,12 @@ EnvironmentLayout nightTown() {
                {"Pavement", {0.34f, 0.34f, 0.36f, 1}, "Concrete"},
                {"Fountain", {0.45f, 0.45f, 0.48f, 1}, "Concrete"},
                {"Car", {0.55f, 0.10f, 0.10f, 1}, "Metal"},
-               {"Lamp", {0.85f, 0.75f, 0.35f, 1}, "Metal"},
+               {"Lamp", {0.22f, 0.22f, 0.24f, 1}, "Metal", true},
                {"Shelter", {0.60f, 0.70f, 0.75f, 1}, "Glass"},
                {"Dumpster", {0.15f, 0.35f, 0.20f, 1}, "Rust"}};
+  // A moonlit night: the moon low and blue, the streets lit orange by the lamps.
+  e.lighting = {{0.5f, -0.55f, 0.65f}, {0.55f, 0.65f, 0.95f, 1}, 0.45f, true,
+                {0.10f, 0.13f, 0.25f, 1}, {0.07f, 0.06f, 0.05f, 1}, true};
   e.visits = {
       {{0, 0, -56}, {{{-20, 0, 18}, Kind::Inside}, {{20, 0, -6}, Kind::Patrol}}},
       {{-56, 0, 2},

@@ -31,7 +31,7 @@ void watchtower(EnvironmentLayout& e, float x, float z, Way in) {
 }  // namespace
 
 EnvironmentLayout snowBase() {
-  EnvironmentLayout e{"Snow Base", 70, {}, {}, {}};
+  EnvironmentLayout e{"Snow Base", 70, {}, {}, {}, {}};
   e.palette = {{"Ground", {0.92f, 0.94f, 0.97f, 1}, "Snow"},
                {"Wall", {0.70f, 0.72f, 0.75f, 1}, "Concrete"},
                {"Hill", {0.86f, 0.88f, 0.92f, 1}, "Snow"},
@@ -43,6 +43,9 @@ EnvironmentLayout snowBase() {
                {"Sandbags", {0.65f, 0.60f, 0.48f, 1}, "Canvas"},
                {"Tank", {0.60f, 0.20f, 0.15f, 1}, "Rust"},
                {"Truck", {0.30f, 0.34f, 0.26f, 1}, "Metal"}};
+  // A low pale sun over snow: long shadows, a cold blue sky and light thrown up by the snow.
+  e.lighting = {{-0.75f, -0.3f, 0.6f}, {1.0f, 0.93f, 0.82f, 1}, 1.1f, true,
+                {0.55f, 0.66f, 0.85f, 1}, {0.70f, 0.74f, 0.80f, 1}, false};
   e.visits = {
       {{0, 0, -66}, {{{-30, 0, -20}, Kind::Inside}, {{20, 0, 0}, Kind::Patrol}}},
       {{-66, 0, -30},

@@ -14,7 +14,7 @@ using namespace pieces;
 using Kind = SquadPost::Kind;
 
 EnvironmentLayout swampVillage() {
-  EnvironmentLayout e{"Swamp Village", 55, {}, {}, {}};
+  EnvironmentLayout e{"Swamp Village", 55, {}, {}, {}, {}};
   e.palette = {{"Ground", {0.22f, 0.24f, 0.16f, 1}, "Mud"},
                {"Wall", {0.25f, 0.22f, 0.15f, 1}, "Wood"},
                {"Water", {0.16f, 0.22f, 0.20f, 1}, "Water"},
@@ -26,6 +26,9 @@ EnvironmentLayout swampVillage() {
                {"Fence", {0.35f, 0.28f, 0.18f, 1}, "Wood"},
                {"Crate", {0.50f, 0.38f, 0.22f, 1}, "Wood"},
                {"Reeds", {0.35f, 0.45f, 0.20f, 1}, "Foliage"}};
+  // Hazy: a veiled yellow sun, olive light from everywhere.
+  e.lighting = {{-0.4f, -0.75f, -0.5f}, {0.95f, 0.9f, 0.65f, 1}, 0.7f, true,
+                {0.50f, 0.52f, 0.40f, 1}, {0.24f, 0.22f, 0.14f, 1}, false};
   e.visits = {
       {{0, 0, -51}, {{{0, 0, 0}, Kind::Inside}, {{-22, 0, 14}, Kind::Patrol}}},
       {{-51, 0, 8},

@@ -1,0 +1,27 @@
+#include "app/desktop/scene_view.h"
+
+#include "render/png_file.h"
+
+namespace app::desktop {
+
+std::unique_ptr<SceneView> SceneView::create(const render::RendererOptions& options,
+                                             std::string& error) {
+  auto view = std::make_unique<SceneView>();
+  view->renderer_ = render::SceneRenderer::create(options, error);
+  if (!view->renderer_) return nullptr;
+  return view;
+}
+
+void SceneView::draw(const eng::Engine& engine, const platform::DrawableSize& target) {
+  render::buildDrawList(engine, target.width, target.height, list_);
+  renderer_->draw(list_, engine.time().realTime());
+}
+
+bool SceneView::screenshot(const eng::Engine& engine, const platform::DrawableSize& size,
+                           const std::string& path) {
+  draw(engine, size);
+  return render::writePng(path, size.width, size.height,
+                          render::SceneRenderer::readPixels(size.width, size.height));
+}
+
+}  // namespace app::desktop

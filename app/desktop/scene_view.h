@@ -1,0 +1,33 @@
+#pragma once
+// The game drawn with OpenGL: each frame the engine's scene becomes a draw list and the renderer
+// draws it into the current context's window. Screenshots draw the scene as it stands and save it
+// as a PNG.
+#include <memory>
+#include <string>
+
+#include "platform/renderer.h"
+#include "render/draw_list.h"
+#include "render/scene_renderer.h"
+
+namespace app::desktop {
+
+class SceneView : public platform::Renderer {
+ public:
+  // Null, with the reason in error, when the current context cannot run the renderer.
+  static std::unique_ptr<SceneView> create(const render::RendererOptions& options,
+                                           std::string& error);
+
+  void draw(const eng::Engine& engine, const platform::DrawableSize& target) override;
+  // Draws the scene now at size and writes the frame to path; false when it cannot be written.
+  bool screenshot(const eng::Engine& engine, const platform::DrawableSize& size,
+                  const std::string& path);
+
+  render::SceneRenderer& renderer() { return *renderer_; }
+  const render::DrawList& drawList() const { return list_; }
+
+ private:
+  std::unique_ptr<render::SceneRenderer> renderer_;
+  render::DrawList list_;
+};
+
+}  // namespace app::desktop

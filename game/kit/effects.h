@@ -1,0 +1,36 @@
+#pragma once
+// What shots and blasts look like: short-lived particle effects (with a brief light where
+// something flashes), each an object of its own that goes once its last particle has died.
+#include "engine/engine.h"
+
+namespace kit::effects {
+
+// A flash at a muzzle pointing along forward, with a short light; on layer, so the weapon in
+// hand's flash is drawn by the weapon camera.
+void muzzleFlash(eng::Engine& engine, eng::Vec3 muzzle, eng::Vec3 forward, int layer);
+// A streak of light flying from one point to the other at a bullet's speed.
+void tracer(eng::Engine& engine, eng::Vec3 from, eng::Vec3 to);
+// A bullet striking: dust and sparks off the level, a small puff of blood off a body.
+void impact(eng::Engine& engine, eng::Vec3 point, eng::Vec3 towardShooter, bool flesh);
+// A grenade's burst: a flash, a fireball turning to smoke, sparks, a light, a scorch on the
+// ground, and the player's view shaken by how near it was.
+void explosion(eng::Engine& engine, eng::Vec3 centre);
+
+// The player's view shaking after a blast nearby. On the main camera.
+class CameraShake : public eng::Behaviour<CameraShake> {
+ public:
+  static constexpr std::string_view kTypeName = "CameraShake";
+  static void describe(eng::TypeBuilder<CameraShake>&) {}
+
+  // strength 1 is a blast at arm's length.
+  void shake(float strength);
+  void onStart() override;
+  void onLateUpdate() override;
+
+ private:
+  eng::Vec3 rest_;
+  float strength_ = 0;
+  float phase_ = 0;
+};
+
+}  // namespace kit::effects

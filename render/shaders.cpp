@@ -1,0 +1,323 @@
+#include "render/shaders.h"
+
+namespace render::shaders {
+
+// Shared by the lit and sky shaders: linear light from sRGB colours and back, the filmic curve.
+#define COLOUR_FUNCTIONS                                                          \
+  "vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }\n"         \
+  "vec3 filmic(vec3 x) {\n"                                                       \
+  "  x *= uExposure;\n"                                                           \
+  "  vec3 m = (x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14);\n"        \
+  "  return pow(clamp(m, 0.0, 1.0), vec3(1.0 / 2.2));\n"                         \
+  "}\n"
+
+#define NOISE_FUNCTIONS                                                                   \
+  "float hash(vec2 p) { p = fract(p * vec2(0.1031, 0.1030)); p += dot(p, p.yx + 33.33);\n" \
+  "  return fract((p.x + p.y) * p.x); }\n"                                                \
+  "float noise(vec2 p) { vec2 i = floor(p); vec2 f = fract(p); vec2 u = f * f * (3.0 - 2.0 * f);\n" \
+  "  return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), u.x),\n"                          \
+  "             mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), u.x), u.y); }\n" \
+  "float fbm(vec2 p) { return 0.55 * noise(p) + 0.3 * noise(p * 2.13) + 0.15 * noise(p * 4.37); }\n"
+
+const char* const kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aMaterial;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vShadow;
+flat out int vMaterial;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  mat3 m = mat3(model);
+  // The model is a rotation times a scale: dividing by the squared scale undoes the stretch
+  // that the scale would put on the normal.
+  vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+  vNormal = normalize(m * (aNormal / max(s2, vec3(1e-8))));
+  vWorld = world.xyz;
+  vColor = aColor;
+  vMaterial = int(aMaterial + 0.5);
+  // Pushed out along the normal a little, so surfaces do not shadow themselves.
+  vShadow = uShadowMatrix * vec4(world.xyz + vNormal * 0.06, 1.0);
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment =
+    "in vec3 vWorld;\n"
+    "in vec3 vNormal;\n"
+    "in vec4 vColor;\n"
+    "in vec4 vShadow;\n"
+    "flat in int vMaterial;\n"
+    "out vec4 fragColor;\n"
+    "uniform vec3 uSunDirection;\n"  // towards the sun
+    "uniform vec3 uSunColor;\n"
+    "uniform vec3 uAmbientSky;\n"
+    "uniform vec3 uAmbientGround;\n"
+    "uniform vec3 uCameraPosition;\n"
+    "uniform vec3 uFogColor;\n"
+    "uniform float uFogDensity;\n"
+    "uniform float uExposure;\n"
+    "uniform float uTime;\n"
+    "uniform int uShadows;\n"
+    "uniform int uNight;\n"
+    "uniform sampler2DShadow uShadowMap;\n"
+    "uniform vec2 uShadowTexel;\n"
+    "uniform int uLightCount;\n"
+    "uniform vec4 uLightPosition[8];\n"  // xyz, range
+    "uniform vec3 uLightColor[8];\n"
+    "uniform vec4 uMaterials[40];\n"  // pattern, shine, detail, scale
+    COLOUR_FUNCTIONS NOISE_FUNCTIONS R"(
+float sunShadow() {
+  if (uShadows == 0) return 1.0;
+  vec3 p = vShadow.xyz / vShadow.w;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  // Four filtered taps: each compares a 2×2 texel block, so the edge comes out soft.
+  float s = 0.0;
+  s += texture(uShadowMap, vec3(p.xy + vec2(-0.75, -0.75) * uShadowTexel, p.z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(0.75, -0.75) * uShadowTexel, p.z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(-0.75, 0.75) * uShadowTexel, p.z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(0.75, 0.75) * uShadowTexel, p.z));
+  return s * 0.25;
+}
+
+// The surface's own plane in world metres: across and up on walls, x and z on floors.
+vec2 surfaceCoords(vec3 n) {
+  vec3 a = abs(n);
+  if (a.y >= a.x && a.y >= a.z) return vWorld.xz;
+  if (a.x >= a.z) return vec2(vWorld.z, vWorld.y);
+  return vec2(vWorld.x, vWorld.y);
+}
+
+void main() {
+  vec3 n = normalize(vNormal);
+  vec4 look = uMaterials[vMaterial];
+  int pattern = int(look.x + 0.5);
+  float shine = look.y;
+  float detail = look.z;
+  vec2 uv = surfaceCoords(n) / look.w;
+  bool wall = abs(n.y) < 0.5;
+  vec3 albedo = toLinear(vColor.rgb);
+  vec3 glow = vec3(0.0);
+  float shade = 1.0;
+
+  if (pattern == 0) {
+    shade = 1.0 + detail * (noise(uv * 4.0) - 0.5);
+  } else if (pattern == 1) {
+    shade = 1.0 + detail * ((fbm(uv) - 0.5) * 1.6 + (noise(uv * 9.0) - 0.5) * 0.6);
+  } else if (pattern == 2) {
+    // Bricks 25 × 6.5 cm with 1 cm of mortar, every other course shifted by half a brick.
+    vec2 b = uv / vec2(0.25, 0.075);
+    float course = floor(b.y);
+    b.x += mod(course, 2.0) * 0.5;
+    vec2 cell = fract(b);
+    float mortar = step(cell.x, 0.04) + step(cell.y, 0.13);
+    shade = mortar > 0.0 ? 1.35 : 0.85 + detail * (hash(floor(b)) - 0.5) * 0.8 + 0.1 * noise(uv * 20.0);
+    if (uNight != 0 && wall) {
+      // Windows 1.2 by 1.5 m on a 3.5 by 3 m grid; most of them lit at night.
+      vec2 w = vWorld.xy + vWorld.zy;
+      vec2 grid = vec2(w.x / 3.5, (vWorld.y - 1.2) / 3.0);
+      vec2 f = fract(grid);
+      if (vWorld.y > 1.2 && f.x > 0.33 && f.x < 0.67 && f.y < 0.5) {
+        float lit = step(0.35, hash(floor(grid) + vec2(floor(vWorld.x * 0.1), 7.0)));
+        albedo = vec3(0.02, 0.025, 0.03);
+        shine = 0.9;
+        glow = lit * vec3(1.0, 0.62, 0.28) * (1.1 + 0.5 * hash(floor(grid) * 1.7)) * (0.7 + 0.3 * f.y * 2.0);
+      }
+    }
+  } else if (pattern == 3) {
+    // Boards 18 cm wide with a dark seam, grain running along them.
+    vec2 b = wall ? uv.yx : uv;
+    float board = floor(b.x / 0.18);
+    float seam = step(fract(b.x / 0.18), 0.05);
+    float grain = noise(vec2(b.x * 30.0, b.y * 1.5 + board * 7.0));
+    shade = (1.0 - seam * 0.5) * (0.85 + detail * (grain - 0.5) + 0.15 * (hash(vec2(board, 3.0)) - 0.5));
+  } else if (pattern == 4) {
+    // Ridged sheet: the ridges catch the light like real corrugations.
+    float phase = (wall ? uv.x : uv.x) * 6.2831;
+    vec3 across = wall ? normalize(cross(n, vec3(0.0, 1.0, 0.0))) : vec3(1.0, 0.0, 0.0);
+    n = normalize(n + across * cos(phase) * 0.45);
+    shade = 0.9 + 0.1 * sin(phase) + detail * (fbm(uv * 0.7) - 0.5);
+  } else if (pattern == 5) {
+    shade = 1.0 + detail * ((fbm(uv * 0.5) - 0.5) * 1.4 + (hash(floor(uv * 40.0)) - 0.5) * 0.5);
+  } else if (pattern == 6) {
+    vec2 w = vWorld.xz;
+    float t = uTime;
+    n = normalize(n + vec3(sin(w.x * 1.7 + t) * 0.05 + sin(w.y * 2.3 - t * 1.3) * 0.04, 0.0,
+                           cos(w.y * 1.9 + t * 0.7) * 0.05));
+    shade = 0.9 + detail * (noise(w * 0.3) - 0.5);
+  } else if (pattern == 7) {
+    glow = albedo * 4.0;
+    albedo = vec3(0.0);
+  } else if (pattern == 8) {
+    shade = 1.0 + detail * (noise(vec2(uv.x * 60.0, uv.y * 2.0)) - 0.5);
+  } else if (pattern == 9) {
+    vec2 b = uv;
+    b.x += mod(floor(b.y), 2.0) * 0.5;
+    vec2 f = fract(b) - 0.5;
+    float edge = smoothstep(0.3, 0.5, max(abs(f.x), abs(f.y)));
+    shade = (1.0 - edge * 0.55) * (0.85 + detail * (hash(floor(b)) - 0.5));
+  } else if (pattern == 10) {
+    float weave = sin(uv.x * 62.83) * sin(uv.y * 62.83);
+    shade = 1.0 + detail * (weave * 0.3 + (fbm(uv * 0.4) - 0.5));
+  } else if (pattern == 11) {
+    shade = 0.7 + detail * (fbm(uv * 2.0) - 0.3);
+  }
+  albedo *= max(shade, 0.0);
+
+  vec3 toEye = uCameraPosition - vWorld;
+  float distanceToEye = length(toEye);
+  vec3 v = toEye / max(distanceToEye, 1e-4);
+  float sunLit = max(dot(n, uSunDirection), 0.0) * sunShadow();
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  vec3 light = ambient + uSunColor * sunLit;
+  float power = mix(8.0, 96.0, shine);
+  vec3 h = normalize(uSunDirection + v);
+  vec3 specular = uSunColor * sunLit * pow(max(dot(n, h), 0.0), power) * shine;
+  for (int i = 0; i < 8; ++i) {
+    if (i >= uLightCount) break;
+    vec3 d = uLightPosition[i].xyz - vWorld;
+    float range = uLightPosition[i].w;
+    float dist = length(d);
+    if (dist >= range) continue;
+    vec3 l = d / max(dist, 1e-4);
+    float fall = 1.0 - dist / range;
+    fall *= fall;
+    light += uLightColor[i] * max(dot(n, l), 0.0) * fall;
+    specular += uLightColor[i] * fall * pow(max(dot(n, normalize(l + v)), 0.0), power) * shine;
+  }
+  vec3 colour = albedo * light + specular + glow;
+  float fogAmount = 1.0 - exp(-pow(uFogDensity * distanceToEye, 2.0));
+  colour = mix(colour, uFogColor, fogAmount);
+  fragColor = vec4(filmic(colour), 1.0);
+}
+)";
+
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+uniform mat4 uViewProjection;
+void main() {
+  gl_Position = uViewProjection * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0));
+}
+)";
+
+const char* const kShadowFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+const char* const kSkyVertex = R"(
+out vec2 vScreen;
+void main() {
+  // One triangle that covers the screen.
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vScreen = p;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment =
+    "in vec2 vScreen;\n"
+    "out vec4 fragColor;\n"
+    "uniform mat4 uInverseViewProjection;\n"
+    "uniform vec3 uCameraPosition;\n"
+    "uniform vec3 uSunDirection;\n"
+    "uniform vec3 uSunColor;\n"
+    "uniform vec3 uAmbientSky;\n"
+    "uniform vec3 uFogColor;\n"
+    "uniform float uFogDensity;\n"
+    "uniform float uExposure;\n"
+    "uniform float uTime;\n"
+    "uniform int uSky;\n"
+    "uniform int uNight;\n"
+    COLOUR_FUNCTIONS NOISE_FUNCTIONS R"(
+void main() {
+  vec4 far = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
+  vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+  float up = dir.y;
+  float sunAngle = max(dot(dir, uSunDirection), 0.0);
+  vec3 sky;
+  // Clouds on a dome: further off towards the horizon, so they thin out there.
+  vec2 cloudAt = dir.xz / (max(up, 0.0) + 0.12);
+  if (uSky == 1) {
+    // Overcast: a low grey lid of cloud, lighter where the hidden sun stands.
+    float c = fbm(cloudAt * 0.9 + vec2(uTime * 0.01, 0.0));
+    sky = mix(vec3(0.30, 0.32, 0.35), vec3(0.50, 0.52, 0.55), c) * (0.85 + 0.3 * max(up, 0.0));
+    sky += uSunColor * pow(sunAngle, 8.0) * 0.15;
+  } else if (uSky == 2) {
+    // Bright haze: a pale sky whitening to the horizon, the sun a wide glare, thin streaks.
+    vec3 zenith = vec3(0.38, 0.52, 0.75);
+    vec3 horizon = vec3(0.85, 0.86, 0.85);
+    sky = mix(horizon, zenith, pow(max(up, 0.0), 0.6));
+    float streak = fbm(vec2(cloudAt.x * 0.3, cloudAt.y * 1.5));
+    sky = mix(sky, vec3(0.95), smoothstep(0.55, 0.85, streak) * 0.5 * step(0.0, up));
+    sky += uSunColor * (pow(sunAngle, 600.0) * 12.0 + pow(sunAngle, 12.0) * 0.5);
+  } else if (uNight != 0) {
+    // Night: deep blue to black, stars, the moon.
+    sky = mix(vec3(0.025, 0.035, 0.08), vec3(0.004, 0.006, 0.02), pow(max(up, 0.0), 0.5));
+    vec2 cell = floor(dir.xz / (abs(dir.y) + 0.35) * 160.0 + vec2(dir.y * 91.0));
+    float star = step(0.993, hash(cell)) * smoothstep(0.0, 0.25, up);
+    sky += vec3(star) * (0.4 + 0.6 * hash(cell + 3.1));
+    sky += uSunColor * (smoothstep(0.9993, 0.9996, sunAngle) * 3.0 + pow(sunAngle, 40.0) * 0.08);
+    float c = fbm(cloudAt * 0.6 + vec2(uTime * 0.005, 0.0));
+    sky = mix(sky, vec3(0.04, 0.05, 0.09), smoothstep(0.55, 0.9, c) * 0.7 * step(0.0, up));
+  } else {
+    // Clear day: blue overhead, paler at the horizon, tinted by the sun's colour; a sun disc
+    // and fair-weather clouds.
+    vec3 zenith = vec3(0.10, 0.28, 0.65);
+    vec3 horizon = mix(vec3(0.62, 0.72, 0.85), uSunColor * 0.8, 0.35);
+    sky = mix(horizon, zenith, pow(max(up, 0.0), 0.5));
+    sky += uSunColor * (smoothstep(0.9990, 0.9995, sunAngle) * 30.0 + pow(sunAngle, 24.0) * 0.4);
+    float c = fbm(cloudAt * 0.5 + vec2(uTime * 0.01, 0.0));
+    float cover = smoothstep(0.5, 0.75, c) * step(0.0, up);
+    sky = mix(sky, mix(vec3(0.75), vec3(1.0), c) * (0.6 + 0.5 * uSunColor), cover * 0.85);
+  }
+  // Below the horizon the sky is the distant ground's dim colour.
+  if (up < 0.0) sky = mix(sky, uAmbientSky * 0.4, smoothstep(0.0, -0.1, up));
+  // The fog swallows the horizon; thick fog swallows most of the sky.
+  float horizonFog = 1.0 - smoothstep(-0.02, 0.35, up);
+  float overall = 1.0 - exp(-pow(uFogDensity * 45.0, 2.0));
+  sky = mix(sky, uFogColor, clamp(max(horizonFog * min(1.0, uFogDensity * 150.0), overall), 0.0, 1.0));
+  fragColor = vec4(filmic(sky), 1.0);
+}
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+  vCorner = aCorner;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  // Colour arrives premultiplied; additive particles carry no alpha, so they only add.
+  float fade = 1.0 - smoothstep(0.35, 1.0, length(vCorner));
+  fragColor = vColor * fade;
+}
+)";
+
+}  // namespace render::shaders

@@ -1,0 +1,20 @@
+#pragma once
+// The renderer's shader sources, each written once for GLSL 330 core and GLSL ES 300 (see
+// gl/program.h for the header put in front).
+namespace render::shaders {
+
+// Meshes lit by the sun with shadows, the sky and ground ambient, point lights, procedural
+// materials and fog; tone-mapped and gamma-encoded on the way out.
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+// Depth only, from the sun, for the shadow map.
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+// The procedural skies, drawn behind everything on a full-screen triangle.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+// Camera-facing particles: soft puffs, additive glows and streaks.
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+
+}  // namespace render::shaders
