@@ -48,14 +48,16 @@ constexpr Made kMaterials[] = {
     {"Sand", "bleached ochre, ripples"},
     {"Cloth", "woven fatigues"},
     {"Skin", "matte, warm"},
+    {"Lamp", "glowing sodium orange, unlit by the scene"},
+    {"Glow", "glowing streak, unlit by the scene"},
 };
 
 // Procedural skies: a gradient fading into the fog at the horizon, a sun or moon, clouds, stars.
 constexpr const char* kSky = "procedural sky";
 constexpr Made kSkies[] = {
-    {"NightSky", "deep blue night, moon disc, stars"},
+    {"NightSky", "clear sky: moon and stars under a night's light, sun and fair clouds by day"},
     {"OvercastSky", "grey overcast, heavy cloud noise"},
-    {"BrightSky", "clear blue, high sun, light cloud"},
+    {"BrightSky", "bright haze whitening to the horizon, wide sun glare, thin streaks"},
 };
 
 void defineAll(eng::AssetRegistry& registry, eng::AssetKind kind, const char* generator,
