@@ -6,6 +6,8 @@
 #include "app/frame_loop.h"
 #include "app/player_data.h"
 #include "engine/engine.h"
+#include "game/sound/clip_catalogue.h"
+#include "platform/sdl/sdl_audio_output.h"
 #include "scenes/scenes.h"
 
 namespace app::desktop {
@@ -19,8 +21,33 @@ platform::WindowSettings windowSettings(const Options& options) {
   settings.title = kTitle;
   settings.width = options.width;
   settings.height = options.height;
-  settings.mode = options.fullscreen ? platform::WindowMode::Borderless : platform::WindowMode::Windowed;
+  settings.mode =
+      options.fullscreen ? platform::WindowMode::Borderless : platform::WindowMode::Windowed;
   return settings;
+}
+
+// Every clip the game plays, synthesised now and handed to the sound device's mixer.
+void loadSounds(platform::sdl::SdlPlatform& platform) {
+  platform::sdl::SdlAudioOutput* mixer = platform.mixer();
+  if (!mixer) return;
+  for (const sound::SynthesisedClip& clip : sound::synthesiseClips())
+    mixer->addClip(clip.name, clip.pcm.samples, eng::synth::kSampleRate);
+}
+
+// The game at its boot scene on the profile (a fresh one in memory when no place for it is known).
+std::unique_ptr<eng::Engine> startGame(const std::filesystem::path& profile, DesktopHost& host,
+                                       platform::Platform& platform, eng::Log& storeLog) {
+  if (!profile.empty()) std::filesystem::create_directories(profile.parent_path());
+  auto prefs =
+      profile.empty() ? eng::PrefStore::inMemory() : eng::PrefStore::open(profile, storeLog);
+  auto engine =
+      std::make_unique<eng::Engine>(eng::EngineConfig{std::move(prefs), &host, &platform.audio()});
+  for (const auto& line : storeLog.all()) engine->log().write(line);
+  if (!profile.empty()) engine->analytics().setFile(profile.parent_path() / "events.log");
+  scenes::registerAll(engine->scenes());
+  engine->scenes().load(scenes::kBoot);
+  engine->applySceneLoad();
+  return engine;
 }
 
 }  // namespace
@@ -40,24 +67,24 @@ int playInWindow(const Options& options, std::ostream& err) {
     return 2;
   }
 
+  loadSounds(platform);
   eng::Log storeLog;
   const std::filesystem::path profile =
       options.profile ? std::filesystem::path(*options.profile) : playerProfilePath();
-  if (!profile.empty()) std::filesystem::create_directories(profile.parent_path());
   DesktopHost host(platform.host(), options.ads.value_or(AdsMode::Ask));
-  auto prefs = profile.empty() ? eng::PrefStore::inMemory() : eng::PrefStore::open(profile, storeLog);
-  eng::Engine engine(eng::EngineConfig{std::move(prefs), &host, &platform.audio()});
-  for (const auto& line : storeLog.all()) engine.log().write(line);
-  if (!profile.empty()) engine.analytics().setFile(profile.parent_path() / "events.log");
-  scenes::registerAll(engine.scenes());
-  engine.scenes().load(scenes::kBoot);
-  engine.applySceneLoad();
-
-  FrameLoop loop(platform, engine, view.get());
-  while (loop.runFrame())
-    if (host.takeRequest() == ShellRequest::Quit) break;
-  engine.prefs().commit();
-  return 0;
+  for (;;) {
+    std::unique_ptr<eng::Engine> engine = startGame(profile, host, platform, storeLog);
+    FrameLoop loop(platform, *engine, view.get());
+    ShellRequest request = ShellRequest::None;
+    while (request == ShellRequest::None && loop.runFrame()) request = host.takeRequest();
+    if (request != ShellRequest::WipeAndRestart) {
+      engine->prefs().commit();
+      return 0;
+    }
+    // Starting afresh: the run goes without committing, and its profile and settings with it.
+    engine.reset();
+    if (!profile.empty()) deletePlayerData(profile, playerSettingsPath());
+  }
 }
 
 std::unique_ptr<OffscreenRenderer> openOffscreen(int width, int height, std::string& error) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/sdl/sdl_audio_output.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -112,7 +114,10 @@ struct SdlPlatform::Impl {
   Uint64 start = 0;
   double lastFrame = -1;
   BrowserHost host;
-  eng::RecordingAudio audio;
+  // The mixer plays in a window; offscreen, and where no sound device opens, the sounds are
+  // recorded instead, so the driver's `sounds` keeps working.
+  std::unique_ptr<SdlAudioOutput> mixer;
+  eng::RecordingAudio recording;
 };
 
 SdlPlatform::SdlPlatform(bool offscreen) : impl_(std::make_unique<Impl>()) {
@@ -165,6 +170,7 @@ bool SdlPlatform::openWindow(const WindowSettings& settings) {
     return false;
   }
   setVsync(settings.vsync);
+  if (!p.offscreen) p.mixer = std::make_unique<SdlAudioOutput>();
   return true;
 }
 
@@ -245,7 +251,12 @@ eng::HostActivity& SdlPlatform::host() {
 }
 
 eng::AudioOutput& SdlPlatform::audio() {
-  return impl_->audio;
+  if (SdlAudioOutput* m = mixer()) return *m;
+  return impl_->recording;
+}
+
+SdlAudioOutput* SdlPlatform::mixer() {
+  return impl_->mixer && impl_->mixer->open() ? impl_->mixer.get() : nullptr;
 }
 
 }  // namespace platform::sdl

@@ -12,6 +12,8 @@
 
 namespace platform::sdl {
 
+class SdlAudioOutput;
+
 class SdlPlatform : public Platform {
  public:
   explicit SdlPlatform(bool offscreen = false);
@@ -27,6 +29,9 @@ class SdlPlatform : public Platform {
   void present() override;
   eng::HostActivity& host() override;
   eng::AudioOutput& audio() override;
+  // The sound device's mixer once the window is open, for the clips it plays; null offscreen or
+  // without a device.
+  SdlAudioOutput* mixer();
 
   // Why the window did not open.
   const std::string& error() const { return error_; }
