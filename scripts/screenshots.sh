@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Writes a gallery of the game as the renderer draws it, offscreen: each environment at its first
+# level, a foggy and a clear level, an enemy close up, the weapon in hand for each of the ten
+# weapons, an explosion, the kill cam and the level-1 cut scene. Usage:
+#   scripts/screenshots.sh [FOLDER] [WxH]      (default: build/gallery at 1280x720)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out="${1:-build/gallery}"
+size="${2:-1280x720}"
+scripts/build.sh >/dev/null
+mkdir -p "$out"
+script="$(mktemp)"
+trap 'rm -f "$script"' EXIT
+
+# A mission of the given level with a loadout, its enemies holding still.
+mission() {
+  cat <<END
+set int SELECTEDLEVELINDEX $1
+set int PRIMARYWEAPON ${2:-2}
+set int SECONDARYWEAPON ${3:-9}
+set int GRENADE 3
+load Game
+frames 40
+kit ai off
+END
+}
+
+shot() {
+  build/strike --offscreen --size "$size" --script "$script" >/dev/null
+  echo "$out/$1"
+}
+
+# The environments by their first level: 1 opens with the cut scene, so its play is level 9.
+names=(night-town container-yard snow-base forest-outpost swamp-village harbour-docks desert-compound)
+levels=(2 9 3 4 5 6 7)
+for i in "${!names[@]}"; do
+  { mission "${levels[$i]}"; echo "screenshot $out/environment-${names[$i]}.png"; } > "$script"
+  shot "environment-${names[$i]}.png"
+done
+
+{ mission 3; echo "screenshot $out/foggy-level-3.png"; } > "$script" && shot foggy-level-3.png
+{ mission 7; echo "screenshot $out/clear-level-7.png"; } > "$script" && shot clear-level-7.png
+
+# An enemy close up: the nearest one walks up to the player.
+{ mission 7; echo "kit ai on"; echo "kit aim"; echo "frames 400"; echo "kit aim"; echo "frames 2"
+  echo "screenshot $out/enemy-close-up.png"; } > "$script" && shot enemy-close-up.png
+
+weapons=(MP5 AK47 M4 C46 MK16 AS50 S32A KSR29 DragonOv MSR)
+for n in $(seq 1 10); do
+  name="${weapons[$((n - 1))]}"
+  { if [ "$n" -le 5 ]; then mission 7 "$n" 6; else mission 7 1 "$n"; fi
+    echo "kit weapon $n"; echo "frames 30"; echo "screenshot $out/weapon-$n-$name.png"; } > "$script"
+  shot "weapon-$n-$name.png"
+done
+
+{ mission 4; echo "kit fire"; echo "frames 1"; echo "screenshot $out/muzzle-flash.png"; } > "$script"
+shot muzzle-flash.png
+{ mission 7; echo "kit throw-grenade"; echo "frames 122"; echo "screenshot $out/explosion.png"; } > "$script"
+shot explosion.png
+
+# The kill cam: the sniper shot that completes the mission is watched from the bullet.
+{ mission 3 1 6; echo "kit weapon 6"; echo "kit kill body far"; echo "kit kill body far"
+  echo "frames 1"; echo "wait 0.6"; echo "screenshot $out/kill-cam.png"; } > "$script"
+shot kill-cam.png
+
+printf 'set int SELECTEDLEVELINDEX 1\nload Game\nframes 240\nscreenshot %s\n' "$out/cut-scene.png" > "$script"
+shot cut-scene.png
