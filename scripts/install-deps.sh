@@ -5,6 +5,8 @@ packages=(g++ cmake make pkg-config libsqlite3-dev libbullet-dev librecast-dev l
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libegl1 libegl-mesa0 libgl1-mesa-dri
   libbenchmark-dev libfreetype-dev libfontconfig-dev libstb-dev fonts-noto-cjk fonts-wqy-microhei
   dpkg-dev file desktop-file-utils appstream)
+# The checking build: clang with its sanitizers and libFuzzer.
+packages+=(clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite (unit tests and scenario scripts).
+# Installs what is missing, builds, and runs the whole test suite (unit tests, scenario scripts and
+# the crash soak); then the same suite in the checking build (AddressSanitizer and
+# UndefinedBehaviorSanitizer, where any report fails the run), with a short run of every fuzz
+# target and of the monkey.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+scripts/build-check.sh
+ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  ctest --test-dir build-check --output-on-failure -j "$(nproc)"

@@ -1,0 +1,50 @@
+// A profile file made of arbitrary bytes: opening it never crashes, and whatever it was, the store
+// that comes of it saves and reads back a value (unless the file could not be used at all).
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/pref_store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path scratchFolder() {
+  const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+  return base / ("strike-fuzz-profile-" + std::to_string(getpid()));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const fs::path folder = scratchFolder();
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path file = folder / "profile.db";
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data),
+                                              static_cast<std::streamsize>(size));
+  eng::Log log;
+  {
+    auto store = eng::PrefStore::open(file, log);
+    const eng::PrefAccess access = store->access();
+    if (access != eng::PrefAccess::Saved && access != eng::PrefAccess::Unusable &&
+        access != eng::PrefAccess::NewerVersion) {
+      std::abort();
+    }
+    store->getInt("CASH");
+    store->getString("PLAYDATE");
+    store->setInt("CASH", 1234);
+    store->commit();
+    if (access != eng::PrefAccess::Saved) return 0;
+  }
+  auto reopened = eng::PrefStore::open(file, log);
+  if (reopened->access() != eng::PrefAccess::Saved || reopened->getInt("CASH") != 1234)
+    std::abort();
+  return 0;
+}
