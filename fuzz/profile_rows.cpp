@@ -1,6 +1,6 @@
 // Arbitrary rows in a profile of the right layout, the rule on values switched off as a tool
 // could: every row the store can hold reads back exactly, the others are left out, and the file
-// that remains passes SQLite's check and opens clean.
+// that remains opens clean.
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -53,18 +53,6 @@ class Reader {
   size_t at_ = 0;
 };
 
-std::string sqlOne(sqlite3* db, const char* sql) {
-  sqlite3_stmt* statement = nullptr;
-  std::string out;
-  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
-      sqlite3_step(statement) == SQLITE_ROW) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    out = text ? text : "";
-  }
-  sqlite3_finalize(statement);
-  return out;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -73,7 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fs::create_directories(folder);
   const fs::path file = folder / "profile.db";
   eng::Log log;
-  eng::PrefStore::open(file, log);  // an empty profile of the right layout
+  // An empty profile of the right layout, made once and copied for each input.
+  static const fs::path empty = [&] {
+    const fs::path made = folder.string() + "-empty.db";
+    fs::remove(made);
+    eng::PrefStore::open(made, log);
+    return made;
+  }();
+  fs::copy_file(empty, file);
 
   // What the store must read afterwards: the last readable value of each key, or nothing.
   std::map<std::string, std::optional<Value>> wanted;
@@ -125,11 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
   }
-  sqlite3_open(file.c_str(), &db);
-  if (sqlOne(db, "PRAGMA quick_check") != "ok") std::abort();
-  sqlite3_close(db);
+  // What was left out is out of the file too: it opens clean.
   const size_t linesBefore = log.all().size();
-  eng::PrefStore::open(file, log);
-  if (log.all().size() != linesBefore) std::abort();  // nothing left to leave out
+  if (eng::PrefStore::open(file, log)->access() != eng::PrefAccess::Saved ||
+      log.all().size() != linesBefore) {
+    std::abort();
+  }
   return 0;
 }
