@@ -1,5 +1,6 @@
 // A profile file made of arbitrary bytes: opening it never crashes, and whatever it was, the store
 // that comes of it saves and reads back a value (unless the file could not be used at all).
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -21,6 +22,18 @@ fs::path scratchFolder() {
 }
 
 }  // namespace
+
+// Each input opens a few SQLite connections. Without their per-connection allocation pools, and
+// with freed memory handed out again at once, an input costs about a quarter of the time under the
+// address checker; the price is that a use after free is found only until the memory is reused.
+extern "C" const char* __asan_default_options() {
+  return "quarantine_size_mb=0";
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const fs::path folder = scratchFolder();
