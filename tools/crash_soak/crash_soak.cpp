@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -105,7 +106,8 @@ struct Child {
   int in = -1, out = -1;
 };
 
-Child spawn(const Options& options, const fs::path& profile) {
+// The game's standard error goes to errors (nowhere when empty).
+Child spawn(const Options& options, const fs::path& profile, const fs::path& errors = {}) {
   int toChild[2], fromChild[2];
   if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
     perror("pipe");
@@ -116,7 +118,8 @@ Child spawn(const Options& options, const fs::path& profile) {
   if (child.pid == 0) {
     dup2(toChild[0], 0);
     dup2(fromChild[1], 1);
-    const int null = open("/dev/null", O_WRONLY);
+    const int null = errors.empty() ? open("/dev/null", O_WRONLY)
+                                    : open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(null, 2);
     for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1], null}) close(fd);
     execl(options.strike.c_str(), options.strike.c_str(), "--headless", "--profile",
@@ -139,10 +142,11 @@ void writeAll(int fd, const std::string& text) {
   }
 }
 
-// Plays a script to its end; its standard output and exit status.
+// Plays a script to its end; its standard output and exit status. Its standard error is kept in
+// errors.
 std::pair<std::string, int> playToEnd(const Options& options, const fs::path& profile,
-                                      const std::string& script) {
-  Child child = spawn(options, profile);
+                                      const std::string& script, const fs::path& errors) {
+  Child child = spawn(options, profile, errors);
   writeAll(child.in, script);
   close(child.in);
   std::string out;
@@ -293,21 +297,30 @@ int main(int argc, char** argv) {
     endedBeforeKill += ended;
 
     std::vector<std::string> problems;
-    if (const std::string health = integrity(profile); health != "ok")
+    // A game killed before it made the file has promised nothing yet.
+    const bool promised = !acks.exact.empty() || !acks.atLeast.empty() || acks.count;
+    if (!fs::exists(profile)) {
+      if (promised) problems.push_back("the profile is gone");
+    } else if (const std::string health = integrity(profile); health != "ok") {
       problems.push_back("integrity check: " + health);
+    }
     std::string check = "log\n";
     std::vector<std::pair<std::string, std::string>> asked;  // key, kind
     for (const auto& [key, value] : acks.exact) asked.push_back({key, "exact"});
     for (const auto& [key, value] : acks.atLeast) asked.push_back({key, "atleast"});
     if (acks.count) asked.push_back({"COUNT", "count"});
     for (const auto& [key, kind] : asked) check += "pref int " + key + "\n";
-    const auto [out, status] = playToEnd(*options, profile, check);
+    const fs::path errors = options->dir / "restart-errors.txt";
+    const auto [out, status] = playToEnd(*options, profile, check, errors);
     std::vector<std::string> lines;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     if (status != 0 || lines.size() != asked.size() + 1) {
+      std::ifstream said(errors);
+      std::string firstLines, line;
+      for (int n = 0; n < 5 && std::getline(said, line); ++n) firstLines += " | " + line;
       problems.push_back("the game did not start again on the file (exit " +
-                         std::to_string(status) + ")");
+                         std::to_string(status) + ")" + firstLines);
     } else {
       if (lines[0] != "-") problems.push_back("the game said at start: " + lines[0]);
       for (size_t i = 0; i < asked.size(); ++i) {
