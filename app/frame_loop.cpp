@@ -8,6 +8,7 @@ FrameLoop::FrameLoop(platform::Platform& platform, eng::Engine& engine,
 
 bool FrameLoop::runFrame() {
   if (!platform_.pollEvents(engine_.input())) return false;
+  pointAt();
   const double seconds = platform_.beginFrame();
   const double frameStart = platform_.now();
   engine_.runFrame(seconds);
@@ -15,6 +16,18 @@ bool FrameLoop::runFrame() {
   platform_.present();
   pace(frameStart);
   return true;
+}
+
+void FrameLoop::pointAt() {
+  const platform::DrawableSize size = platform_.drawableSize();
+  const eng::RawInput& input = engine_.input();
+  const eng::Vec2 window{static_cast<float>(size.width), static_cast<float>(size.height)};
+  const eng::Vec2 point{input.pointerX() * size.scale, input.pointerY() * size.scale};
+  const bool held = input.held(eng::MouseButton::Left);
+  // A click quicker than a frame went down and up between two polls.
+  if (input.pressed(eng::MouseButton::Left) && !held)
+    engine_.uiPointer().update(engine_, window, point, true);
+  engine_.uiPointer().update(engine_, window, point, held);
 }
 
 void FrameLoop::run() {

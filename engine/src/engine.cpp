@@ -213,6 +213,8 @@ void Engine::buildScene(const std::string& name) {
   }
   flushDestroyed();
   render_ = RenderSettings{};
+  // The busy indicator stands for a load in progress: the loaded scene starts without it.
+  busy_.hide();
   scenes_.active_ = name;
 
   building_ = true;

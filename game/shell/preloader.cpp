@@ -7,7 +7,7 @@ void Preloader::onAwake() {
   startSequence(LoadMainMenu());
 }
 
-// Nothing hides the indicator again: how long it lingers over the menu is the platform's affair.
+// Nothing here hides the indicator again: the engine takes it down once the menu has loaded.
 eng::Sequence Preloader::LoadMainMenu() {
   engine().busyIndicator().show();
   co_await eng::WaitSeconds{1.5};

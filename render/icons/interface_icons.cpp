@@ -314,13 +314,10 @@ void paintDamageArc(Painter& p) {
   p.fill(arc, Paint::radial({w / 2, 8}, rgb(0xE5484D, 0.95f), w / 2, rgb(0xE5484D, 0)));
 }
 
-// Across the bottom of an equipped weapon's card.
+// Across the bottom of an equipped weapon's card, under the caption that says so.
 void paintEquippedMarker(Painter& p) {
   const float w = p.width();
   p.fill(Path().roundedRect(0, 10, w, 80, 14), vertical(lighter(kCash, 0.15f), kCashDark, 10, 90));
-  Path tick;
-  tick.moveTo({w / 2 - 20, 50}).lineTo({w / 2 - 6, 64}).lineTo({w / 2 + 20, 34});
-  p.stroke(tick, 10, kWhite);
 }
 
 // Where a stat is fully upgraded: a gold plate with three rising chevrons.

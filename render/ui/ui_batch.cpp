@@ -66,11 +66,13 @@ bool isWhite(const eng::Color& c) {
   return c.r == 1 && c.g == 1 && c.b == 1;
 }
 
-// A full-window panel: stretched over its parent with nothing left out.
+// A full-window panel: stretched over its parent with nothing left out, taking the taps of what
+// is under it. Overlays that let taps through (the scope) show at once.
 bool isPanel(const eng::Object& object) {
   const eng::RectTransform* rect = object.get<eng::RectTransform>();
-  return rect && rect->anchorMin == eng::Vec2{0, 0} && rect->anchorMax == eng::Vec2{1, 1} &&
-         rect->size == eng::Vec2{0, 0} && object.get<eng::Image>();
+  const eng::Image* image = object.get<eng::Image>();
+  return rect && image && image->raycastTarget && rect->anchorMin == eng::Vec2{0, 0} &&
+         rect->anchorMax == eng::Vec2{1, 1} && rect->size == eng::Vec2{0, 0};
 }
 
 // The part of the unit square an image's fill shows, as a polygon (x right, y down).

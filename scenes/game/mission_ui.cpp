@@ -13,6 +13,7 @@ namespace scenes::game {
 namespace {
 
 using menu::addButton;
+using menu::addCard;
 using menu::addLabel;
 using menu::addPicture;
 using menu::mainAction;
@@ -101,6 +102,7 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
 }
 
 void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m) {
+  addCard(panel, {0, -30, 520, 520});
   addLabel(panel, "Title", "PAUSED", {0, -200, 500, 80}, 56);
   mainAction(
       addButton(panel, "ResumeButton", "RESUME", {0, -50, 320, 80}, m, kManager, "_ResumeButton"));
@@ -112,6 +114,7 @@ void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m) {
 }
 
 void buildLevelCompletePanel(eng::Object& panel, mission::GameManager& manager) {
+  addCard(panel, {0, -10, 1000, 690});
   const eng::ObjectRef m = manager.object();
   addLabel(panel, "Title", "MISSION COMPLETE", {0, -280, 700, 80}, 56);
   // Confetti over the frozen mission: it plays in real time, since game time stands still.
@@ -142,6 +145,7 @@ void buildLevelCompletePanel(eng::Object& panel, mission::GameManager& manager) 
 }
 
 void buildLevelFailPanel(eng::Object& panel, const eng::ObjectRef& m) {
+  addCard(panel, {0, -20, 760, 520});
   addLabel(panel, "Title", "MISSION FAILED", {0, -200, 700, 80}, 56);
   addButton(panel, "RestartButton", "RETRY", {-200, 150, 260, 80}, m, kManager, "_RestartButton");
   addButton(panel, "QuitButton", "MENU", {200, 150, 260, 80}, m, kManager, "_QuitButton");
@@ -149,6 +153,8 @@ void buildLevelFailPanel(eng::Object& panel, const eng::ObjectRef& m) {
 
 void buildPromotionPanel(eng::Object& panel, const eng::ObjectRef& m, const char* weapon,
                          const char* unlockHandler) {
+  addCard(panel, {0, -50, 820, 620});
+  addPicture(panel, "Rays", "offer_rays", {0, -60, 640, 320}).raycastTarget = false;
   addPicture(panel, "WeaponPicture", std::string("weapon_") + weapon, {0, -60, 520, 240});
   addLabel(panel, "Title", std::string("TRY THE ") + weapon, {0, -250, 600, 70}, 48);
   mainAction(
@@ -157,6 +163,7 @@ void buildPromotionPanel(eng::Object& panel, const eng::ObjectRef& m, const char
 }
 
 void buildVideoHealthPanel(eng::Object& panel, const eng::ObjectRef& m) {
+  addCard(panel, {0, -60, 880, 380});
   addLabel(panel, "Title", "WATCH A VIDEO FOR FULL HEALTH", {0, -120, 800, 70}, 40);
   mainAction(
       addButton(panel, "WatchButton", "WATCH", {0, 40, 300, 80}, m, kManager, "_videoHelatButton"));

@@ -55,7 +55,9 @@ eng::ObjectRef addPage(eng::Object& panel, const char* name, int firstLevel,
                        LevelSelectionManager& manager) {
   eng::Object& page = panel.engine().createObject(name, &panel);
   place(page, {0, 20, 840, 320});
-  page.add<eng::Image>().raycastTarget = false;  // its level buttons take the taps
+  eng::Image& card = page.add<eng::Image>();
+  card.sprite = "panel";
+  card.raycastTarget = false;  // its level buttons take the taps
   for (int i = 0; i < kLevelsPerPage; ++i)
     manager.levels.push_back(addLevelButton(page, panel, firstLevel + i, i));
   return page;

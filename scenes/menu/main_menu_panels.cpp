@@ -23,22 +23,29 @@ void buildBalanceBar(const MenuLayout& layout) {
   using Manager = ::menu::MainMenuManager;
   struct Balance {
     const char* label;
+    const char* icon;
     eng::ComponentRef<eng::Text> Manager::*text;
     const char* plus;
     const char* shopHandler;
   };
   constexpr Balance kBalances[] = {
-      {"CashText", &Manager::cashText, "CashPlusButton", "_CashShopButton"},
-      {"GoldText", &Manager::goldText, "GoldPlusButton", "_GoldShopButton"},
-      {"EnergyText", &Manager::energyText, "EnergyPlusButton", "_EnergyShopButton"},
+      {"CashText", "icon_cash", &Manager::cashText, "CashPlusButton", "_CashShopButton"},
+      {"GoldText", "icon_gold", &Manager::goldText, "GoldPlusButton", "_GoldShopButton"},
+      {"EnergyText", "icon_energy", &Manager::energyText, "EnergyPlusButton", "_EnergyShopButton"},
   };
-  constexpr float kBalanceWidth = 210;
+  constexpr float kBalanceWidth = 250;
   eng::Object& bar = addGroup(*layout.canvas.get(), "BalanceBar");
   auto& manager = layout.menu();
   float right = -14 - 2 * kBalanceWidth;  // the plus button's right edge, from the window's
   for (const Balance& balance : kBalances) {
-    manager.*balance.text =
+    // The balance's icon, then its amount read from the icon rightwards.
+    pin(addPicture(bar, std::string(balance.label) + "Icon", balance.icon,
+                   {right - 72 - 64 - 90, 50, 44, 44}),
+        kTopRight);
+    eng::Text& amount =
         pin(addLabel(bar, balance.label, "0", {right - 72 - 64, 50, 120, 40}), kTopRight);
+    amount.align = eng::TextAlign::Left;
+    manager.*balance.text = amount;
     pin(addButton(bar, balance.plus, "+", {right - 36, 50, 72, 72}, layout.menuController, kMenu,
                   balance.shopHandler),
         kTopRight);
@@ -91,6 +98,7 @@ void buildMainMenu(const MenuLayout& layout) {
 
 void buildFirstTime(const MenuLayout& layout) {
   eng::Object& panel = *layout.menu().firstTimePanel.get();
+  addCard(panel, {0, 0, 960, 440});
   addLabel(panel, "Welcome", "Welcome, soldier! Your starting kit is ready.", {0, -120, 800, 60});
   addLabel(panel, "Reward", "200 cash  20 gold  80 energy  5 grenades  5 health kits",
            {0, -20, 880, 50});
@@ -140,6 +148,7 @@ void buildSettings(const MenuLayout& layout) {
 
 void buildQuit(const MenuLayout& layout) {
   eng::Object& panel = *layout.menu().quitPanel.get();
+  addCard(panel, {0, -10, 640, 320});
   addLabel(panel, "Question", "Leave the campaign?", {0, -80, 600, 60}, 40);
   addButton(panel, "YesButton", "YES", {-140, 60, 200, 70}, layout.menuController, kMenu,
             "_YesButton");
@@ -200,6 +209,8 @@ void buildShops(const MenuLayout& layout) {
 
 void buildMegaPack(const MenuLayout& layout) {
   eng::Object& panel = *layout.menu().megaPackPanel.get();
+  addCard(panel, {0, -10, 900, 500});
+  addPicture(panel, "Rays", "offer_rays", {0, -20, 640, 320}).raycastTarget = false;
   addLabel(panel, "Title", "MEGA PACK: MK16 FULLY UPGRADED", {0, -160, 800, 70}, 44);
   addPicture(panel, "WeaponPicture", "weapon_MK16", {0, -20, 480, 200});
   mainAction(addButton(panel, "GetButton", "GET IT", {0, 160, 280, 80}, layout.menuController,

@@ -81,6 +81,12 @@ eng::Button& addButton(eng::Object& parent, std::string name, std::string captio
   return button;
 }
 
+eng::Image& addCard(eng::Object& panel, eng::Rect rect) {
+  eng::Image& card = addPicture(panel, "Card", "panel", rect);
+  card.raycastTarget = false;  // the panel under it already takes the taps
+  return card;
+}
+
 eng::Button& mainAction(eng::Button& button) {
   button.object().get<eng::Image>()->color = kAccent;
   return button;

@@ -46,6 +46,9 @@ eng::Button& addBackButton(eng::Object& panel, eng::ObjectRef target, std::strin
 // A picture that covers what is drawn under it, so taps there reach nothing below.
 eng::Image& blocking(eng::Image& picture);
 
+// A slate card behind a dialog's content: add it first, so the content lies on it.
+eng::Image& addCard(eng::Object& panel, eng::Rect rect);
+
 // Marks a button as its screen's main action: drawn in the accent colour.
 eng::Button& mainAction(eng::Button& button);
 

@@ -24,7 +24,9 @@ std::vector<eng::ObjectRef> addWeaponDisplays(eng::Object& panel, const std::str
                                               float x) {
   eng::Object& frame = panel.engine().createObject(slot + "Slot", &panel);
   place(frame, {x, 10, 390, 200});
-  frame.add<eng::Image>().raycastTarget = false;
+  eng::Image& card = frame.add<eng::Image>();
+  card.sprite = "weapon_card";
+  card.raycastTarget = false;
   addLabel(frame, "SlotText", slot == "Primary" ? "PRIMARY" : "SECONDARY", {0, -80, 300, 40});
   std::vector<eng::ObjectRef> displays;
   for (const profile::WeaponEntry& weapon : profile::allWeapons()) {

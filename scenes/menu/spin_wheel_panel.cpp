@@ -72,7 +72,7 @@ void addSegments(eng::Object& wheel, const std::vector<int>& kinds) {
 void buildSpinWheelPanel(eng::Engine& engine, const MenuLayout& layout) {
   eng::Object* panel = layout.menu().spinWheelPanel.get();
   if (!panel) return;
-  addLabel(*panel, "Title", "SPIN WHEEL", {0, -290, 400, 60}, 40);
+  addLabel(*panel, "Title", "SPIN WHEEL", {kButtonsX, -140, 400, 60}, 40);
 
   eng::Object& wheel = engine.createObject("Wheel", panel);
   place(wheel, {kWheelX, kWheelY, 2 * kWheelRadius, 2 * kWheelRadius});

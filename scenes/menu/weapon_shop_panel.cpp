@@ -98,7 +98,9 @@ void addWeaponCard(eng::Object& page, eng::ObjectRef shop, const WeaponEntry& we
 eng::Object& addPage(eng::Object& panel, const char* name, bool shownFirst) {
   eng::Object& page = panel.engine().createObject(name, &panel);
   place(page, {0, 20, 1240, 440});
-  page.add<eng::Image>().raycastTarget = false;  // the cards' own buttons take the taps
+  eng::Image& backdrop = page.add<eng::Image>();
+  backdrop.color = {0, 0, 0, 0};   // only its cards show
+  backdrop.raycastTarget = false;  // the cards' own buttons take the taps
   page.setActive(shownFirst);
   return page;
 }
@@ -106,8 +108,8 @@ eng::Object& addPage(eng::Object& panel, const char* name, bool shownFirst) {
 // A tab button with its highlight, shown while the tab is selected.
 eng::ObjectRef addTab(eng::Object& panel, const char* name, const char* caption, float x,
                       const char* handler, bool selected) {
-  eng::Button& tab = addButton(panel, name, caption, {x, -210, 260, 64}, panel, kShop, handler);
-  eng::Image& pressed = addPicture(tab.object(), "Pressed", "tab_pressed", {0, 0, 260, 64});
+  eng::Button& tab = addButton(panel, name, caption, {x, -170, 260, 64}, panel, kShop, handler);
+  eng::Image& pressed = addPicture(tab.object(), "Pressed", "tab_pressed", {0, 28, 236, 6});
   pressed.object().setActive(selected);
   return pressed.object();
 }
@@ -132,7 +134,7 @@ void buildWeaponShopPanel(eng::Engine&, const MenuLayout& layout) {
   manager.weaponUpgradePanel = layout.menu().weaponUpgradePanel;
   const eng::ObjectRef shop = *panel;
 
-  addLabel(*panel, "Title", "WEAPON SHOP", {0, -290, 400, 60}, 44);
+  addLabel(*panel, "Title", "WEAPON SHOP", {0, -240, 400, 56}, 40);
   manager.assualtGunPressedButton =
       addTab(*panel, "AssaultTab", "ASSAULT", -300, "_AssualtButton", true);
   manager.sniperGunPressedButton = addTab(*panel, "SniperTab", "SNIPER", 0, "_SniperButton", false);

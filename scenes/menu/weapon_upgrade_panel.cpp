@@ -70,8 +70,8 @@ void buildWeaponUpgradePanel(eng::Engine&, const MenuLayout& layout) {
   for (const StatRow& stat : kStats) {
     eng::Button& tab = addButton(*panel, stat.tabName, stat.caption,
                                  {100, y, kTabWidth, kTabHeight}, *panel, kUpgrades, stat.handler);
-    eng::Image& pressed =
-        addPicture(tab.object(), "Pressed", "tab_pressed", {0, 0, kTabWidth, kTabHeight});
+    eng::Image& pressed = addPicture(tab.object(), "Pressed", "tab_pressed",
+                                     {0, kTabHeight / 2 - 4, kTabWidth - 24, 6});
     pressed.object().setActive(false);
     manager.buttons.push_back(pressed.object());
     manager.*stat.bar = addLevelBar(*panel, stat.barName, y);

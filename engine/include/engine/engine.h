@@ -35,6 +35,7 @@
 #include "engine/time.h"
 #include "engine/ui.h"
 #include "engine/ui_layout.h"
+#include "engine/ui_pointer.h"
 
 namespace eng {
 
@@ -113,6 +114,8 @@ class Engine {
   // The devices' state for this frame, filled by the platform before the frame runs.
   RawInput& input() { return input_; }
   const RawInput& input() const { return input_; }
+  UiPointer& uiPointer() { return uiPointer_; }
+  const UiPointer& uiPointer() const { return uiPointer_; }
   PhysicsWorld& physics() { return *physics_; }
   Scheduler& scheduler() { return *scheduler_; }
   // Engine only: which collider owns each physics body.
@@ -166,6 +169,7 @@ class Engine {
   Clock clock_;
   DateFormat dateFormat_;
   RawInput input_;
+  UiPointer uiPointer_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<PhysicsBindings> physicsBindings_;
   std::unique_ptr<Scheduler> scheduler_;

@@ -47,6 +47,7 @@ TEST_F(ShellTest, LaunchShowsTheLargeInverseIndicatorAtOnceAndTheMenuAfterOneAnd
   runFor(0.1);
   EXPECT_EQ(engine.scenes().activeName(), "MainMenu");
   EXPECT_EQ(engine.find("Preloader", true), nullptr);
+  EXPECT_FALSE(engine.busyIndicator().shown());  // the load it stood for is over
 }
 
 TEST_F(ShellTest, LoadingPanelStaysUpForTheFullWaitBeforeTheMissionLoads) {
