@@ -15,6 +15,7 @@ struct Made {
 // edge, bars and highlights, sized by their rectangles.
 constexpr const char* kPanelShapes = "panel shapes";
 constexpr Made kPanelPictures[] = {
+    {"panel", "slate card"},
     {"weapon_card", "slate card"},
     {"package_card", "slate card, gold edge"},
     {"daily_tile", "slate card"},
