@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build and test, only those that are missing.
 set -euo pipefail
-packages=(g++ cmake make pkg-config libsqlite3-dev libbullet-dev librecast-dev libgtest-dev libgmock-dev
+packages=(g++ cmake make pkg-config libsqlite3-dev libbullet-dev librecast-dev libgtest-dev libgmock-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libegl1 libegl-mesa0 libgl1-mesa-dri
   libbenchmark-dev libfreetype-dev libfontconfig-dev libstb-dev fonts-noto-cjk fonts-wqy-microhei
   dpkg-dev file desktop-file-utils appstream)

@@ -20,6 +20,20 @@ constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyName
 constexpr std::array<std::string_view, static_cast<size_t>(MouseButton::Count)> kMouseNames = {
     "Left", "Right", "Middle", "Back", "Forward"};
 
+constexpr std::array<std::string_view, static_cast<size_t>(GamepadButton::Count)> kPadNames = {
+    "South",      "East", "West",  "North",  "LeftShoulder", "RightShoulder", "LeftStick",
+    "RightStick", "Back", "Start", "DpadUp", "DpadDown",     "DpadLeft",      "DpadRight"};
+
+constexpr std::array<std::string_view, static_cast<size_t>(GamepadAxis::Count)> kAxisNames = {
+    "LeftX", "LeftY", "RightX", "RightY", "LeftTrigger", "RightTrigger"};
+
+template <typename E, size_t N>
+std::optional<E> named(const std::array<std::string_view, N>& names, std::string_view name) {
+  for (size_t i = 0; i < N; ++i)
+    if (names[i] == name) return static_cast<E>(i);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view keyName(Key key) {
@@ -32,10 +46,28 @@ std::optional<Key> keyNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view mouseButtonName(MouseButton button) {
+  return kMouseNames[static_cast<size_t>(button)];
+}
+
 std::optional<MouseButton> mouseButtonNamed(std::string_view name) {
-  for (size_t i = 0; i < kMouseNames.size(); ++i)
-    if (kMouseNames[i] == name) return static_cast<MouseButton>(i);
-  return std::nullopt;
+  return named<MouseButton>(kMouseNames, name);
+}
+
+std::string_view gamepadButtonName(GamepadButton button) {
+  return kPadNames[static_cast<size_t>(button)];
+}
+
+std::optional<GamepadButton> gamepadButtonNamed(std::string_view name) {
+  return named<GamepadButton>(kPadNames, name);
+}
+
+std::string_view gamepadAxisName(GamepadAxis axis) {
+  return kAxisNames[static_cast<size_t>(axis)];
+}
+
+std::optional<GamepadAxis> gamepadAxisNamed(std::string_view name) {
+  return named<GamepadAxis>(kAxisNames, name);
 }
 
 void RawInput::Switch::set(bool down) {

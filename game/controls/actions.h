@@ -1,6 +1,7 @@
 #pragma once
 // What the player asks of the game in one frame, whatever device asked it: the binding table
 // turns the devices' raw state into these, and a bot sets them directly.
+#include <optional>
 #include <string_view>
 
 namespace controls {
@@ -28,6 +29,7 @@ enum class Action {
 
 // The action's name as an options screen shows it and a binding file stores it.
 std::string_view actionName(Action action);
+std::optional<Action> actionNamed(std::string_view name);
 
 struct Actions {
   float moveX = 0, moveY = 0;  // strafe and walk, -1 to 1

@@ -24,7 +24,74 @@ float deadZone(float value, float zone) {
   return std::copysign((std::fabs(value) - zone) / (1 - zone), value);
 }
 
+struct KindName {
+  Input::Kind kind;
+  std::string_view prefix;
+};
+constexpr KindName kKindNames[] = {{Input::Kind::Key, "key"},
+                                   {Input::Kind::MouseButton, "mouse"},
+                                   {Input::Kind::GamepadButton, "pad"},
+                                   {Input::Kind::GamepadAxis, "axis"}};
+
+template <typename E>
+std::optional<int> codeOf(std::optional<E> e) {
+  if (!e) return std::nullopt;
+  return static_cast<int>(*e);
+}
+
 }  // namespace
+
+std::string inputName(const Input& in) {
+  switch (in.kind) {
+    case Input::Kind::Key:
+      return "key " + std::string(eng::keyName(static_cast<K>(in.code)));
+    case Input::Kind::MouseButton:
+      return "mouse " + std::string(eng::mouseButtonName(static_cast<M>(in.code)));
+    case Input::Kind::GamepadButton:
+      return "pad " + std::string(eng::gamepadButtonName(static_cast<P>(in.code)));
+    case Input::Kind::GamepadAxis:
+      return "axis " + std::string(eng::gamepadAxisName(static_cast<X>(in.code))) +
+             (in.negative ? "-" : "");
+    case Input::Kind::WheelUp:
+      return "wheel up";
+    case Input::Kind::WheelDown:
+      return "wheel down";
+  }
+  return {};
+}
+
+std::optional<Input> inputNamed(std::string_view name) {
+  if (name == "wheel up") return Input::wheelUp();
+  if (name == "wheel down") return Input::wheelDown();
+  for (const KindName& k : kKindNames) {
+    if (!name.starts_with(k.prefix) || name.size() <= k.prefix.size() + 1 ||
+        name[k.prefix.size()] != ' ')
+      continue;
+    std::string_view rest = name.substr(k.prefix.size() + 1);
+    Input in{k.kind};
+    std::optional<int> code;
+    switch (k.kind) {
+      case Input::Kind::Key:
+        code = codeOf(eng::keyNamed(rest));
+        break;
+      case Input::Kind::MouseButton:
+        code = codeOf(eng::mouseButtonNamed(rest));
+        break;
+      case Input::Kind::GamepadButton:
+        code = codeOf(eng::gamepadButtonNamed(rest));
+        break;
+      default:
+        in.negative = rest.ends_with('-');
+        if (in.negative) rest.remove_suffix(1);
+        code = codeOf(eng::gamepadAxisNamed(rest));
+        break;
+    }
+    if (!code) return std::nullopt;
+    in.code = *code;
+    return in;
+  }
+  return std::nullopt;
+}
 
 bool Input::held(const eng::RawInput& raw) const {
   switch (kind) {
@@ -107,6 +174,12 @@ BindingTable BindingTable::defaults() {
   return t;
 }
 
+BindingTable BindingTable::of(std::vector<Binding> bindings) {
+  BindingTable t;
+  t.bindings_ = std::move(bindings);
+  return t;
+}
+
 std::vector<Input> BindingTable::inputsOf(Action action) const {
   std::vector<Input> inputs;
   for (const Binding& b : bindings_)
@@ -129,18 +202,35 @@ void BindingTable::bind(Action action, Input input) {
   bindings_.push_back({action, input});
 }
 
-void BindingTable::rebind(Action action, size_t slot, Input input) {
-  std::erase_if(bindings_,
-                [&](const Binding& b) { return b.input == input && b.action != action; });
+std::vector<Action> BindingTable::conflicts(Action action, Input input) const {
+  std::vector<Action> actions;
+  for (const Binding& b : bindings_)
+    if (b.input == input && b.action != action) actions.push_back(b.action);
+  return actions;
+}
+
+void BindingTable::rebind(Action action, size_t slot, Input input, OnConflict onConflict) {
+  std::optional<Input> replaced;
   size_t seen = 0;
-  for (Binding& b : bindings_) {
-    if (b.action != action) continue;
-    if (seen++ == slot) {
-      b.input = input;
-      return;
+  auto own = bindings_.end();
+  for (auto it = bindings_.begin(); it != bindings_.end(); ++it) {
+    if (it->action == action && seen++ == slot) {
+      own = it;
+      replaced = it->input;
     }
   }
-  bindings_.push_back({action, input});
+  for (Binding& b : bindings_) {
+    if (b.input != input || b.action == action) continue;
+    if (onConflict == OnConflict::Swap && replaced)
+      b.input = *replaced;
+    else
+      b.action = Action::Count;  // marked for clearing below
+  }
+  if (own != bindings_.end())
+    own->input = input;
+  else
+    bindings_.push_back({action, input});
+  std::erase_if(bindings_, [](const Binding& b) { return b.action == Action::Count; });
 }
 
 void BindingTable::unbind(Action action) {
@@ -160,11 +250,11 @@ Actions mapActions(const eng::RawInput& raw, const BindingTable& bindings, const
   a.moveY = std::clamp(a.moveY, -1.f, 1.f);
 
   const float stick = look.stickDegreesPerSecond * realSeconds;
+  const float mouseY = raw.motionY() * look.mouseDegreesPerPixel;
+  const float padY = deadZone(raw.axis(X::RightY), look.stickDeadZone) * stick;
   a.lookX = raw.motionX() * look.mouseDegreesPerPixel +
             deadZone(raw.axis(X::RightX), look.stickDeadZone) * stick;
-  a.lookY = raw.motionY() * look.mouseDegreesPerPixel +
-            deadZone(raw.axis(X::RightY), look.stickDeadZone) * stick;
-  if (look.invertY) a.lookY = -a.lookY;
+  a.lookY = (look.mouseInvertY ? -mouseY : mouseY) + (look.padInvertY ? -padY : padY);
 
   a.fire = held(Action::Fire);
   a.aim = held(Action::Aim);

@@ -34,6 +34,11 @@ struct Input {
   void set(eng::RawInput& raw, bool down) const;
 };
 
+// As a settings file stores it: "key W", "mouse Left", "pad South", "axis RightTrigger",
+// "axis LeftY-" (towards -1), "wheel up", "wheel down".
+std::string inputName(const Input& input);
+std::optional<Input> inputNamed(std::string_view name);
+
 struct Binding {
   Action action;
   Input input;
@@ -44,6 +49,8 @@ class BindingTable {
  public:
   // Keyboard and mouse, and a gamepad.
   static BindingTable defaults();
+  // As a settings file lists them.
+  static BindingTable of(std::vector<Binding> bindings);
 
   const std::vector<Binding>& all() const { return bindings_; }
   std::vector<Input> inputsOf(Action action) const;
@@ -52,9 +59,17 @@ class BindingTable {
 
   // Binds the input to the action alone: whatever it triggered before it no longer does.
   void bind(Action action, Input input);
-  // Replaces the action's slot-th input (0 first), or adds one when it has fewer.
-  void rebind(Action action, size_t slot, Input input);
+  // The other actions the input already triggers: what binding it to action would take from them.
+  std::vector<Action> conflicts(Action action, Input input) const;
+
+  enum class OnConflict { Clear, Swap };
+  // Replaces the action's slot-th input (0 first), or adds one when it has fewer. Another action
+  // bound to the input loses it (Clear), or takes the replaced input in its place (Swap; cleared
+  // when there was none to give).
+  void rebind(Action action, size_t slot, Input input, OnConflict onConflict = OnConflict::Clear);
   void unbind(Action action);
+
+  bool operator==(const BindingTable&) const = default;
 
  private:
   std::vector<Binding> bindings_;
@@ -65,7 +80,10 @@ struct LookSettings {
   float mouseDegreesPerPixel = 0.1f;
   float stickDegreesPerSecond = 150;
   float stickDeadZone = 0.15f;
-  bool invertY = false;
+  bool mouseInvertY = false;
+  bool padInvertY = false;
+  float zoomedMultiplier = 0.5f;  // the mouse's and stick's share while zoomed
+  bool operator==(const LookSettings&) const = default;
 };
 
 // The frame's actions from the devices' state; realSeconds is the frame's real time, over which a

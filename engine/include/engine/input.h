@@ -99,7 +99,13 @@ enum class Device : uint8_t { None, Keyboard, Mouse, Gamepad, Touch };
 std::string_view keyName(Key key);
 std::optional<Key> keyNamed(std::string_view name);
 // "Left", "Right", "Middle", "Back", "Forward".
+std::string_view mouseButtonName(MouseButton button);
 std::optional<MouseButton> mouseButtonNamed(std::string_view name);
+// As the enumerators read: "South", "Start", "DpadUp", ...; "LeftX", "RightTrigger", ...
+std::string_view gamepadButtonName(GamepadButton button);
+std::optional<GamepadButton> gamepadButtonNamed(std::string_view name);
+std::string_view gamepadAxisName(GamepadAxis axis);
+std::optional<GamepadAxis> gamepadAxisNamed(std::string_view name);
 
 class RawInput {
  public:

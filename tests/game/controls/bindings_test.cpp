@@ -125,3 +125,65 @@ TEST(Bindings, SettingAnInputPressesItAsItsDeviceWould) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Bindings, AConflictIsReportedAndResolvedBySwapOrClear) {
+  const BindingTable defaults = BindingTable::defaults();
+  EXPECT_EQ(defaults.conflicts(Action::Reload, Input::key(Key::G)),
+            std::vector<Action>{Action::Grenade});
+  EXPECT_TRUE(defaults.conflicts(Action::Grenade, Input::key(Key::G)).empty());
+  EXPECT_TRUE(defaults.conflicts(Action::Reload, Input::key(Key::F)).empty());
+
+  BindingTable swapped = defaults;
+  swapped.rebind(Action::Reload, 0, Input::key(Key::G), BindingTable::OnConflict::Swap);
+  EXPECT_EQ(swapped.inputsOf(Action::Reload).front(), Input::key(Key::G));
+  EXPECT_EQ(swapped.inputsOf(Action::Grenade).front(), Input::key(Key::R));  // took reload's key
+  EXPECT_EQ(swapped.all().size(), defaults.all().size());
+
+  BindingTable cleared = defaults;
+  cleared.rebind(Action::Reload, 0, Input::key(Key::G), BindingTable::OnConflict::Clear);
+  EXPECT_EQ(cleared.inputsOf(Action::Grenade),
+            std::vector<Input>{Input::pad(eng::GamepadButton::RightShoulder)});
+
+  // A new slot has nothing to give, so a swap clears the other action's input instead.
+  BindingTable added = defaults;
+  added.rebind(Action::Weapon1, 5, Input::key(Key::G), BindingTable::OnConflict::Swap);
+  EXPECT_TRUE(added.conflicts(Action::Weapon1, Input::key(Key::G)).empty());
+  EXPECT_EQ(added.inputsOf(Action::Weapon1).back(), Input::key(Key::G));
+}
+
+TEST(Bindings, EveryDefaultInputHasANameThatReadsBack) {
+  const BindingTable defaults = BindingTable::defaults();
+  for (const controls::Binding& b : defaults.all()) {
+    const std::string name = controls::inputName(b.input);
+    EXPECT_EQ(controls::inputNamed(name), b.input) << name;
+  }
+  EXPECT_EQ(controls::inputNamed("axis LeftY-"), Input::axis(eng::GamepadAxis::LeftY, true));
+  for (const char* bad : {"", "key", "key ", "key Nope", "pad W", "axis", "wheel sideways", "keyW"})
+    EXPECT_EQ(controls::inputNamed(bad), std::nullopt) << bad;
+  for (size_t i = 0; i < static_cast<size_t>(Action::Count); ++i) {
+    auto action = static_cast<Action>(i);
+    EXPECT_EQ(controls::actionNamed(controls::actionName(action)), action);
+  }
+}
+
+TEST(Bindings, MouseAndPadInvertTheirOwnLookOnly) {
+  eng::RawInput raw;
+  raw.beginFrame();
+  raw.movePointer(0, 0, 0, 10);                     // mouse down: 1 degree
+  raw.setGamepadAxis(eng::GamepadAxis::RightY, 1);  // stick down: 150 * 0.1 degrees
+  controls::LookSettings look;
+  auto lookY = [&] {
+    return controls::mapActions(raw, BindingTable::defaults(), look, 0.1f).lookY;
+  };
+  EXPECT_FLOAT_EQ(lookY(), 16);
+  look.mouseInvertY = true;
+  EXPECT_FLOAT_EQ(lookY(), 14);
+  look.padInvertY = true;
+  EXPECT_FLOAT_EQ(lookY(), -16);
+  look.mouseInvertY = false;
+  EXPECT_FLOAT_EQ(lookY(), -14);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The player's settings file: read at start, written again whenever the settings change, by a
+// temporary file renamed over the old one so a crash never leaves half a file. A file that does
+// not parse, or is not this game's, is moved aside ("settings.json.bad") and the defaults play.
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+#include "game/options/settings.h"
+
+namespace app {
+
+class SettingsFile {
+ public:
+  SettingsFile(std::filesystem::path path, eng::Log& log) : path_(std::move(path)), log_(log) {}
+
+  // The file's settings; the defaults when there is none or it was moved aside.
+  options::Settings load();
+  // Writes settings when they differ from the file's, keeping keys this build does not know.
+  void save(const options::Settings& settings);
+
+ private:
+  std::filesystem::path path_;
+  eng::Log& log_;
+  nlohmann::json document_ = nlohmann::json::object();
+  options::Settings saved_;
+  bool loaded_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+// Everything a player sets on the options screen, kept apart from the profile: controls, display,
+// audio and gameplay, with the defaults a fresh install plays with.
+#include <string>
+
+#include "game/controls/bindings.h"
+#include "game/sound/audio_settings.h"
+
+namespace options {
+
+struct ControlSettings {
+  controls::BindingTable bindings = controls::BindingTable::defaults();
+  controls::LookSettings look;
+  bool zoomToggles = false;  // a press zooms in and the next out, rather than holding
+  bool padAimSlowdown = true;
+  bool operator==(const ControlSettings&) const = default;
+};
+
+struct DisplaySettings {
+  enum class Mode { Windowed, Borderless, Fullscreen };
+  Mode mode = Mode::Windowed;
+  int width = 1280, height = 720;
+  bool vsync = true;
+  int frameRateCap = 0;    // 30, 60, 120 or 144; 0 for none
+  float fieldOfView = 75;  // degrees, 60 to 110
+  int shadowQuality = 2;   // 0 off, 1 low, 2 high
+  int msaaSamples = 4;     // 0, 2, 4 or 8
+  float uiScale = 1;
+  bool operator==(const DisplaySettings&) const = default;
+};
+
+struct AudioOptions {
+  sound::AudioSettings volumes;
+  bool muteInBackground = true;
+  bool operator==(const AudioOptions& o) const {
+    return volumes.master == o.volumes.master && volumes.effects == o.volumes.effects &&
+           volumes.music == o.volumes.music && muteInBackground == o.muteInBackground;
+  }
+};
+
+struct GameplaySettings {
+  std::string crosshairColour = "#FFFFFFFF";
+  float crosshairSize = 1;  // times the authored size
+  bool damageArcs = true;
+  float cameraShake = 1;  // 0 for none
+  bool operator==(const GameplaySettings&) const = default;
+};
+
+struct Settings {
+  ControlSettings controls;
+  DisplaySettings display;
+  AudioOptions audio;
+  GameplaySettings gameplay;
+  bool operator==(const Settings&) const = default;
+};
+
+}  // namespace options

@@ -1,0 +1,158 @@
+#include "game/options/settings_json.h"
+
+#include <algorithm>
+#include <array>
+
+namespace options {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr std::array<const char*, 3> kModeNames = {"windowed", "borderless", "fullscreen"};
+
+// Reads key into field when the section has it; a value of another kind throws.
+template <typename T>
+void read(const json& section, const char* key, T& field) {
+  if (section.contains(key)) field = section.at(key).get<T>();
+}
+
+json& section(json& document, const char* key) {
+  json& s = document[key];
+  if (!s.is_object()) s = json::object();
+  return s;
+}
+
+const json& sectionOf(const json& document, const char* key) {
+  static const json kEmpty = json::object();
+  if (!document.contains(key)) return kEmpty;
+  const json& s = document.at(key);
+  if (!s.is_object())
+    throw json::type_error::create(302, std::string(key) + " is not a section", &s);
+  return s;
+}
+
+json bindingsJson(const controls::BindingTable& table) {
+  json list = json::array();
+  for (const controls::Binding& b : table.all())
+    list.push_back(
+        {{"action", controls::actionName(b.action)}, {"input", controls::inputName(b.input)}});
+  return list;
+}
+
+controls::BindingTable bindingsFrom(const json& list) {
+  std::vector<controls::Binding> bindings;
+  for (const json& entry : list) {
+    auto action = controls::actionNamed(entry.at("action").get<std::string>());
+    auto input = controls::inputNamed(entry.at("input").get<std::string>());
+    // An action or device this build lacks is dropped, not fatal: the rest still binds.
+    if (action && input) bindings.push_back({*action, *input});
+  }
+  return controls::BindingTable::of(std::move(bindings));
+}
+
+}  // namespace
+
+void writeSettings(const Settings& s, json& document) {
+  if (!document.is_object()) document = json::object();
+  document["format"] = kSettingsFormat;
+
+  json& c = section(document, "controls");
+  c["bindings"] = bindingsJson(s.controls.bindings);
+  c["mouseSensitivity"] = s.controls.look.mouseDegreesPerPixel;
+  c["zoomedMultiplier"] = s.controls.look.zoomedMultiplier;
+  c["mouseInvertY"] = s.controls.look.mouseInvertY;
+  c["padInvertY"] = s.controls.look.padInvertY;
+  c["padSensitivity"] = s.controls.look.stickDegreesPerSecond;
+  c["padDeadZone"] = s.controls.look.stickDeadZone;
+  c["zoomToggles"] = s.controls.zoomToggles;
+  c["padAimSlowdown"] = s.controls.padAimSlowdown;
+
+  json& d = section(document, "display");
+  d["mode"] = kModeNames[static_cast<size_t>(s.display.mode)];
+  d["width"] = s.display.width;
+  d["height"] = s.display.height;
+  d["vsync"] = s.display.vsync;
+  d["frameRateCap"] = s.display.frameRateCap;
+  d["fieldOfView"] = s.display.fieldOfView;
+  d["shadowQuality"] = s.display.shadowQuality;
+  d["msaaSamples"] = s.display.msaaSamples;
+  d["uiScale"] = s.display.uiScale;
+
+  json& a = section(document, "audio");
+  a["master"] = s.audio.volumes.master;
+  a["effects"] = s.audio.volumes.effects;
+  a["music"] = s.audio.volumes.music;
+  a["muteInBackground"] = s.audio.muteInBackground;
+
+  json& g = section(document, "gameplay");
+  g["crosshairColour"] = s.gameplay.crosshairColour;
+  g["crosshairSize"] = s.gameplay.crosshairSize;
+  g["damageArcs"] = s.gameplay.damageArcs;
+  g["cameraShake"] = s.gameplay.cameraShake;
+}
+
+Settings readSettings(const json& document) {
+  if (!document.is_object() || !document.contains("format") ||
+      document.at("format") != kSettingsFormat)
+    throw json::other_error::create(501, "not this game's settings", &document);
+  Settings s;
+
+  const json& c = sectionOf(document, "controls");
+  if (c.contains("bindings")) s.controls.bindings = bindingsFrom(c.at("bindings"));
+  controls::LookSettings& look = s.controls.look;
+  read(c, "mouseSensitivity", look.mouseDegreesPerPixel);
+  read(c, "zoomedMultiplier", look.zoomedMultiplier);
+  read(c, "mouseInvertY", look.mouseInvertY);
+  read(c, "padInvertY", look.padInvertY);
+  read(c, "padSensitivity", look.stickDegreesPerSecond);
+  read(c, "padDeadZone", look.stickDeadZone);
+  read(c, "zoomToggles", s.controls.zoomToggles);
+  read(c, "padAimSlowdown", s.controls.padAimSlowdown);
+  look.mouseDegreesPerPixel = std::clamp(look.mouseDegreesPerPixel, 0.005f, 2.f);
+  look.zoomedMultiplier = std::clamp(look.zoomedMultiplier, 0.05f, 2.f);
+  look.stickDegreesPerSecond = std::clamp(look.stickDegreesPerSecond, 10.f, 720.f);
+  look.stickDeadZone = std::clamp(look.stickDeadZone, 0.f, 0.9f);
+
+  const json& d = sectionOf(document, "display");
+  if (d.contains("mode")) {
+    const std::string mode = d.at("mode").get<std::string>();
+    auto it = std::find(kModeNames.begin(), kModeNames.end(), mode);
+    if (it != kModeNames.end())
+      s.display.mode = static_cast<DisplaySettings::Mode>(it - kModeNames.begin());
+  }
+  read(d, "width", s.display.width);
+  read(d, "height", s.display.height);
+  read(d, "vsync", s.display.vsync);
+  read(d, "frameRateCap", s.display.frameRateCap);
+  read(d, "fieldOfView", s.display.fieldOfView);
+  read(d, "shadowQuality", s.display.shadowQuality);
+  read(d, "msaaSamples", s.display.msaaSamples);
+  read(d, "uiScale", s.display.uiScale);
+  s.display.width = std::clamp(s.display.width, 640, 7680);
+  s.display.height = std::clamp(s.display.height, 360, 4320);
+  s.display.frameRateCap = std::clamp(s.display.frameRateCap, 0, 1000);
+  s.display.fieldOfView = std::clamp(s.display.fieldOfView, 60.f, 110.f);
+  s.display.shadowQuality = std::clamp(s.display.shadowQuality, 0, 2);
+  s.display.msaaSamples = std::clamp(s.display.msaaSamples, 0, 8);
+  s.display.uiScale = std::clamp(s.display.uiScale, 0.5f, 2.f);
+
+  const json& a = sectionOf(document, "audio");
+  read(a, "master", s.audio.volumes.master);
+  read(a, "effects", s.audio.volumes.effects);
+  read(a, "music", s.audio.volumes.music);
+  read(a, "muteInBackground", s.audio.muteInBackground);
+  for (float* v : {&s.audio.volumes.master, &s.audio.volumes.effects, &s.audio.volumes.music})
+    *v = std::clamp(*v, 0.f, 1.f);
+
+  const json& g = sectionOf(document, "gameplay");
+  read(g, "crosshairColour", s.gameplay.crosshairColour);
+  read(g, "crosshairSize", s.gameplay.crosshairSize);
+  read(g, "damageArcs", s.gameplay.damageArcs);
+  read(g, "cameraShake", s.gameplay.cameraShake);
+  s.gameplay.crosshairSize = std::clamp(s.gameplay.crosshairSize, 0.25f, 4.f);
+  s.gameplay.cameraShake = std::clamp(s.gameplay.cameraShake, 0.f, 1.f);
+  return s;
+}
+
+}  // namespace options
