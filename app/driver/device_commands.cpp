@@ -1,6 +1,7 @@
 // The player's devices from a script: keys, mouse buttons and mouse motion reach the game as a
 // window's events would, through the headless platform at the next frame's poll, the binding
 // table and the player's actions.
+#include <cctype>
 #include <cmath>
 
 #include "app/driver/command_families.h"
@@ -30,34 +31,70 @@ void queueStroke(Driver& driver, Stroke stroke, Set set) {
   });
 }
 
+void pressKey(Driver& driver, const Args& args) {
+  args.require(1, 2);
+  const auto key = eng::keyNamed(args[0]);
+  if (!key) throw ScriptError("unknown key \"" + args[0] + "\"");
+  queueStroke(driver, readStroke(args, 1),
+              [key = *key](eng::RawInput& input, bool down) { input.setKey(key, down); });
+}
+
+void moveMouse(Driver& driver, const Args& args) {
+  args.require(2);
+  const double dx = args.number(0), dy = args.number(1);
+  if (!std::isfinite(dx) || !std::isfinite(dy)) args.usageError();
+  driver.platform().queueEvent([dx, dy](eng::RawInput& input) {
+    input.movePointer(input.pointerX() + static_cast<float>(dx),
+                      input.pointerY() + static_cast<float>(dy), static_cast<float>(dx),
+                      static_cast<float>(dy));
+  });
+}
+
+// The button's name as written, or with its first letter raised ("left" as "Left").
+void pressMouseButton(Driver& driver, const Args& args) {
+  args.require(1, 2);
+  std::string name = args[0];
+  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  const auto button = eng::mouseButtonNamed(name);
+  if (!button) args.usageError();
+  queueStroke(driver, readStroke(args, 1), [button = *button](eng::RawInput& input, bool down) {
+    input.setMouseButton(button, down);
+  });
+}
+
 }  // namespace
 
 void registerDeviceCommands(CommandTable& table) {
-  table.addAction("key NAME [down|up|press]", [](Driver& driver, const Args& args) {
-    args.require(1, 2);
-    const auto key = eng::keyNamed(args[0]);
-    if (!key) throw ScriptError("unknown key \"" + args[0] + "\"");
-    queueStroke(driver, readStroke(args, 1),
-                [key = *key](eng::RawInput& input, bool down) { input.setKey(key, down); });
-  });
+  table.addAction("key NAME [down|up|press]", pressKey);
+  table.addAction("mouse move DX DY", moveMouse);
+  table.addAction("mouse Left|Right|Middle [down|up|press]", pressMouseButton);
 
-  table.addAction("mouse move DX DY", [](Driver& driver, const Args& args) {
-    args.require(2);
-    const double dx = args.number(0), dy = args.number(1);
-    if (!std::isfinite(dx) || !std::isfinite(dy)) args.usageError();
-    driver.platform().queueEvent([dx, dy](eng::RawInput& input) {
-      input.movePointer(input.pointerX() + static_cast<float>(dx),
-                        input.pointerY() + static_cast<float>(dy), static_cast<float>(dx),
-                        static_cast<float>(dy));
+  // The same devices under the names a player's devices go by; a pad besides.
+  table.addAction("input key NAME down|up|press", pressKey);
+  table.addAction("input mouse DX DY", moveMouse);
+  table.addAction("input button left|right|middle down|up|press", pressMouseButton);
+  table.addAction("input wheel N", [](Driver& driver, const Args& args) {
+    args.require(1);
+    const int steps = args.integer(0);
+    driver.platform().queueEvent([steps](eng::RawInput& input) { input.scroll(steps); });
+  });
+  table.addAction("input pad BUTTON down|up|press", [](Driver& driver, const Args& args) {
+    args.require(1, 2);
+    const auto button = eng::gamepadButtonNamed(args[0]);
+    if (!button) throw ScriptError("unknown pad button \"" + args[0] + "\"");
+    queueStroke(driver, readStroke(args, 1), [button = *button](eng::RawInput& input, bool down) {
+      input.setGamepadButton(button, down);
     });
   });
-
-  table.addAction("mouse Left|Right|Middle [down|up|press]", [](Driver& driver, const Args& args) {
-    args.require(1, 2);
-    const auto button = eng::mouseButtonNamed(args[0]);
-    if (!button) args.usageError();
-    queueStroke(driver, readStroke(args, 1), [button = *button](eng::RawInput& input, bool down) {
-      input.setMouseButton(button, down);
+  // Held at VALUE until set again: sticks -1 to 1, triggers 0 to 1.
+  table.addAction("input axis NAME VALUE", [](Driver& driver, const Args& args) {
+    args.require(2);
+    const auto axis = eng::gamepadAxisNamed(args[0]);
+    if (!axis) throw ScriptError("unknown pad axis \"" + args[0] + "\"");
+    const double value = args.number(1);
+    if (!(value >= -1 && value <= 1)) args.usageError();
+    driver.platform().queueEvent([axis = *axis, value](eng::RawInput& input) {
+      input.setGamepadAxis(axis, static_cast<float>(value));
     });
   });
 }

@@ -18,6 +18,7 @@
 #include "game/kit/head_shot.h"
 #include "game/kit/hit_part.h"
 #include "game/kit/player.h"
+#include "game/kit/player_controller.h"
 #include "game/kit/player_weapons.h"
 #include "game/kit/queries.h"
 #include "game/kit/weapon.h"
@@ -223,6 +224,23 @@ void registerKitCommands(CommandTable& table) {
   table.addQuery("kit enemies", [](Driver& driver, const Args& args) {
     args.require(0);
     return std::to_string(kit::livingEnemies(driver.engine()).size());
+  });
+
+  table.addQuery("kit position", [](Driver& driver, const Args& args) {
+    args.require(0);
+    const eng::Vec3 p = requirePlayer(driver).object().transform().position();
+    return formatFloat(p.x) + " " + formatFloat(p.y) + " " + formatFloat(p.z);
+  });
+
+  // Degrees: the view's heading in the world, and the eye's pitch (down positive).
+  table.addQuery("kit look", [](Driver& driver, const Args& args) {
+    args.require(0);
+    const kit::Player& player = requirePlayer(driver);
+    const auto* controller = player.sibling<kit::PlayerController>();
+    const eng::Object* view = controller ? controller->view.get() : nullptr;
+    const eng::Object& eye = kit::eyeObject(player);
+    const float yaw = (view ? *view : player.object()).transform().eulerAngles().y;
+    return formatFloat(yaw) + " " + formatFloat(eye.transform().localEulerAngles().x);
   });
 
   table.addQuery("kit hp", [](Driver& driver, const Args& args) {
