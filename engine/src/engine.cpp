@@ -134,14 +134,10 @@ Object* Engine::findByPath(std::string_view path) const {
 
 std::vector<Component*> Engine::componentsOfType(std::string_view typeName) const {
   std::vector<Component*> result;
-  for (const auto& slot : slots_) {
-    Object* o = slot.object.get();
-    if (!o || o->pendingDestroy_) continue;
-    for (const auto& c : o->components_)
-      if (c->type().name == typeName) result.push_back(c.get());
-  }
-  std::sort(result.begin(), result.end(),
-            [](Component* a, Component* b) { return a->serial() < b->serial(); });
+  auto found = byType_.find(typeName);
+  if (found == byType_.end()) return result;
+  for (Component* c : found->second)
+    if (!c->object().pendingDestroy_) result.push_back(c);
   return result;
 }
 
@@ -239,6 +235,9 @@ void Engine::flushDestroyed() {
     batch.swap(destroyQueue_);
     for (Object* o : batch) {
       Lifecycle::teardown(*o);
+      // Everything marked destroyed so far leaves the index before its memory goes.
+      for (auto& [name, components] : byType_)
+        std::erase_if(components, [](Component* c) { return c->object().pendingDestroy_; });
       if (Object* parent = o->parent_) std::erase(parent->children_, o);
       // Free the subtree's slots, deepest first.
       std::vector<Object*> order{o};

@@ -65,6 +65,7 @@ Component& Object::attach(std::unique_ptr<Component> component) {
   component->order_ = static_cast<uint32_t>(components_.size());
   Component& c = *component;
   components_.push_back(std::move(component));
+  engine_.byType_[c.type().name].push_back(&c);
   if (!awaitingAwake_ && !pendingDestroy_ && activeInHierarchy()) Lifecycle::wake(c);
   return c;
 }

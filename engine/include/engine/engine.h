@@ -13,6 +13,7 @@
 //   6. scene load           a requested load replaces the scene here, never inside a handler
 //   7. destruction          objects destroyed during the frame are torn down
 //   8. profile commit       the frame's store writes, in one transaction
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -132,6 +133,7 @@ class Engine {
 
  private:
   friend struct Lifecycle;
+  friend class Object;
   void deliverHostMessages();
   void runFixedSteps();
   void stepPhysics();
@@ -150,6 +152,8 @@ class Engine {
   std::vector<ComponentRef<Component>> pendingStarts_;
   // The components the update, late-update and fixed-update passes call (see HookList).
   HookList hookLists_[3];
+  // Every component by its type's name, in creation order, for componentsOfType.
+  std::map<std::string, std::vector<Component*>, std::less<>> byType_;
   bool building_ = false;
   double fixedAccumulator_ = 0;
 
