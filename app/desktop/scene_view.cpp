@@ -9,12 +9,17 @@ std::unique_ptr<SceneView> SceneView::create(const render::RendererOptions& opti
   auto view = std::make_unique<SceneView>();
   view->renderer_ = render::SceneRenderer::create(options, error);
   if (!view->renderer_) return nullptr;
+  view->interface_ = render::UiRenderer::create(error);
+  if (!view->interface_) return nullptr;
   return view;
 }
 
 void SceneView::draw(const eng::Engine& engine, const platform::DrawableSize& target) {
   render::buildDrawList(engine, target.width, target.height, list_);
   renderer_->draw(list_, engine.time().realTime());
+  const eng::UiPointer& pointer = engine.uiPointer();
+  interface_->draw(engine, target.width, target.height, engine.time().realTime(),
+                   {pointer.hovered(), pointer.pressed()});
 }
 
 bool SceneView::screenshot(const eng::Engine& engine, const platform::DrawableSize& size,

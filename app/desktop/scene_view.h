@@ -1,13 +1,14 @@
 #pragma once
 // The game drawn with OpenGL: each frame the engine's scene becomes a draw list and the renderer
-// draws it into the current context's window. Screenshots draw the scene as it stands and save it
-// as a PNG.
+// draws it into the current context's window, with the interface over it. Screenshots draw the
+// scene as it stands and save it as a PNG.
 #include <memory>
 #include <string>
 
 #include "platform/renderer.h"
 #include "render/draw_list.h"
 #include "render/scene_renderer.h"
+#include "render/ui_renderer.h"
 
 namespace app::desktop {
 
@@ -27,6 +28,7 @@ class SceneView : public platform::Renderer {
 
  private:
   std::unique_ptr<render::SceneRenderer> renderer_;
+  std::unique_ptr<render::UiRenderer> interface_;
   render::DrawList list_;
 };
 

@@ -1,0 +1,209 @@
+#include "render/ui_renderer.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "render/gl/objects.h"
+#include "render/gl/program.h"
+#include "render/icons/icon_atlas.h"
+#include "render/text/font_set.h"
+#include "render/text/glyph_atlas.h"
+
+namespace render {
+
+namespace {
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in float aShade;
+layout(location = 4) in vec2 aLocal;
+layout(location = 5) in vec4 aBox;
+uniform vec2 uWindow;
+out vec2 vUv;
+out vec4 vColour;
+out float vShade;
+out vec2 vLocal;
+out vec4 vBox;
+void main() {
+  vUv = aUv;
+  vColour = aColour;
+  vShade = aShade;
+  vLocal = aLocal;
+  vBox = aBox;
+  gl_Position = vec4(aPosition.x / uWindow.x * 2.0 - 1.0, 1.0 - aPosition.y / uWindow.y * 2.0,
+                     0.0, 1.0);
+}
+)";
+
+// Plates and rings are rounded rectangles measured by their distance field, so their corners
+// and edges stay smooth at every size without multisampling.
+const char* const kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColour;
+in float vShade;
+in vec2 vLocal;
+in vec4 vBox;
+uniform sampler2D uIcons;
+uniform sampler2D uGlyphs;
+out vec4 fragColour;
+float roundedBox(vec2 p, vec2 halfSize, float radius) {
+  vec2 q = abs(p) - halfSize + vec2(radius);
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+void main() {
+  if (vShade < 0.5) {
+    float d = roundedBox(vLocal, vBox.xy, vBox.z);
+    fragColour = vColour * clamp(0.5 - d, 0.0, 1.0);
+  } else if (vShade < 1.5) {
+    float d = roundedBox(vLocal, vBox.xy, vBox.z);
+    float cover = clamp(0.5 - d, 0.0, 1.0) - clamp(0.5 - (d + vBox.w), 0.0, 1.0);
+    fragColour = vColour * cover;
+  } else if (vShade < 2.5) {
+    fragColour = texture(uIcons, vUv) * vColour;
+  } else {
+    fragColour = vColour * texture(uGlyphs, vUv).r;
+  }
+}
+)";
+
+void texture2d(GLuint id, GLint format, int size, GLenum layout, const void* pixels) {
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, format, size, size, 0, layout, GL_UNSIGNED_BYTE, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+struct UiRenderer::Impl {
+  std::unique_ptr<text::FontSet> fonts;
+  std::unique_ptr<text::GlyphAtlas> glyphs;
+  std::unique_ptr<icons::IconAtlas> icons;
+  std::unique_ptr<ui::UiBatcher> batcher;
+  gl::Program program;
+  gl::VertexArray vao;
+  gl::Buffer vbo;
+  gl::Texture glyphTexture;
+  std::vector<gl::Texture> iconPages;
+  gl::Texture blank;  // for runs that sample no icon page
+  const ui::UiBatch* last = nullptr;
+
+  void uploadGlyphs() {
+    const std::optional<text::PageRegion> changed = glyphs->takeChanged();
+    if (!changed) return;
+    glBindTexture(GL_TEXTURE_2D, glyphTexture.id());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, glyphs->size());
+    const uint8_t* from =
+        glyphs->pixels().data() + static_cast<size_t>(changed->y) * glyphs->size() + changed->x;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, changed->x, changed->y, changed->width, changed->height,
+                    GL_RED, GL_UNSIGNED_BYTE, from);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  }
+};
+
+UiRenderer::UiRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+UiRenderer::~UiRenderer() = default;
+
+std::unique_ptr<UiRenderer> UiRenderer::create(std::string& error) {
+  auto impl = std::make_unique<Impl>();
+  try {
+    impl->fonts = text::FontSet::system();
+  } catch (const std::exception& e) {
+    error = e.what();
+    return nullptr;
+  }
+  impl->glyphs = std::make_unique<text::GlyphAtlas>(*impl->fonts);
+  impl->icons = std::make_unique<icons::IconAtlas>(icons::allIcons());
+  impl->batcher = std::make_unique<ui::UiBatcher>(*impl->fonts, *impl->glyphs, *impl->icons);
+
+  std::string log;
+  impl->program = gl::Program::build(kUiVertex, kUiFragment, gl::currentDialect(), log);
+  if (!impl->program) {
+    error = "interface shaders: " + log;
+    return nullptr;
+  }
+
+  impl->glyphTexture = gl::makeTexture();
+  texture2d(impl->glyphTexture.id(), GL_R8, impl->glyphs->size(), GL_RED,
+            impl->glyphs->pixels().data());
+  impl->glyphs->takeChanged();
+  for (const std::vector<uint8_t>& page : impl->icons->pages()) {
+    impl->iconPages.push_back(gl::makeTexture());
+    texture2d(impl->iconPages.back().id(), GL_RGBA8, impl->icons->pageSize(), GL_RGBA, page.data());
+  }
+  const uint8_t white[4] = {255, 255, 255, 255};
+  impl->blank = gl::makeTexture();
+  glBindTexture(GL_TEXTURE_2D, impl->blank.id());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+
+  impl->vao = gl::makeVertexArray();
+  impl->vbo = gl::makeBuffer();
+  glBindVertexArray(impl->vao.id());
+  glBindBuffer(GL_ARRAY_BUFFER, impl->vbo.id());
+  const GLsizei stride = sizeof(ui::UiVertex);
+  auto attribute = [&](GLuint index, GLint count, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));
+  };
+  attribute(0, 2, offsetof(ui::UiVertex, x));
+  attribute(1, 2, offsetof(ui::UiVertex, u));
+  attribute(2, 4, offsetof(ui::UiVertex, r));
+  attribute(3, 1, offsetof(ui::UiVertex, shade));
+  attribute(4, 2, offsetof(ui::UiVertex, localX));
+  attribute(5, 4, offsetof(ui::UiVertex, halfWidth));
+  glBindVertexArray(0);
+  return std::unique_ptr<UiRenderer>(new UiRenderer(std::move(impl)));
+}
+
+void UiRenderer::draw(const eng::Engine& engine, int width, int height, double seconds,
+                      const ui::PointerLook& pointer, unsigned framebuffer) {
+  Impl& r = *impl_;
+  const ui::UiBatch& batch = r.batcher->build(
+      engine, {static_cast<float>(width), static_cast<float>(height)}, seconds, pointer);
+  r.last = &batch;
+  r.uploadGlyphs();
+  if (batch.vertices.empty()) return;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // the atlases and colours are premultiplied
+
+  r.program.use();
+  glUniform2f(r.program.uniform("uWindow"), static_cast<float>(width), static_cast<float>(height));
+  glUniform1i(r.program.uniform("uIcons"), 0);
+  glUniform1i(r.program.uniform("uGlyphs"), 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, r.glyphTexture.id());
+
+  glBindVertexArray(r.vao.id());
+  glBindBuffer(GL_ARRAY_BUFFER, r.vbo.id());
+  glBufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(ui::UiVertex)),
+               batch.vertices.data(), GL_STREAM_DRAW);
+  for (const ui::UiDraw& run : batch.draws) {
+    glActiveTexture(GL_TEXTURE0);
+    const bool page = run.iconPage >= 0 && run.iconPage < static_cast<int>(r.iconPages.size());
+    glBindTexture(GL_TEXTURE_2D, page ? r.iconPages[run.iconPage].id() : r.blank.id());
+    glDrawArrays(GL_TRIANGLES, run.first, run.count);
+  }
+  glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0);
+  glDisable(GL_BLEND);
+}
+
+const ui::UiBatch& UiRenderer::lastBatch() const {
+  static const ui::UiBatch kEmpty;
+  return impl_->last ? *impl_->last : kEmpty;
+}
+
+}  // namespace render
