@@ -28,7 +28,7 @@ struct DriverSetup {
   eng::Vec2 windowSize{1280, 720};
   // The desktop host answers the game's host calls with its overlays; none: the script plays the
   // host (`host-message`). Its calls are recorded either way.
-  std::optional<AdsMode> ads = std::nullopt;
+  std::optional<AdsMode> ads{};
 };
 
 // Saves the scene as the real renderer draws it; false when the file cannot be written.

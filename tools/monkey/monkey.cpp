@@ -119,7 +119,7 @@ class Monkey {
                                           event.rfind('"') - event.find('"') - 1);
     char* end = nullptr;
     const long id = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' && *end != ' ') return true;
+    if (text.empty() || (*end != '\0' && *end != ' ')) return true;
     const auto entry = bridge.actions.find(static_cast<int32_t>(id));
     return entry == bridge.actions.end() || !entry->second;
   }

@@ -41,11 +41,15 @@ TEST(Ragdoll, TheBodyComesApartIntoJointedParts) {
     eng::Object& p = s.part(name);
     ASSERT_NE(p.get<eng::Rigidbody>(), nullptr);
     EXPECT_FALSE(p.get<eng::Rigidbody>()->isKinematic());
-    if (name != "Enemy") EXPECT_NE(p.get<eng::BallJoint>(), nullptr);
+    if (name != "Enemy") {
+      EXPECT_NE(p.get<eng::BallJoint>(), nullptr);
+    }
   }
   s.frames(2);
   for (const auto& p : s.ragdoll().parts)
-    if (auto* joint = p->get<eng::BallJoint>()) EXPECT_TRUE(joint->joined()) << p->name();
+    if (auto* joint = p->get<eng::BallJoint>()) {
+      EXPECT_TRUE(joint->joined()) << p->name();
+    }
   s.frames(120);
   // Still one body: no part flew off from the torso, and the whole lies on the ground.
   eng::Vec3 torso = s.enemy.object().transform().position();
