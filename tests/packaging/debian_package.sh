@@ -20,9 +20,24 @@ done
 got=$("$root/usr/games/strike" --version)
 [ "$got" = "strike $version" ] || { echo "packaged strike --version says '$got'"; exit 1; }
 
-depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-noto-cjk fonts-wqy-microhei libc6 libsqlite3-0 libbullet; do
-  echo "$depends" | grep -q "$needed" || { echo "Depends lacks $needed: $depends"; exit 1; }
+# The menu entry starts the packaged game whatever the session's PATH.
+entry=$root/usr/share/applications/strike.desktop
+exec_line=$(grep '^Exec=' "$entry")
+[ "$exec_line" = "Exec=/usr/games/strike" ] || { echo "the packaged menu entry runs '$exec_line'"; exit 1; }
+desktop-file-validate "$entry"
+
+# Linked libraries come from dpkg-shlibdeps; the fonts and the GL and EGL loaders are opened at
+# run time, so the package must name them itself.
+depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
+for needed in fonts-noto-cjk fonts-wqy-microhei libgl1 libegl1 libc6 libsqlite3-0 libsdl2-2.0-0 \
+  libsdl2-mixer-2.0-0 libepoxy0 libfreetype6 libfontconfig1; do
+  echo "$depends" | grep -qx "$needed" || { echo "Depends lacks $needed:" $depends; exit 1; }
 done
+echo "$depends" | grep -q '^libbullet' || { echo "Depends lacks Bullet:" $depends; exit 1; }
+# A description written as several CMake arguments arrives as a list, joined by semicolons.
+description=$(dpkg-deb -f "$deb" Description)
+case $description in *";"*) echo "the description carries list separators: $description"; exit 1 ;; esac
+echo "$description" | grep -qx ' across a campaign map, weapons to buy and upgrade between them, and stars' ||
+  { echo "the long description is not laid out line by line: $description"; exit 1; }
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || { echo "the package is not in the games section"; exit 1; }
 echo "debian package ok"
