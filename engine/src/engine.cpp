@@ -235,14 +235,20 @@ void Engine::flushDestroyed() {
     batch.swap(destroyQueue_);
     for (Object* o : batch) {
       Lifecycle::teardown(*o);
-      // Everything marked destroyed so far leaves the index before its memory goes.
-      for (auto& [name, components] : byType_)
-        std::erase_if(components, [](Component* c) { return c->object().pendingDestroy_; });
       if (Object* parent = o->parent_) std::erase(parent->children_, o);
-      // Free the subtree's slots, deepest first.
       std::vector<Object*> order{o};
       for (size_t i = 0; i < order.size(); ++i)
         for (Object* c : order[i]->children_) order.push_back(c);
+      // The subtree's components leave the index of their types before their memory goes.
+      std::vector<std::vector<Component*>*> lists;
+      for (Object* dying : order)
+        for (const auto& c : dying->components_) {
+          std::vector<Component*>* list = &byType_.find(c->type().name)->second;
+          if (std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
+        }
+      for (std::vector<Component*>* list : lists)
+        std::erase_if(*list, [](Component* c) { return c->object().pendingDestroy_; });
+      // Free the subtree's slots, deepest first.
       for (auto it = order.rbegin(); it != order.rend(); ++it) {
         uint32_t index = (*it)->index_;
         slots_[index].object.reset();

@@ -12,7 +12,7 @@ uint64_t nextSerial = 0;
 uint64_t takeSerial() { return ++nextSerial; }
 
 Object::Object(Engine& engine, std::string name, uint32_t index, uint64_t serial)
-    : engine_(engine), name_(std::move(name)), index_(index), serial_(serial) {}
+    : engine_(engine), index_(index), serial_(serial), name_(std::move(name)) {}
 
 Object::~Object() = default;
 

@@ -366,6 +366,12 @@ void PhysicsWorld::setAngularFactor(BodyId id, Vec3 factor) {
 
 void PhysicsWorld::step(float dt) {
   if (dt <= 0) return;
+  // An empty world has nothing to move or touch; Bullet's step would still cost its fixed work.
+  if (impl_->world.getNumCollisionObjects() == 0) {
+    contacts_.clear();
+    impl_->touchingBefore.clear();
+    return;
+  }
   // No substeps: the caller owns the fixed step, so one call is exactly one step of dt.
   impl_->world.stepSimulation(dt, 0, dt);
   impl_->scanContacts(contacts_);

@@ -43,11 +43,7 @@ Vec3 Basis::toEuler() const {
   return {pitchDeg, yawDeg, rollDeg};
 }
 
-void Transform::markMoved() {
-  ++version_;
-  // A stale transform's subtree is stale too (a refresh refreshes the parents first), and each
-  // of them counted a change when it went stale: the walk stops there.
-  if (stale_) return;
+void Transform::markSubtreeMoved() {
   stale_ = eulerStale_ = true;
   for (Object* child : owner_.children()) child->transform().markMoved();
 }

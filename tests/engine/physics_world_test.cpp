@@ -161,6 +161,44 @@ TEST(PhysicsWorld, TouchingAgainAfterSeparationBeginsAnew) {
   EXPECT_EQ(crateOnGround(world).size(), 1u);
 }
 
+// With every body gone or switched off the world is empty: its steps report nothing, and a
+// pair that touches again afterwards begins anew rather than persisting from before.
+TEST(PhysicsWorld, EmptiedWorldReportsNothingAndLaterTouchesBeginAnew) {
+  struct Case {
+    const char* name;
+    bool destroy;  // else disabled
+  };
+  for (const Case& c : {Case{"destroyed", true}, Case{"disabled", false}}) {
+    SCOPED_TRACE(c.name);
+    PhysicsWorld world;
+    BodyId ground = addGround(world);
+    BodyId crate = world.createBody(crateAt({0, 0.5f, 0}));
+    stepFor(world, 5);
+    ASSERT_EQ(crateOnGround(world).size(), 1u);
+
+    for (BodyId body : {ground, crate}) {
+      if (c.destroy)
+        world.destroyBody(body);
+      else
+        world.setEnabled(body, false);
+    }
+    world.step(kStep);
+    EXPECT_TRUE(world.contacts().empty());
+
+    if (c.destroy) {
+      addGround(world);
+      world.createBody(crateAt({0, 0.5f, 0}));
+    } else {
+      world.setEnabled(ground, true);
+      world.setEnabled(crate, true);
+    }
+    world.step(kStep);
+    auto touching = crateOnGround(world);
+    ASSERT_EQ(touching.size(), 1u);
+    EXPECT_TRUE(touching[0].began);
+  }
+}
+
 TEST(PhysicsWorld, DestroyingBodiesWhileGoingThroughContactsIsSafe) {
   PhysicsWorld world;
   addGround(world);

@@ -81,6 +81,8 @@ class Component {
   friend class Object;
   friend class Engine;
   friend struct Lifecycle;
+  template <class>
+  friend class ComponentRef;
   Object* object_ = nullptr;
   uint64_t serial_ = 0;
   bool enabled_ = true;

@@ -196,15 +196,16 @@ ComponentRef<T>::ComponentRef(T* component) {
   if (!component) return;
   owner_ = ObjectRef(component->object());
   serial_ = component->serial();
+  place_ = component->order_;
 }
 
 template <class T>
 T* ComponentRef<T>::get() const {
   Object* owner = owner_.get();
   if (!owner) return nullptr;
-  for (const auto& c : owner->components())
-    if (c->serial() == serial_) return static_cast<T*>(c.get());
-  return nullptr;
+  const auto& components = owner->components();
+  if (place_ >= components.size() || components[place_]->serial() != serial_) return nullptr;
+  return static_cast<T*>(components[place_].get());
 }
 
 }  // namespace eng

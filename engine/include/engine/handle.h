@@ -45,6 +45,7 @@ class ComponentRef {
  private:
   ObjectRef owner_;
   uint64_t serial_ = 0;
+  uint32_t place_ = 0;  // its index among the owner's components, which never shifts
 };
 
 }  // namespace eng

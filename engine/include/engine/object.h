@@ -69,21 +69,23 @@ class Object {
   // Brings the kept activeInHierarchy up to date in the subtree after a switch or a parent moved.
   void refreshActive();
 
+  // The per-frame passes and a moving object's update read the first cache line: the engine,
+  // the switches and the transform's local part. Names, the hierarchy and the rest follow.
   Engine& engine_;
-  std::string name_;
-  std::string tag_ = "Untagged";
-  int layer_ = 0;
-  Transform transform_{*this};
-  Object* parent_ = nullptr;
-  std::vector<Object*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
-  uint32_t index_;
-  uint64_t serial_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;  // activeSelf_ of this object and all its parents
   bool persistent_ = false;
   bool pendingDestroy_ = false;
   bool awaitingAwake_ = false;  // created while a scene was being built
+  Transform transform_{*this};
+  Object* parent_ = nullptr;
+  std::vector<Object*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  uint32_t index_;
+  int layer_ = 0;
+  uint64_t serial_;
+  std::string name_;
+  std::string tag_ = "Untagged";
 };
 
 template <class T, class... Args>

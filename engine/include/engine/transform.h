@@ -53,20 +53,28 @@ class Transform {
   // it, such as a physics body's, can tell it is still current without reading it again.
   uint32_t version() const { return version_; }
   // The world transform changed through the parent: this one and its subtree are out of date.
-  void markMoved();
+  void markMoved() {
+    ++version_;
+    // A stale transform's subtree is stale too (a refresh refreshes the parents first), and each
+    // of them counted a change when it went stale: the walk stops there.
+    if (!stale_) markSubtreeMoved();
+  }
 
  private:
+  void markSubtreeMoved();
   void refresh() const;
 
+  // What a moving object's update touches comes first, in one cache line with its object's
+  // switches; the kept world transform after it.
   Object& owner_;
   Vec3 localPosition_;
   Vec3 localEuler_;
-  mutable Vec3 worldPosition_;
-  mutable Basis worldRotation_;
-  mutable Vec3 worldEuler_;
   uint32_t version_ = 1;
   mutable bool stale_ = true;
   mutable bool eulerStale_ = true;
+  mutable Vec3 worldPosition_;
+  mutable Basis worldRotation_;
+  mutable Vec3 worldEuler_;
 };
 
 }  // namespace eng
