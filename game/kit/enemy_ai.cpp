@@ -43,6 +43,9 @@ constexpr float kEnemyBlastRadius = 6, kEnemyBlastDamage = 70, kEnemyBlastForce 
 constexpr float kAlertedSight = 1.5f;  // its sight once it knows where to look
 constexpr float kNightSight = 0.8f;    // share of its sight left at night
 constexpr float kFogThickness = 15;    // fog of density d leaves 1 / (1 + 15 d)
+// An enemy casts its line of sight on one frame in this many (at 60 frames a second, a twentieth
+// of a second between looks, well inside its reaction time); the enemies take turns.
+constexpr long long kSightRound = 3;
 
 eng::Vec3 flat(eng::Vec3 v) {
   return eng::Vec3{v.x, 0, v.z};
@@ -151,6 +154,10 @@ void EnemyAI::onStart() {
     }
   home_ = patrolTarget_ = object().transform().position();
   player_ = engine().findComponent<Player>();
+  // Its turn among the scene's enemies, by the order they were brought in.
+  auto enemies = engine().componentsOfType(kTypeName);
+  auto mine = std::find(enemies.begin(), enemies.end(), this);
+  sightTurn_ = static_cast<int>((mine - enemies.begin()) % kSightRound);
 }
 
 const NavMesh* EnemyAI::navMesh() const {
@@ -176,20 +183,29 @@ eng::Vec3 EnemyAI::eye() const {
   return object().transform().position() + kEyeHeight;
 }
 
-bool EnemyAI::sees(const Player& player) const {
+bool EnemyAI::sees(const Player& player) {
   eng::Vec3 line = playerEye(player) - eye();
   float distance = line.length();
-  if (distance > sight() || distance < 1e-3f) return false;
-  if (!alerted_ && distance > hearingRange) {
+  bool inView = distance <= sight() && distance >= 1e-3f;
+  if (inView && !alerted_ && distance > hearingRange) {
     eng::Vec3 facing = flat(object().transform().forward()).normalized();
-    if (facing.dot(flat(line).normalized()) < std::cos(viewAngle * eng::kDegToRad)) return false;
+    inView = facing.dot(flat(line).normalized()) >= std::cos(viewAngle * eng::kDegToRad);
   }
-  // Walls and other soldiers stand in the way alike.
+  // Out of view, the next time he is in it the line is cast at once.
+  if (!inView) {
+    lineLooked_ = false;
+    return false;
+  }
+  if (lineLooked_ && (engine().time().frameCount() + sightTurn_) % kSightRound != 0)
+    return lineClear_;
+  // Walls and other soldiers stand in the way alike; the line ends just past him.
   eng::Vec3 way = line * (1 / distance);
   auto ray = eng::raycast(engine(), eye() + way * kClearOfHead, way, distance + 0.5f,
                           layers::kSightMask, eng::ObjectRef(object()));
   eng::Object* seen = ray ? ray->object.get() : nullptr;
-  return seen && inSelfOrParents<Player>(*seen) == &player;
+  lineLooked_ = true;
+  lineClear_ = seen && inSelfOrParents<Player>(*seen) == &player;
+  return lineClear_;
 }
 
 void EnemyAI::onUpdate() {
@@ -330,9 +346,12 @@ bool EnemyAI::walkTo(eng::Vec3 goal, float step, float dt) {
   const NavMesh* mesh = navMesh();
   if (!mesh) return false;
   eng::Vec3 from = feet();
-  // Walled in where no walkable ground is under it, it cannot take a step.
-  auto ground = mesh->nearest(from, 1, 1);
-  if (!ground || flat(*ground - from).length() > kOffMesh) return false;
+  // Walled in where no walkable ground is under it, it cannot take a step. Where its last step
+  // left it, it is on the mesh without asking.
+  if (!steppedOnMesh_ || object().transform().position() != steppedTo_) {
+    auto ground = mesh->nearest(from, 1, 1);
+    if (!ground || flat(*ground - from).length() > kOffMesh) return false;
+  }
   double now = engine().time().gameTime();
   if (route_.empty() || now >= repathAt_ || eng::distance(goal, routeGoal_) > kRepathMoved) {
     route_ = mesh->path(from, goal - eng::Vec3{0, kBodyCentre, 0});
@@ -347,6 +366,8 @@ bool EnemyAI::walkTo(eng::Vec3 goal, float step, float dt) {
   float length = way.length();
   eng::Vec3 target = from + way * (std::min(step, length) / length);
   placeFeet(mesh->moveAlong(from, target));
+  steppedOnMesh_ = true;
+  steppedTo_ = object().transform().position();
   if (state_ != State::Attack) turnTowards(object().transform().position() + way, dt);
   return true;
 }

@@ -79,7 +79,9 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
  private:
   Player* target();
   eng::Vec3 eye() const;
-  bool sees(const Player& player) const;
+  // Whether the player is in its view with nothing in the line. The line is cast only every few
+  // frames (the enemies taking turns); in between, the last cast's verdict stands.
+  bool sees(const Player& player);
   void patrol(float dt);
   void attack(Player& player, float distance, float dt);
   void hunt(float dt);
@@ -112,6 +114,11 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   std::vector<Tracer> tracers_;
   eng::Vec3 campPlace_;  // where the player was when he last moved off
   double campSince_ = 0;
+  int sightTurn_ = 0;        // which of the frames of a sight round it casts its line on
+  bool lineLooked_ = false;  // whether the last verdict still stands
+  bool lineClear_ = false;   // that verdict: the player in the open
+  bool steppedOnMesh_ = false;
+  eng::Vec3 steppedTo_;  // where its last step along the mesh put its body
 };
 
 // Where an enemy aims at and looks for the player: the player's eye.

@@ -149,6 +149,30 @@ TEST(EnemyAI, CoverStopsItsShotsAndEachLeavesATracer) {
   EXPECT_LT(s.player().hitPoints, 100);
 }
 
+// Its line of sight is cast only every few frames, and the last verdict stands in between: while
+// the line stays clear it fights on every frame, and a wall that comes between ends the fight
+// within a sight round, not later.
+TEST(EnemyAI, ItKeepsFightingBetweenLooksAndLosesThePlayerWithinARound) {
+  Fight s;
+  eng::Object& wall = s.wall({0, 2, 7}, {8, 4, 0.5f});
+  wall.setActive(false);
+  kit::EnemyAI& ai = s.enemy({0, 0, 15}, 180);
+  ai.holdsPosition = true;
+  s.seconds(1);
+  for (int frame = 0; frame < 30; ++frame) {
+    s.frames(1);
+    ASSERT_EQ(ai.state(), State::Attack) << "frame " << frame;
+  }
+  wall.setActive(true);
+  int framesStillFighting = 0;
+  for (int frame = 0; frame < 10 && ai.state() == State::Attack; ++frame) {
+    s.frames(1);
+    framesStillFighting += ai.state() == State::Attack;
+  }
+  EXPECT_NE(ai.state(), State::Attack);
+  EXPECT_LT(framesStillFighting, 3);
+}
+
 // A rifleman lobs his one grenade at a player who stays put; its blast hurts the player through
 // his usual hit, by the same falloff as the player's grenades hurt enemies.
 TEST(EnemyAI, ARiflemanGrenadesAPlayerWhoCamps) {
