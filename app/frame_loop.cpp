@@ -28,6 +28,7 @@ void FrameLoop::pointAt() {
   if (input.pressed(eng::MouseButton::Left) && !held)
     engine_.uiPointer().update(engine_, window, point, true);
   engine_.uiPointer().update(engine_, window, point, held);
+  engine_.uiFocus().update(engine_, window, engine_.input(), engine_.time().realTime());
 }
 
 void FrameLoop::run() {

@@ -1,6 +1,6 @@
 #pragma once
 // The one frame loop of every front end: poll the platform's events into the engine's input, run
-// the engine's frame for the real time it took (a tap on the interface first), draw, present, then
+// the engine's frame for the real time it took (a tap or a focus move on the interface first), draw, present, then
 // pace to the frame-rate settings (the display's refresh with vertical sync, else the target frame
 // rate when one is set).
 #include "engine/engine.h"
@@ -20,7 +20,8 @@ class FrameLoop {
   void run();
 
  private:
-  // The mouse on the interface: hover, and a press and release on one button taps it.
+  // The mouse on the interface: hover, and a press and release on one button taps it; then the
+  // keyboard's and pad's focus moves and presses.
   void pointAt();
   void pace(double frameStart);
 

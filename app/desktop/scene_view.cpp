@@ -18,8 +18,12 @@ void SceneView::draw(const eng::Engine& engine, const platform::DrawableSize& ta
   render::buildDrawList(engine, target.width, target.height, list_);
   renderer_->draw(list_, engine.time().realTime());
   const eng::UiPointer& pointer = engine.uiPointer();
-  interface_->draw(engine, target.width, target.height, engine.time().realTime(),
-                   {pointer.hovered(), pointer.pressed()});
+  // The ring is for the keyboard and the pad: a mouse player sees the hover look instead.
+  const eng::Device last = engine.input().lastDevice();
+  const bool ringed = last == eng::Device::Keyboard || last == eng::Device::Gamepad;
+  interface_->draw(
+      engine, target.width, target.height, engine.time().realTime(),
+      {pointer.hovered(), pointer.pressed(), ringed ? engine.uiFocus().current() : nullptr});
 }
 
 bool SceneView::screenshot(const eng::Engine& engine, const platform::DrawableSize& size,

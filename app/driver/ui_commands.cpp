@@ -46,6 +46,13 @@ void registerUiCommands(CommandTable& table) {
     return path;
   });
 
+  // The button the keyboard's and pad's focus is on, "-" when none on screen can hold it.
+  table.addQuery("focus", [](Driver& driver, const Args& args) {
+    args.require(0);
+    eng::Button* button = driver.engine().uiFocus().focused(driver.engine(), driver.windowSize());
+    return button ? button->object().path() : std::string("-");
+  });
+
   // "X Y W H": the top-left corner, width and height in window pixels, shown or not.
   table.addQuery("rect PATH", [](Driver& driver, const Args& args) {
     args.require(1);

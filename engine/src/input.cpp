@@ -122,6 +122,14 @@ void RawInput::setGamepadAxis(GamepadAxis axis, float value) {
   if (std::fabs(value) > kAxisUse) lastDevice_ = Device::Gamepad;
 }
 
+void RawInput::take(Key key) {
+  keys_[index(key)] = {};
+}
+
+void RawInput::take(GamepadButton button) {
+  pad_[index(button)] = {};
+}
+
 void RawInput::releaseAll() {
   for (auto& s : keys_) s.set(false);
   for (auto& s : mouse_) s.set(false);

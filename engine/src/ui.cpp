@@ -23,7 +23,9 @@ void Image::setFillAmount(float amount) {
 }
 
 void Button::describe(TypeBuilder<Button>& t) {
-  t.field("interactable", &Button::interactable).handler("press", &Button::press);
+  t.field("interactable", &Button::interactable).field("navigable", &Button::navigable);
+  t.field("back", &Button::back).field("firstFocus", &Button::firstFocus);
+  t.handler("press", &Button::press);
 }
 
 Button& Button::bind(ObjectRef target, std::string type, std::string handler, Argument argument) {

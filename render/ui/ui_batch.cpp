@@ -5,6 +5,7 @@
 
 #include "engine/rect_transform.h"
 #include "engine/ui_layout.h"
+#include "render/icons/painter.h"
 #include "render/icons/sprite_looks.h"
 #include "render/text/label_layout.h"
 
@@ -292,6 +293,14 @@ void UiBatcher::buildOnce(const eng::Engine& engine, eng::Vec2 window, double se
                         pageSize);
         }
       }
+    }
+
+    if (buttonShown && button == pointer.focused) {
+      const float gap = kFocusRingGap * scale;
+      const eng::Rect ring{rect.x - gap, rect.y - gap, rect.width + 2 * gap, rect.height + 2 * gap};
+      frame.polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, ring, place, Shade::Ring,
+                    premultiplied(icons::palette::kOrange, opacity), nullptr, pageSize,
+                    (8 + kFocusRingGap) * scale, std::max(1.0f, kFocusRingWidth * scale));
     }
 
     if (const eng::Text* label = object.get<eng::Text>();

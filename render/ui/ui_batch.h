@@ -40,11 +40,17 @@ struct UiBatch {
   std::vector<UiDraw> draws;
 };
 
-// The pointer as the renderer shows it: the button under it, and the one held down.
+// The pointer as the renderer shows it: the button under it, and the one held down; and the
+// button the keyboard's or pad's focus is on, ringed while one of those was used last.
 struct PointerLook {
   const eng::Button* hovered = nullptr;
   const eng::Button* pressed = nullptr;
+  const eng::Button* focused = nullptr;
 };
+
+// The focus ring: this far outside its button, this wide, in the accent colour (reference units).
+inline constexpr float kFocusRingGap = 4;
+inline constexpr float kFocusRingWidth = 3;
 
 // Panels fade in over this long when they show; the rules they serve never wait for it.
 inline constexpr double kFadeSeconds = 0.18;

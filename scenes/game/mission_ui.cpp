@@ -59,6 +59,7 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
   eng::Button& kitButton = addButton(panel, "HealthKitButton", "", {-90, -150, 100, 100}, m,
                                      kManager, "_HealthKitButton");
   kitButton.object().get<eng::Image>()->sprite = "icon_health_kit";
+  kitButton.navigable = false;  // in play the keys and pad buttons move and fire
   pin(kitButton, {1, 1});
   manager.healthKitAmountText =
       addLabel(kitButton.object(), "HealthKitAmountText", "0", {36, 38, 48, 32}, 24);
@@ -69,6 +70,7 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
   eng::Button& pause =
       addButton(panel, "PauseButton", "", {-56, 56, 80, 80}, m, kManager, "_PauseButton");
   pause.object().get<eng::Image>()->sprite = "icon_pause";
+  pause.navigable = false;
   pin(pause, {1, 0});
 
   // The hit marker over the crosshair, and the damage arc turned about the screen's centre.
@@ -105,7 +107,8 @@ void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m) {
   addCard(panel, {0, -30, 520, 520});
   addLabel(panel, "Title", "PAUSED", {0, -200, 500, 80}, 56);
   mainAction(
-      addButton(panel, "ResumeButton", "RESUME", {0, -50, 320, 80}, m, kManager, "_ResumeButton"));
+      addButton(panel, "ResumeButton", "RESUME", {0, -50, 320, 80}, m, kManager, "_ResumeButton"))
+      .back = true;
   addButton(panel, "RestartButton", "RESTART", {0, 50, 320, 80}, m, kManager, "_RestartButton");
   addButton(panel, "QuitButton", "QUIT", {0, 150, 320, 80}, m, kManager, "_QuitButton");
   // Offered while the mission is being played, where full health helps.
@@ -159,7 +162,7 @@ void buildPromotionPanel(eng::Object& panel, const eng::ObjectRef& m, const char
   addLabel(panel, "Title", std::string("TRY THE ") + weapon, {0, -250, 600, 70}, 48);
   mainAction(
       addButton(panel, "UnlockButton", "UNLOCK", {0, 160, 300, 80}, m, kManager, unlockHandler));
-  addButton(panel, "CloseButton", "X", {360, -250, 70, 70}, m, kManager, "_CloseButton");
+  menu::addCloseButton(panel, {360, -250}, m, kManager, "_CloseButton");
 }
 
 void buildVideoHealthPanel(eng::Object& panel, const eng::ObjectRef& m) {
@@ -167,7 +170,7 @@ void buildVideoHealthPanel(eng::Object& panel, const eng::ObjectRef& m) {
   addLabel(panel, "Title", "WATCH A VIDEO FOR FULL HEALTH", {0, -120, 800, 70}, 40);
   mainAction(
       addButton(panel, "WatchButton", "WATCH", {0, 40, 300, 80}, m, kManager, "_videoHelatButton"));
-  addButton(panel, "CloseButton", "X", {360, -200, 70, 70}, m, kManager, "_closeVideoHelatPlane");
+  menu::addCloseButton(panel, {360, -200}, m, kManager, "_closeVideoHelatPlane");
 }
 
 }  // namespace

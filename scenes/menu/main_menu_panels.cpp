@@ -90,7 +90,10 @@ void buildMainMenu(const MenuLayout& layout) {
                                          {"MoreGameButton", "MORE GAMES", "MoreGame"}};
   float x = -330;
   for (const BottomButton& b : kBottomRow) {
-    pin(addButton(panel, b.name, b.caption, {x, -56, 200, 72}, m, kMenu, b.handler), kBottom);
+    eng::Button& button =
+        pin(addButton(panel, b.name, b.caption, {x, -56, 200, 72}, m, kMenu, b.handler), kBottom);
+    // Going back from the main menu asks whether to leave.
+    button.back = std::string_view(b.handler) == "_QuitButton";
     x += 220;
   }
   addPromotionBanner(panel);
@@ -152,8 +155,10 @@ void buildQuit(const MenuLayout& layout) {
   addLabel(panel, "Question", "Leave the campaign?", {0, -80, 600, 60}, 40);
   addButton(panel, "YesButton", "YES", {-140, 60, 200, 70}, layout.menuController, kMenu,
             "_YesButton");
-  addButton(panel, "NoButton", "NO", {140, 60, 200, 70}, layout.menuController, kMenu,
-            "_BackToMainMenu");
+  eng::Button& no = addButton(panel, "NoButton", "NO", {140, 60, 200, 70}, layout.menuController,
+                              kMenu, "_BackToMainMenu");
+  no.back = true;
+  no.firstFocus = true;  // a stray press stays in the game
 }
 
 struct BundleButton {
@@ -215,8 +220,7 @@ void buildMegaPack(const MenuLayout& layout) {
   addPicture(panel, "WeaponPicture", "weapon_MK16", {0, -20, 480, 200});
   mainAction(addButton(panel, "GetButton", "GET IT", {0, 160, 280, 80}, layout.menuController,
                        kMenu, "_MegaPack"));
-  addButton(panel, "CloseButton", "X", {400, -200, 72, 72}, layout.menuController, kMenu,
-            "_CloseMegaPackPanel");
+  addCloseButton(panel, {400, -200}, layout.menuController, kMenu, "_CloseMegaPackPanel");
 }
 
 void buildLoading(const MenuLayout& layout) {

@@ -62,9 +62,19 @@ eng::Image& blocking(eng::Image& picture) {
 
 eng::Button& addBackButton(eng::Object& panel, eng::ObjectRef target, std::string type,
                            std::string handler) {
-  return pin(addButton(panel, "BackButton", "BACK", {110, 52, 180, 72}, target, std::move(type),
-                       std::move(handler)),
-             kTopLeft);
+  eng::Button& button = pin(addButton(panel, "BackButton", "BACK", {110, 52, 180, 72}, target,
+                                      std::move(type), std::move(handler)),
+                            kTopLeft);
+  button.back = true;
+  return button;
+}
+
+eng::Button& addCloseButton(eng::Object& dialog, eng::Vec2 at, eng::ObjectRef target,
+                            std::string type, std::string handler) {
+  eng::Button& button = addButton(dialog, "CloseButton", "X", {at.x, at.y, 72, 72}, target,
+                                  std::move(type), std::move(handler));
+  button.back = true;
+  return button;
 }
 
 eng::Button& addButton(eng::Object& parent, std::string name, std::string caption, eng::Rect rect,
@@ -89,6 +99,7 @@ eng::Image& addCard(eng::Object& panel, eng::Rect rect) {
 
 eng::Button& mainAction(eng::Button& button) {
   button.object().get<eng::Image>()->color = kAccent;
+  button.firstFocus = true;
   return button;
 }
 

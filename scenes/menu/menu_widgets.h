@@ -40,16 +40,21 @@ eng::Button& addButton(eng::Object& parent, std::string name, std::string captio
                        eng::ObjectRef target, std::string type, std::string handler,
                        eng::Argument argument = {});
 
-// The way back from a panel, in its top-left corner on every window shape.
+// The way back from a panel, in its top-left corner on every window shape; Escape and the pad's
+// East button press it.
 eng::Button& addBackButton(eng::Object& panel, eng::ObjectRef target, std::string type,
                            std::string handler);
+// The "X" that closes a dialog, centred at at; Escape and the pad's East button press it too.
+eng::Button& addCloseButton(eng::Object& dialog, eng::Vec2 at, eng::ObjectRef target,
+                            std::string type, std::string handler);
 // A picture that covers what is drawn under it, so taps there reach nothing below.
 eng::Image& blocking(eng::Image& picture);
 
 // A slate card behind a dialog's content: add it first, so the content lies on it.
 eng::Image& addCard(eng::Object& panel, eng::Rect rect);
 
-// Marks a button as its screen's main action: drawn in the accent colour.
+// Marks a button as its screen's main action: drawn in the accent colour, and focused first when
+// its panel comes up.
 eng::Button& mainAction(eng::Button& button);
 
 // Moves an element's anchor point (its offset and size kept), e.g. {1, 1} for the bottom right.

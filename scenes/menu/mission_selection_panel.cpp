@@ -62,7 +62,7 @@ eng::ObjectRef addTrialOffer(eng::Object& panel, const char* name, const char* w
   addPicture(object, "WeaponPicture", std::string("weapon_") + weapon, {0, 20, 480, 200});
   addButton(object, "FreeButton", "TRY IT FREE", {0, 200, 300, 80}, panel, kController,
             "_FreeButton");
-  addButton(object, "CloseButton", "X", {400, -200, 72, 72}, panel, kController, "_CloseButton");
+  addCloseButton(object, {400, -200}, panel, kController, "_CloseButton");
   object.setActive(false);
   return object;
 }

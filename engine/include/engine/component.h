@@ -97,7 +97,8 @@ class Component {
 template <class T>
 constexpr uint8_t hooksOf() {
   uint8_t hooks = 0;
-  if constexpr (!std::is_same_v<decltype(&T::onUpdate), void (Component::*)()>) hooks |= kUpdateHook;
+  if constexpr (!std::is_same_v<decltype(&T::onUpdate), void (Component::*)()>)
+    hooks |= kUpdateHook;
   if constexpr (!std::is_same_v<decltype(&T::onLateUpdate), void (Component::*)()>)
     hooks |= kLateUpdateHook;
   if constexpr (!std::is_same_v<decltype(&T::onFixedUpdate), void (Component::*)()>)

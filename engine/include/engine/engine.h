@@ -35,6 +35,7 @@
 #include "engine/scenes.h"
 #include "engine/time.h"
 #include "engine/ui.h"
+#include "engine/ui_focus.h"
 #include "engine/ui_layout.h"
 #include "engine/ui_pointer.h"
 
@@ -117,6 +118,8 @@ class Engine {
   const RawInput& input() const { return input_; }
   UiPointer& uiPointer() { return uiPointer_; }
   const UiPointer& uiPointer() const { return uiPointer_; }
+  UiFocus& uiFocus() { return uiFocus_; }
+  const UiFocus& uiFocus() const { return uiFocus_; }
   PhysicsWorld& physics() { return *physics_; }
   Scheduler& scheduler() { return *scheduler_; }
   // Engine only: which collider owns each physics body.
@@ -174,6 +177,7 @@ class Engine {
   DateFormat dateFormat_;
   RawInput input_;
   UiPointer uiPointer_;
+  UiFocus uiFocus_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<PhysicsBindings> physicsBindings_;
   std::unique_ptr<Scheduler> scheduler_;

@@ -33,7 +33,7 @@ template <class T>
 class ComponentRef {
  public:
   ComponentRef() = default;
-  ComponentRef(T* component);  // NOLINT
+  ComponentRef(T* component);                               // NOLINT
   ComponentRef(T& component) : ComponentRef(&component) {}  // NOLINT
 
   T* get() const;

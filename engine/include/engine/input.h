@@ -123,6 +123,10 @@ class RawInput {
   void setGamepadAxis(GamepadAxis axis, float value);
   // Lets go of everything held (the window lost focus, or a script let go of the controls).
   void releaseAll();
+  // The interface has used this press: it reads as up for the rest of the frame and until the
+  // device sends it again, so the game does not act on it too.
+  void take(Key key);
+  void take(GamepadButton button);
 
   // --- read by the game -----------------------------------------------------------------------
   bool held(Key key) const { return keys_[index(key)].held; }

@@ -54,10 +54,10 @@ class Camera : public Behaviour<Camera> {
   int depth = 0;  // cameras draw in rising depth, each over the ones before it
   ClearMode clearMode = ClearMode::Skybox;
   Color background{0, 0, 0, 1};  // for SolidColor
-  uint32_t cullingMask = ~0u;  // the layers it draws, one bit each
-  float nearClip = 0.1f;   // metres
-  float farClip = 1000;    // metres
-  float fieldOfView = 60;  // degrees, vertical
+  uint32_t cullingMask = ~0u;    // the layers it draws, one bit each
+  float nearClip = 0.1f;         // metres
+  float farClip = 1000;          // metres
+  float fieldOfView = 60;        // degrees, vertical
 };
 
 // How an object looks: a primitive with a colour and a named material, in the object's own
@@ -70,8 +70,8 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
   // Capsule and cylinder stand along the object's y axis; the plane lies flat, facing up.
   enum class Shape { Box, Capsule, Sphere, Cylinder, Plane };
   Shape shape = Shape::Box;
-  Vec3 size{1, 1, 1};    // metres: the extent along x, y and z
-  Vec3 center;           // metres, offset from the object's origin
+  Vec3 size{1, 1, 1};  // metres: the extent along x, y and z
+  Vec3 center;         // metres, offset from the object's origin
   Color color;
   std::string material;  // e.g. "Concrete"; empty for the flat colour alone
   // Never moves once the scene is built, so a renderer may merge it with its neighbours.
@@ -116,16 +116,16 @@ class ParticleEffect : public Behaviour<ParticleEffect> {
   float duration = 1;  // seconds of emission
   bool loop = false;   // emit for ever
   // Each particle.
-  float lifetime = 1;        // seconds
-  float speed = 1;           // metres a second at birth, up to speedSpread more or less
+  float lifetime = 1;  // seconds
+  float speed = 1;     // metres a second at birth, up to speedSpread more or less
   float speedSpread = 0;
-  float coneAngle = 180;     // degrees off the forward axis; 180 for every direction
-  Vec3 gravity;              // metres a second squared
-  float drag = 0;            // share of the speed lost per second
-  float startSize = 0.1f, endSize = 0.1f;   // metres
-  Color startColor, endColor{1, 1, 1, 0};   // over life
-  bool additive = false;     // glows: adds light rather than covering
-  float stretch = 0;         // drawn as a streak this many seconds of its velocity long
+  float coneAngle = 180;                   // degrees off the forward axis; 180 for every direction
+  Vec3 gravity;                            // metres a second squared
+  float drag = 0;                          // share of the speed lost per second
+  float startSize = 0.1f, endSize = 0.1f;  // metres
+  Color startColor, endColor{1, 1, 1, 0};  // over life
+  bool additive = false;                   // glows: adds light rather than covering
+  float stretch = 0;             // drawn as a streak this many seconds of its velocity long
   bool destroyWhenDone = false;  // the object goes once the last particle has died
   uint32_t seed = 1;
 

@@ -21,7 +21,9 @@ struct SceneLoad {
 
 class SceneManager {
  public:
-  void add(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+  void add(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+  }
   bool has(const std::string& name) const { return builders_.count(name) != 0; }
 
   // Synchronous load: the scene is replaced at this frame's scene-load point.

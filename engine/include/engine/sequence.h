@@ -24,8 +24,8 @@ namespace eng {
 // What a suspended sequence waits for. Times are absolute, on the engine's clocks.
 struct Wait {
   enum class Kind { GameTime, RealTime, NextFrame, Flag } kind = Kind::NextFrame;
-  double until = 0;          // GameTime, RealTime: resume once that clock reaches it
-  long long afterFrame = 0;  // every kind waits at least for a later frame than this one
+  double until = 0;            // GameTime, RealTime: resume once that clock reaches it
+  long long afterFrame = 0;    // every kind waits at least for a later frame than this one
   const bool* flag = nullptr;  // Flag: resume once it reads true
 };
 
@@ -77,18 +77,24 @@ struct WaitAwaiter {
 // Waits this many seconds of game time (stands still while the time scale is 0).
 struct WaitSeconds {
   double seconds;
-  detail::WaitAwaiter operator co_await() const { return {detail::makeWait(Wait::Kind::GameTime, seconds)}; }
+  detail::WaitAwaiter operator co_await() const {
+    return {detail::makeWait(Wait::Kind::GameTime, seconds)};
+  }
 };
 
 // Waits this many seconds of real time, whatever the time scale.
 struct WaitRealSeconds {
   double seconds;
-  detail::WaitAwaiter operator co_await() const { return {detail::makeWait(Wait::Kind::RealTime, seconds)}; }
+  detail::WaitAwaiter operator co_await() const {
+    return {detail::makeWait(Wait::Kind::RealTime, seconds)};
+  }
 };
 
 // Waits for the next frame.
 struct NextFrame {
-  detail::WaitAwaiter operator co_await() const { return {detail::makeWait(Wait::Kind::NextFrame, 0)}; }
+  detail::WaitAwaiter operator co_await() const {
+    return {detail::makeWait(Wait::Kind::NextFrame, 0)};
+  }
 };
 
 // Waits, checking once a frame, until the flag reads true (a SceneLoad's done, say). Whatever

@@ -12,11 +12,11 @@ class Time {
   float timeScale() const { return timeScale_; }
   void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
 
-  float deltaTime() const { return deltaTime_; }            // game seconds of this frame
-  float unscaledDeltaTime() const { return realDelta_; }    // real seconds of this frame
-  double gameTime() const { return gameTime_; }             // game seconds since start
-  double realTime() const { return realTime_; }             // real seconds since start
-  double fixedTime() const { return fixedTime_; }           // game seconds covered by fixed steps
+  float deltaTime() const { return deltaTime_; }          // game seconds of this frame
+  float unscaledDeltaTime() const { return realDelta_; }  // real seconds of this frame
+  double gameTime() const { return gameTime_; }           // game seconds since start
+  double realTime() const { return realTime_; }           // real seconds since start
+  double fixedTime() const { return fixedTime_; }         // game seconds covered by fixed steps
   long long frameCount() const { return frameCount_; }
 
   // Presentation settings: a front end's frame loop paces by them (on the headless platform

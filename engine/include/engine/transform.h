@@ -15,7 +15,7 @@ struct Basis {
 
   static Basis fromEuler(Vec3 eulerDeg);  // yaw about y, then pitch about x, then roll about z
   Vec3 toEuler() const;
-  Basis operator*(const Basis& local) const;   // this rotation, then local inside it
+  Basis operator*(const Basis& local) const;  // this rotation, then local inside it
   Vec3 apply(Vec3 v) const { return right * v.x + up * v.y + forward * v.z; }
   Vec3 applyInverse(Vec3 v) const { return {right.dot(v), up.dot(v), forward.dot(v)}; }
   Basis transposed() const;

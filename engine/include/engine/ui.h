@@ -80,6 +80,12 @@ class Button : public Behaviour<Button> {
 
   bool interactable = true;
   std::vector<ButtonBinding> onClick;
+  // How the keyboard and gamepad focus treats it (see ui_focus.h): whether it can hold the focus
+  // at all, whether it is its panel's way back (Escape, the pad's East), and whether it takes the
+  // focus first when its panel comes up.
+  bool navigable = true;
+  bool back = false;
+  bool firstFocus = false;
 
   // Adds a binding; checked when pressed, so a scene may bind before the target type exists.
   Button& bind(ObjectRef target, std::string type, std::string handler, Argument argument = {});
