@@ -40,7 +40,7 @@ uint64_t hashItem(uint64_t h, const MeshItem& item) {
     std::memcpy(&bits, &item.model.m[static_cast<size_t>(i)], sizeof bits);
     h = mixHash(h, bits);
   }
-  return mixHash(h, item.material);
+  return mixHash(mixHash(h, item.material), item.castsShadows);
 }
 
 class Builder {
@@ -87,6 +87,7 @@ class Builder {
     item.color = look.color;
     item.material = materialIndex(look.material);
     item.layerBit = layerBit(object);
+    item.castsShadows = look.castsShadows;
     const eng::Vec3 centre = at.position + at.basis.apply(look.center);
     if (look.shape == Shape::Capsule) {
       // A capsule is a cylinder with a ball at each end, so its ends stay round at any length.
@@ -166,6 +167,7 @@ class Builder {
       view.cullingMask = c.cullingMask;
       view.nearClip = c.nearClip;
       view.farClip = c.farClip;
+      view.fog = c.fog;
       list_.cameras.push_back(view);
     }
   }

@@ -21,6 +21,7 @@ struct MeshItem {
   uint8_t material = 0;  // index into materials()
   eng::MeshRenderer::Shape shape = eng::MeshRenderer::Shape::Box;
   uint32_t layerBit = 1;
+  bool castsShadows = true;
 };
 
 // Static meshes below one root object on one layer. Its signature changes when what it holds
@@ -39,6 +40,7 @@ struct CameraView {
   eng::Color background;
   uint32_t cullingMask = ~0u;
   float nearClip = 0.1f, farClip = 1000;
+  bool fog = true;
 };
 
 struct LightItem {
@@ -69,7 +71,7 @@ struct DrawList {
   std::vector<LightItem> lights;  // the nearest to the first camera, at most kMaxLights
   std::vector<ParticleItem> particles;
 
-  static constexpr size_t kMaxLights = 8;
+  static constexpr size_t kMaxLights = 4;
 };
 
 // Fills list with the engine's scene as a width × height frame. Reuses the list's storage, so a

@@ -44,7 +44,7 @@ constexpr std::array kMaterials = {
 };
 
 // The clear sky shows the moon and stars under a night's light, the sun and clouds by day.
-constexpr std::array<std::string_view, 3> kSkies = {"NightSky", "OvercastSky", "BrightSky"};
+constexpr std::array<std::string_view, 3> kSkies = {"ClearSky", "OvercastSky", "BrightSky"};
 
 }  // namespace
 

@@ -39,13 +39,41 @@ struct ShapeBuffers {
   GLsizei indexCount = 0;
 };
 
+// A run of a merged batch's indices that shares one material pattern, so one shader draws it.
+struct PatternRun {
+  uint8_t pattern = 0;
+  GLsizei first = 0, count = 0;
+};
+
 struct BatchBuffers {
   uint64_t signature = 0;
   gl::VertexArray vao;
   gl::Buffer vertices, indices;
-  GLsizei indexCount = 0;
+  std::vector<PatternRun> runs;  // casters first, then what casts no shadow
+  GLsizei casterIndexCount = 0;
   bool seen = false;
 };
+
+// The software renderer runs every branch of a shader for every pixel, so each material pattern
+// (and the sky of each kind) is its own compiled program and the draws are grouped by pattern.
+constexpr size_t kPatternCount = 12;
+
+uint8_t patternOf(const MeshItem& item) {
+  return uint8_t(materials()[item.material].pattern);
+}
+
+// The sky's program: 0 a clear day, 1 overcast, 2 bright haze, 3 a clear night.
+int skyKind(const DrawList& list) {
+  if (list.sky == 1 || list.sky == 2) return list.sky;
+  return list.lighting.night ? 3 : 0;
+}
+
+std::string defines(std::initializer_list<std::pair<const char*, int>> values) {
+  std::string text;
+  for (const auto& [name, value] : values)
+    text += "#define " + std::string(name) + " " + std::to_string(value) + "\n";
+  return text;
+}
 
 // Attributes 4 to 7 carry the model matrix; without an array bound they read this constant.
 void setIdentityModel() {
@@ -58,7 +86,13 @@ void setIdentityModel() {
 }  // namespace
 
 struct SceneRenderer::Impl {
-  gl::Program lit, shadow, sky, particles;
+  // One for each pattern, shadows or none, day or night, with no point lights or with slots for
+  // all of them; each built when first drawn.
+  std::array<gl::Program, kPatternCount * 8> lit;
+  std::array<gl::Program, 4> skies;
+  gl::Program shadow, particles;
+  gl::Dialect dialect = gl::Dialect::Desktop;
+  std::string buildError;
   std::array<ShapeBuffers, kDrawnShapes.size()> shapes;
   std::unordered_map<uint64_t, BatchBuffers> batches;
   gl::VertexArray emptyVao, particleVao;
@@ -70,28 +104,25 @@ struct SceneRenderer::Impl {
   gl::Renderbuffer frameColor, frameDepth;
   int frameWidth = 0, frameHeight = 0, frameSamples = 0;
   std::vector<float> scratch;
+  std::array<std::vector<PatternRun>, kDrawnShapes.size()> instanceRuns;
   std::vector<std::pair<float, const ParticleItem*>> sortedParticles;
   Mat4 shadowMatrix;
   bool shadowsOn = false;
   FrameStats* stats = nullptr;
 
   bool build(std::string& error) {
-    const gl::Dialect dialect = gl::currentDialect();
-    lit = gl::Program::build(shaders::kLitVertex, shaders::kLitFragment, dialect, error);
+    dialect = gl::currentDialect();
     shadow = gl::Program::build(shaders::kShadowVertex, shaders::kShadowFragment, dialect, error);
-    sky = gl::Program::build(shaders::kSkyVertex, shaders::kSkyFragment, dialect, error);
     particles =
         gl::Program::build(shaders::kParticleVertex, shaders::kParticleFragment, dialect, error);
-    if (!lit || !shadow || !sky || !particles) return false;
+    // The richest variants are built now, so a shader that does not compile says so at once.
+    if (!shadow || !particles || !litProgram(2, true, true, true) || !skyProgram(3)) {
+      if (error.empty()) error = buildError;
+      return false;
+    }
 
-    lit.use();
-    std::vector<float> looks;
-    for (const MaterialLook& m : materials())
-      looks.insert(looks.end(), {float(m.pattern), m.shine, m.detail, m.scale});
-    glUniform4fv(lit.uniform("uMaterials"), GLsizei(materials().size()), looks.data());
-    glUniform1i(lit.uniform("uShadowMap"), 0);
-
-    for (size_t i = 0; i < kDrawnShapes.size(); ++i) buildShape(shapes[i], unitShape(kDrawnShapes[i]));
+    for (size_t i = 0; i < kDrawnShapes.size(); ++i)
+      buildShape(shapes[i], unitShape(kDrawnShapes[i]));
     emptyVao = gl::makeVertexArray();
     particleVao = gl::makeVertexArray();
     particleBuffer = gl::makeBuffer();
@@ -106,6 +137,31 @@ struct SceneRenderer::Impl {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, (void*)(5 * sizeof(float)));
     glBindVertexArray(0);
     return true;
+  }
+
+  gl::Program* litProgram(uint8_t pattern, bool shadows, bool night, bool lights) {
+    gl::Program& p = lit[((size_t(pattern) * 2 + shadows) * 2 + night) * 2 + lights];
+    if (p) return &p;
+    const int slots = lights ? int(DrawList::kMaxLights) : 0;
+    std::string head =
+        defines({{"PATTERN", pattern}, {"SHADOWS", shadows}, {"NIGHT", night}, {"LIGHTS", slots}});
+    p = gl::Program::build(shaders::kLitVertex, head + shaders::kLitFragment, dialect, buildError);
+    if (!p) return nullptr;
+    p.use();
+    std::vector<float> looks;
+    for (const MaterialLook& m : materials())
+      looks.insert(looks.end(), {float(m.pattern), m.shine, m.detail, m.scale});
+    glUniform4fv(p.uniform("uMaterials"), GLsizei(materials().size()), looks.data());
+    glUniform1i(p.uniform("uShadowMap"), 0);
+    return &p;
+  }
+
+  gl::Program* skyProgram(int kind) {
+    gl::Program& p = skies[size_t(kind)];
+    if (!p)
+      p = gl::Program::build(shaders::kSkyVertex, defines({{"SKY", kind}}) + shaders::kSkyFragment,
+                             dialect, buildError);
+    return p ? &p : nullptr;
   }
 
   void buildShape(ShapeBuffers& s, const ShapeMesh& mesh) {
@@ -142,11 +198,21 @@ struct SceneRenderer::Impl {
     glBindVertexArray(0);
   }
 
-  // Merges a static batch into one vertex buffer in world space: one draw for all of it.
+  // Merges a static batch into one vertex buffer in world space, its casters first and each
+  // pattern's meshes together: one draw per pattern for all of it.
   void mergeBatch(BatchBuffers& b, const StaticBatch& batch) {
+    std::vector<const MeshItem*> order;
+    for (const MeshItem& item : batch.items) order.push_back(&item);
+    std::stable_sort(order.begin(), order.end(), [](const MeshItem* x, const MeshItem* y) {
+      if (x->castsShadows != y->castsShadows) return x->castsShadows;
+      return patternOf(*x) < patternOf(*y);
+    });
     std::vector<float> vertices;
     std::vector<uint32_t> indices;
-    for (const MeshItem& item : batch.items) {
+    b.runs.clear();
+    b.casterIndexCount = 0;
+    for (const MeshItem* itemAt : order) {
+      const MeshItem& item = *itemAt;
       const ShapeMesh& mesh = unitMeshOf(item.shape);
       auto base = uint32_t(vertices.size() / kBatchFloats);
       const Mat4& m = item.model;
@@ -164,12 +230,17 @@ struct SceneRenderer::Impl {
         vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, item.color.r, item.color.g,
                                          item.color.b, item.color.a, float(item.material)});
       }
+      const auto first = GLsizei(indices.size());
       for (uint16_t i : mesh.indices) indices.push_back(base + i);
+      const auto count = GLsizei(mesh.indices.size());
+      if (item.castsShadows) b.casterIndexCount += count;
+      if (b.runs.empty() || b.runs.back().pattern != patternOf(item))
+        b.runs.push_back({patternOf(item), first, 0});
+      b.runs.back().count += count;
     }
     b.vao = gl::makeVertexArray();
     b.vertices = gl::makeBuffer();
     b.indices = gl::makeBuffer();
-    b.indexCount = GLsizei(indices.size());
     glBindVertexArray(b.vao.id());
     glBindBuffer(GL_ARRAY_BUFFER, b.vertices.id());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
@@ -252,39 +323,101 @@ struct SceneRenderer::Impl {
     glBindRenderbuffer(GL_RENDERBUFFER, frameDepth.id());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, frameFbo.id());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frameColor.id());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, frameDepth.id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              frameColor.id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                              frameDepth.id());
   }
 
-  // Draws every mesh the mask selects with program, whose view-projection is already set.
-  void drawMeshes(const DrawList& list, uint32_t mask) {
-    setIdentityModel();
-    for (const StaticBatch& batch : list.batches) {
-      if (!(batch.layerBit & mask)) continue;
-      const BatchBuffers& b = batches[batch.key * 31 + batch.layerBit];
-      glBindVertexArray(b.vao.id());
-      glDrawElements(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr);
-      stats->drawCalls++;
-      stats->triangles += b.indexCount / 3;
-    }
+  // The moving meshes the mask selects into each shape's instance buffer, a pattern at a time.
+  void uploadInstances(const DrawList& list, uint32_t mask) {
     for (size_t s = 0; s < kDrawnShapes.size(); ++s) {
       scratch.clear();
-      for (const MeshItem& item : list.meshes) {
-        if (!(item.layerBit & mask) || shapeSlot(item.shape) != s) continue;
-        scratch.insert(scratch.end(), item.model.m.begin(), item.model.m.end());
-        scratch.insert(scratch.end(), {item.color.r, item.color.g, item.color.b, item.color.a,
-                                       float(item.material)});
+      std::vector<PatternRun>& runs = instanceRuns[s];
+      runs.clear();
+      for (uint8_t pattern = 0; pattern < kPatternCount; ++pattern) {
+        const auto first = GLsizei(scratch.size() / kInstanceFloats);
+        for (const MeshItem& item : list.meshes) {
+          if (!(item.layerBit & mask) || shapeSlot(item.shape) != s || patternOf(item) != pattern)
+            continue;
+          scratch.insert(scratch.end(), item.model.m.begin(), item.model.m.end());
+          scratch.insert(scratch.end(), {item.color.r, item.color.g, item.color.b, item.color.a,
+                                         float(item.material)});
+        }
+        const auto count = GLsizei(scratch.size() / kInstanceFloats) - first;
+        if (count > 0) runs.push_back({pattern, first, count});
       }
       if (scratch.empty()) continue;
-      ShapeBuffers& shape = shapes[s];
-      glBindVertexArray(shape.vao.id());
-      glBindBuffer(GL_ARRAY_BUFFER, shape.instances.id());
+      glBindBuffer(GL_ARRAY_BUFFER, shapes[s].instances.id());
       glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch.size() * sizeof(float)), scratch.data(),
                    GL_STREAM_DRAW);
-      auto count = GLsizei(scratch.size() / kInstanceFloats);
-      glDrawElementsInstanced(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_SHORT, nullptr, count);
-      stats->drawCalls++;
-      stats->triangles += shape.indexCount / 3 * count;
+    }
+  }
+
+  // Instances first to first + count of shape slot s, its attributes pointed at the first.
+  void drawInstances(size_t s, GLsizei first, GLsizei count) {
+    ShapeBuffers& shape = shapes[s];
+    glBindVertexArray(shape.vao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, shape.instances.id());
+    const GLsizei stride = kInstanceFloats * sizeof(float);
+    const auto base = size_t(first) * size_t(stride);
+    for (GLuint c = 0; c < 4; ++c)
+      glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                            (void*)(base + c * 4 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + 16 * sizeof(float)));
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, (void*)(base + 20 * sizeof(float)));
+    glDrawElementsInstanced(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_SHORT, nullptr, count);
+    stats->drawCalls++;
+    stats->triangles += shape.indexCount / 3 * count;
+  }
+
+  void drawIndices(const BatchBuffers& b, GLsizei first, GLsizei count) {
+    glBindVertexArray(b.vao.id());
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, (void*)(size_t(first) * sizeof(uint32_t)));
+    stats->drawCalls++;
+    stats->triangles += count / 3;
+  }
+
+  // Every shadow caster the mask selects, with the shadow program already set.
+  void drawCasters(const DrawList& list, uint32_t mask) {
+    setIdentityModel();
+    for (const StaticBatch& batch : list.batches) {
+      const BatchBuffers& b = batches[batch.key * 31 + batch.layerBit];
+      if ((batch.layerBit & mask) && b.casterIndexCount > 0) drawIndices(b, 0, b.casterIndexCount);
+    }
+    uploadInstances(list, mask);
+    for (size_t s = 0; s < kDrawnShapes.size(); ++s) {
+      GLsizei count = 0;
+      for (const PatternRun& run : instanceRuns[s]) count += run.count;
+      if (count > 0) drawInstances(s, 0, count);
+    }
+    glBindVertexArray(0);
+  }
+
+  // Every mesh the mask selects, a pattern at a time, each pattern with the program that
+  // use(pattern) sets up; nothing of a pattern whose program it cannot give.
+  template <typename UsePattern>
+  void drawByPattern(const DrawList& list, uint32_t mask, UsePattern use) {
+    setIdentityModel();
+    uploadInstances(list, mask);
+    std::array<bool, kPatternCount> used{};
+    for (const StaticBatch& batch : list.batches)
+      if (batch.layerBit & mask)
+        for (const PatternRun& run : batches[batch.key * 31 + batch.layerBit].runs)
+          used[run.pattern] = true;
+    for (const auto& runs : instanceRuns)
+      for (const PatternRun& run : runs) used[run.pattern] = true;
+    for (uint8_t pattern = 0; pattern < kPatternCount; ++pattern) {
+      if (!used[pattern] || !use(pattern)) continue;
+      for (const StaticBatch& batch : list.batches) {
+        if (!(batch.layerBit & mask)) continue;
+        const BatchBuffers& b = batches[batch.key * 31 + batch.layerBit];
+        for (const PatternRun& run : b.runs)
+          if (run.pattern == pattern) drawIndices(b, run.first, run.count);
+      }
+      for (size_t s = 0; s < kDrawnShapes.size(); ++s)
+        for (const PatternRun& run : instanceRuns[s])
+          if (run.pattern == pattern) drawInstances(s, run.first, run.count);
     }
     glBindVertexArray(0);
   }
@@ -321,10 +454,14 @@ struct SceneRenderer::Impl {
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    glDisable(GL_CULL_FACE);
+    // Only the faces turned from the sun: half the work, and lit faces cannot shadow themselves.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    glFrontFace(GL_CW);
     shadow.use();
     glUniformMatrix4fv(shadow.uniform("uViewProjection"), 1, GL_FALSE, lightViewProjection.data());
-    drawMeshes(list, eye.cullingMask);
+    drawCasters(list, eye.cullingMask);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
 
@@ -337,54 +474,62 @@ struct SceneRenderer::Impl {
     uniform3(p, "uAmbientGround", linear(l.ambientGround));
     uniform3(p, "uCameraPosition", camera.position);
     uniform3(p, "uFogColor", linear(list.fogColor));
-    glUniform1f(p.uniform("uFogDensity"), list.fog ? list.fogDensity : 0);
+    glUniform1f(p.uniform("uFogDensity"), list.fog && camera.fog ? list.fogDensity : 0);
     glUniform1f(p.uniform("uExposure"), exposure);
     glUniform1f(p.uniform("uTime"), float(std::fmod(seconds, 3600.0)));
   }
 
   void drawSky(const DrawList& list, const CameraView& camera, double seconds, float exposure) {
-    sky.use();
-    setLighting(sky, list, camera, seconds, exposure);
+    gl::Program* sky = skyProgram(skyKind(list));
+    if (!sky) return;
+    sky->use();
+    setLighting(*sky, list, camera, seconds, exposure);
     Mat4 inverse = camera.viewProjection.inverse();
-    glUniformMatrix4fv(sky.uniform("uInverseViewProjection"), 1, GL_FALSE, inverse.data());
-    glUniform1i(sky.uniform("uSky"), list.sky);
-    glUniform1i(sky.uniform("uNight"), list.lighting.night ? 1 : 0);
-    glDisable(GL_DEPTH_TEST);
+    glUniformMatrix4fv(sky->uniform("uInverseViewProjection"), 1, GL_FALSE, inverse.data());
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao.id());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     stats->drawCalls++;
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
   }
 
   void drawLit(const DrawList& list, const CameraView& camera, double seconds, float exposure) {
-    lit.use();
-    setLighting(lit, list, camera, seconds, exposure);
-    glUniformMatrix4fv(lit.uniform("uViewProjection"), 1, GL_FALSE, camera.viewProjection.data());
-    glUniformMatrix4fv(lit.uniform("uShadowMatrix"), 1, GL_FALSE, shadowMatrix.data());
-    glUniform1i(lit.uniform("uShadows"), shadowsOn ? 1 : 0);
-    glUniform1i(lit.uniform("uNight"), list.lighting.night ? 1 : 0);
-    glUniform2f(lit.uniform("uShadowTexel"), 1.0f / float(std::max(shadowSize, 1)),
-                1.0f / float(std::max(shadowSize, 1)));
     std::vector<float> positions, colours;
     for (const LightItem& light : list.lights) {
-      positions.insert(positions.end(), {light.position.x, light.position.y, light.position.z, light.range});
+      positions.insert(positions.end(),
+                       {light.position.x, light.position.y, light.position.z, light.range});
       eng::Vec3 c = linear(light.color, light.intensity);
       colours.insert(colours.end(), {c.x, c.y, c.z});
     }
-    auto lights = GLsizei(list.lights.size());
-    glUniform1i(lit.uniform("uLightCount"), lights);
-    if (lights > 0) {
-      glUniform4fv(lit.uniform("uLightPosition"), lights, positions.data());
-      glUniform3fv(lit.uniform("uLightColor"), lights, colours.data());
-    }
+    const auto lights = GLsizei(list.lights.size());
+    // Slots beyond the lights reach nothing.
+    positions.resize(DrawList::kMaxLights * 4, 0);
+    colours.resize(DrawList::kMaxLights * 3, 0);
+    const float texel = 1.0f / float(std::max(shadowSize, 1));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowsOn ? shadowMap.id() : 0);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the engine's world is left-handed; GL's view space is not
-    drawMeshes(list, camera.cullingMask);
+    drawByPattern(list, camera.cullingMask, [&](uint8_t pattern) {
+      // Both light variants at once: a shot's flash must not wait for a shader to compile.
+      gl::Program* withLights = litProgram(pattern, shadowsOn, list.lighting.night, true);
+      gl::Program* without = litProgram(pattern, shadowsOn, list.lighting.night, false);
+      gl::Program* p = lights > 0 ? withLights : without;
+      if (!p) return false;
+      p->use();
+      setLighting(*p, list, camera, seconds, exposure);
+      glUniformMatrix4fv(p->uniform("uViewProjection"), 1, GL_FALSE, camera.viewProjection.data());
+      glUniformMatrix4fv(p->uniform("uShadowMatrix"), 1, GL_FALSE, shadowMatrix.data());
+      glUniform2f(p->uniform("uShadowTexel"), texel, texel);
+      if (lights > 0) {
+        glUniform4fv(p->uniform("uLightPosition"), DrawList::kMaxLights, positions.data());
+        glUniform3fv(p->uniform("uLightColor"), DrawList::kMaxLights, colours.data());
+      }
+      return true;
+    });
     glDisable(GL_CULL_FACE);
   }
 
@@ -415,7 +560,8 @@ struct SceneRenderer::Impl {
         w = side;
       }
       float a = p->color.a;
-      float premultiplied[4] = {p->color.r * a, p->color.g * a, p->color.b * a, p->additive ? 0 : a};
+      float premultiplied[4] = {p->color.r * a, p->color.g * a, p->color.b * a,
+                                p->additive ? 0 : a};
       const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
       for (const auto& c : corners) {
         eng::Vec3 at = centre + u * c[0] + w * c[1];
@@ -425,7 +571,8 @@ struct SceneRenderer::Impl {
       }
     }
     particles.use();
-    glUniformMatrix4fv(particles.uniform("uViewProjection"), 1, GL_FALSE, camera.viewProjection.data());
+    glUniformMatrix4fv(particles.uniform("uViewProjection"), 1, GL_FALSE,
+                       camera.viewProjection.data());
     glBindVertexArray(particleVao.id());
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer.id());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch.size() * sizeof(float)), scratch.data(),
@@ -478,9 +625,9 @@ void SceneRenderer::draw(const DrawList& list, double seconds, unsigned framebuf
       glClear(GL_COLOR_BUFFER_BIT);
     }
     glClear(GL_DEPTH_BUFFER_BIT);
+    r.drawLit(list, camera, seconds, options_.exposure);
     if (camera.clearMode == eng::Camera::ClearMode::Skybox)
       r.drawSky(list, camera, seconds, options_.exposure);
-    r.drawLit(list, camera, seconds, options_.exposure);
     r.drawParticles(list, camera);
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, r.frameFbo.id());

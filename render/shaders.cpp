@@ -44,7 +44,7 @@ void main() {
   vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
   vNormal = normalize(m * (aNormal / max(s2, vec3(1e-8))));
   vWorld = world.xyz;
-  vColor = aColor;
+  vColor = vec4(pow(max(aColor.rgb, vec3(0.0)), vec3(2.2)), aColor.a);
   vMaterial = int(aMaterial + 0.5);
   // Pushed out along the normal a little, so surfaces do not shadow themselves.
   vShadow = uShadowMatrix * vec4(world.xyz + vNormal * 0.06, 1.0);
@@ -68,17 +68,16 @@ const char* const kLitFragment =
     "uniform float uFogDensity;\n"
     "uniform float uExposure;\n"
     "uniform float uTime;\n"
-    "uniform int uShadows;\n"
-    "uniform int uNight;\n"
     "uniform sampler2DShadow uShadowMap;\n"
     "uniform vec2 uShadowTexel;\n"
-    "uniform int uLightCount;\n"
-    "uniform vec4 uLightPosition[8];\n"  // xyz, range
-    "uniform vec3 uLightColor[8];\n"
+    "uniform vec4 uLightPosition[4];\n"  // xyz, range
+    "uniform vec3 uLightColor[4];\n"
     "uniform vec4 uMaterials[40];\n"  // pattern, shine, detail, scale
     COLOUR_FUNCTIONS NOISE_FUNCTIONS R"(
 float sunShadow() {
-  if (uShadows == 0) return 1.0;
+#if !SHADOWS
+  return 1.0;
+#else
   vec3 p = vShadow.xyz / vShadow.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   // Four filtered taps: each compares a 2×2 texel block, so the edge comes out soft.
@@ -88,6 +87,7 @@ float sunShadow() {
   s += texture(uShadowMap, vec3(p.xy + vec2(-0.75, 0.75) * uShadowTexel, p.z));
   s += texture(uShadowMap, vec3(p.xy + vec2(0.75, 0.75) * uShadowTexel, p.z));
   return s * 0.25;
+#endif
 }
 
 // The surface's own plane in world metres: across and up on walls, x and z on floors.
@@ -101,77 +101,78 @@ vec2 surfaceCoords(vec3 n) {
 void main() {
   vec3 n = normalize(vNormal);
   vec4 look = uMaterials[vMaterial];
-  int pattern = int(look.x + 0.5);
   float shine = look.y;
   float detail = look.z;
   vec2 uv = surfaceCoords(n) / look.w;
   bool wall = abs(n.y) < 0.5;
-  vec3 albedo = toLinear(vColor.rgb);
+  vec3 albedo = vColor.rgb;
   vec3 glow = vec3(0.0);
   float shade = 1.0;
 
-  if (pattern == 0) {
-    shade = 1.0 + detail * (noise(uv * 4.0) - 0.5);
-  } else if (pattern == 1) {
-    shade = 1.0 + detail * ((fbm(uv) - 0.5) * 1.6 + (noise(uv * 9.0) - 0.5) * 0.6);
-  } else if (pattern == 2) {
-    // Bricks 25 × 6.5 cm with 1 cm of mortar, every other course shifted by half a brick.
-    vec2 b = uv / vec2(0.25, 0.075);
-    float course = floor(b.y);
-    b.x += mod(course, 2.0) * 0.5;
-    vec2 cell = fract(b);
-    float mortar = step(cell.x, 0.04) + step(cell.y, 0.13);
-    shade = mortar > 0.0 ? 1.35 : 0.85 + detail * (hash(floor(b)) - 0.5) * 0.8 + 0.1 * noise(uv * 20.0);
-    if (uNight != 0 && wall) {
-      // Windows 1.2 by 1.5 m on a 3.5 by 3 m grid; most of them lit at night.
-      vec2 w = vWorld.xy + vWorld.zy;
-      vec2 grid = vec2(w.x / 3.5, (vWorld.y - 1.2) / 3.0);
-      vec2 f = fract(grid);
-      if (vWorld.y > 1.2 && f.x > 0.33 && f.x < 0.67 && f.y < 0.5) {
-        float lit = step(0.35, hash(floor(grid) + vec2(floor(vWorld.x * 0.1), 7.0)));
-        albedo = vec3(0.02, 0.025, 0.03);
-        shine = 0.9;
-        glow = lit * vec3(1.0, 0.62, 0.28) * (1.1 + 0.5 * hash(floor(grid) * 1.7)) * (0.7 + 0.3 * f.y * 2.0);
-      }
+#if PATTERN == 0
+  shade = 1.0 + detail * (noise(uv * 4.0) - 0.5);
+#elif PATTERN == 1
+  shade = 1.0 + detail * ((fbm(uv) - 0.5) * 1.6 + (noise(uv * 9.0) - 0.5) * 0.6);
+#elif PATTERN == 2
+  // Bricks 25 × 6.5 cm with 1 cm of mortar, every other course shifted by half a brick.
+  vec2 b = uv / vec2(0.25, 0.075);
+  float course = floor(b.y);
+  b.x += mod(course, 2.0) * 0.5;
+  vec2 cell = fract(b);
+  float mortar = step(cell.x, 0.04) + step(cell.y, 0.13);
+  shade = mortar > 0.0 ? 1.35 : 0.85 + detail * (hash(floor(b)) - 0.5) * 0.8 + 0.1 * noise(uv * 20.0);
+#if NIGHT
+  if (wall) {
+    // Windows 1.2 by 1.5 m on a 3.5 by 3 m grid; most of them lit at night.
+    vec2 w = vWorld.xy + vWorld.zy;
+    vec2 grid = vec2(w.x / 3.5, (vWorld.y - 1.2) / 3.0);
+    vec2 f = fract(grid);
+    if (vWorld.y > 1.2 && f.x > 0.33 && f.x < 0.67 && f.y < 0.5) {
+      float lit = step(0.35, hash(floor(grid) + vec2(floor(vWorld.x * 0.1), 7.0)));
+      albedo = vec3(0.02, 0.025, 0.03);
+      shine = 0.9;
+      glow = lit * vec3(1.0, 0.62, 0.28) * (1.1 + 0.5 * hash(floor(grid) * 1.7)) * (0.7 + 0.3 * f.y * 2.0);
     }
-  } else if (pattern == 3) {
-    // Boards 18 cm wide with a dark seam, grain running along them.
-    vec2 b = wall ? uv.yx : uv;
-    float board = floor(b.x / 0.18);
-    float seam = step(fract(b.x / 0.18), 0.05);
-    float grain = noise(vec2(b.x * 30.0, b.y * 1.5 + board * 7.0));
-    shade = (1.0 - seam * 0.5) * (0.85 + detail * (grain - 0.5) + 0.15 * (hash(vec2(board, 3.0)) - 0.5));
-  } else if (pattern == 4) {
-    // Ridged sheet: the ridges catch the light like real corrugations.
-    float phase = (wall ? uv.x : uv.x) * 6.2831;
-    vec3 across = wall ? normalize(cross(n, vec3(0.0, 1.0, 0.0))) : vec3(1.0, 0.0, 0.0);
-    n = normalize(n + across * cos(phase) * 0.45);
-    shade = 0.9 + 0.1 * sin(phase) + detail * (fbm(uv * 0.7) - 0.5);
-  } else if (pattern == 5) {
-    shade = 1.0 + detail * ((fbm(uv * 0.5) - 0.5) * 1.4 + (hash(floor(uv * 40.0)) - 0.5) * 0.5);
-  } else if (pattern == 6) {
-    vec2 w = vWorld.xz;
-    float t = uTime;
-    n = normalize(n + vec3(sin(w.x * 1.7 + t) * 0.05 + sin(w.y * 2.3 - t * 1.3) * 0.04, 0.0,
-                           cos(w.y * 1.9 + t * 0.7) * 0.05));
-    shade = 0.9 + detail * (noise(w * 0.3) - 0.5);
-  } else if (pattern == 7) {
-    glow = albedo * 4.0;
-    albedo = vec3(0.0);
-  } else if (pattern == 8) {
-    shade = 1.0 + detail * (noise(vec2(uv.x * 60.0, uv.y * 2.0)) - 0.5);
-  } else if (pattern == 9) {
-    vec2 b = uv;
-    b.x += mod(floor(b.y), 2.0) * 0.5;
-    vec2 f = fract(b) - 0.5;
-    float edge = smoothstep(0.3, 0.5, max(abs(f.x), abs(f.y)));
-    shade = (1.0 - edge * 0.55) * (0.85 + detail * (hash(floor(b)) - 0.5));
-  } else if (pattern == 10) {
-    float weave = sin(uv.x * 62.83) * sin(uv.y * 62.83);
-    shade = 1.0 + detail * (weave * 0.3 + (fbm(uv * 0.4) - 0.5));
-  } else if (pattern == 11) {
-    shade = 0.7 + detail * (fbm(uv * 2.0) - 0.3);
   }
+#endif
+#elif PATTERN == 3
+  // Boards 18 cm wide with a dark seam, grain running along them.
+  vec2 b = wall ? uv.yx : uv;
+  float board = floor(b.x / 0.18);
+  float seam = step(fract(b.x / 0.18), 0.05);
+  float grain = noise(vec2(b.x * 30.0, b.y * 1.5 + board * 7.0));
+  shade = (1.0 - seam * 0.5) * (0.85 + detail * (grain - 0.5) + 0.15 * (hash(vec2(board, 3.0)) - 0.5));
+#elif PATTERN == 4
+  // Ridged sheet: the ridges catch the light like real corrugations.
+  float phase = (wall ? uv.x : uv.x) * 6.2831;
+  vec3 across = wall ? normalize(cross(n, vec3(0.0, 1.0, 0.0))) : vec3(1.0, 0.0, 0.0);
+  n = normalize(n + across * cos(phase) * 0.45);
+  shade = 0.9 + 0.1 * sin(phase) + detail * (fbm(uv * 0.7) - 0.5);
+#elif PATTERN == 5
+  shade = 1.0 + detail * ((fbm(uv * 0.5) - 0.5) * 1.4 + (hash(floor(uv * 40.0)) - 0.5) * 0.5);
+#elif PATTERN == 6
+  vec2 w = vWorld.xz;
+  float t = uTime;
+  n = normalize(n + vec3(sin(w.x * 1.7 + t) * 0.05 + sin(w.y * 2.3 - t * 1.3) * 0.04, 0.0,
+                         cos(w.y * 1.9 + t * 0.7) * 0.05));
+  shade = 0.9 + detail * (noise(w * 0.3) - 0.5);
+#elif PATTERN == 7
+  glow = albedo * 4.0;
+  albedo = vec3(0.0);
+#elif PATTERN == 8
+  shade = 1.0 + detail * (noise(vec2(uv.x * 60.0, uv.y * 2.0)) - 0.5);
+#elif PATTERN == 9
+  vec2 b = uv;
+  b.x += mod(floor(b.y), 2.0) * 0.5;
+  vec2 f = fract(b) - 0.5;
+  float edge = smoothstep(0.3, 0.5, max(abs(f.x), abs(f.y)));
+  shade = (1.0 - edge * 0.55) * (0.85 + detail * (hash(floor(b)) - 0.5));
+#elif PATTERN == 10
+  float weave = sin(uv.x * 62.83) * sin(uv.y * 62.83);
+  shade = 1.0 + detail * (weave * 0.3 + (fbm(uv * 0.4) - 0.5));
+#elif PATTERN == 11
+  shade = 0.7 + detail * (fbm(uv * 2.0) - 0.3);
+#endif
   albedo *= max(shade, 0.0);
 
   vec3 toEye = uCameraPosition - vWorld;
@@ -183,20 +184,21 @@ void main() {
   float power = mix(8.0, 96.0, shine);
   vec3 h = normalize(uSunDirection + v);
   vec3 specular = uSunColor * sunLit * pow(max(dot(n, h), 0.0), power) * shine;
-  for (int i = 0; i < 8; ++i) {
-    if (i >= uLightCount) break;
+  // A fixed count with no branch inside, so the loop unrolls: the software renderer would run
+  // every slot and both sides of a branch for every pixel. Unused slots have no reach.
+  for (int i = 0; i < LIGHTS; ++i) {
     vec3 d = uLightPosition[i].xyz - vWorld;
     float range = uLightPosition[i].w;
     float dist = length(d);
-    if (dist >= range) continue;
     vec3 l = d / max(dist, 1e-4);
-    float fall = 1.0 - dist / range;
+    float fall = max(1.0 - dist / max(range, 1e-4), 0.0);
     fall *= fall;
     light += uLightColor[i] * max(dot(n, l), 0.0) * fall;
     specular += uLightColor[i] * fall * pow(max(dot(n, normalize(l + v)), 0.0), power) * shine;
   }
   vec3 colour = albedo * light + specular + glow;
-  float fogAmount = 1.0 - exp(-pow(uFogDensity * distanceToEye, 2.0));
+  float fogDepth = uFogDensity * distanceToEye;
+  float fogAmount = 1.0 - exp(-fogDepth * fogDepth);
   colour = mix(colour, uFogColor, fogAmount);
   fragColor = vec4(filmic(colour), 1.0);
 }
@@ -222,10 +224,11 @@ void main() { fragColor = vec4(1.0); }
 const char* const kSkyVertex = R"(
 out vec2 vScreen;
 void main() {
-  // One triangle that covers the screen.
+  // One triangle that covers the screen at the far plane: drawn after the world, it is shaded only
+  // where nothing stands in front of the sky.
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
   vScreen = p;
-  gl_Position = vec4(p, 0.0, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
@@ -241,8 +244,6 @@ const char* const kSkyFragment =
     "uniform float uFogDensity;\n"
     "uniform float uExposure;\n"
     "uniform float uTime;\n"
-    "uniform int uSky;\n"
-    "uniform int uNight;\n"
     COLOUR_FUNCTIONS NOISE_FUNCTIONS R"(
 void main() {
   vec4 far = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
@@ -252,39 +253,39 @@ void main() {
   vec3 sky;
   // Clouds on a dome: further off towards the horizon, so they thin out there.
   vec2 cloudAt = dir.xz / (max(up, 0.0) + 0.12);
-  if (uSky == 1) {
-    // Overcast: a low grey lid of cloud, lighter where the hidden sun stands.
-    float c = fbm(cloudAt * 0.9 + vec2(uTime * 0.01, 0.0));
-    sky = mix(vec3(0.30, 0.32, 0.35), vec3(0.50, 0.52, 0.55), c) * (0.85 + 0.3 * max(up, 0.0));
-    sky += uSunColor * pow(sunAngle, 8.0) * 0.15;
-  } else if (uSky == 2) {
-    // Bright haze: a pale sky whitening to the horizon, the sun a wide glare, thin streaks.
-    vec3 zenith = vec3(0.38, 0.52, 0.75);
-    vec3 horizon = vec3(0.85, 0.86, 0.85);
-    sky = mix(horizon, zenith, pow(max(up, 0.0), 0.6));
-    float streak = fbm(vec2(cloudAt.x * 0.3, cloudAt.y * 1.5));
-    sky = mix(sky, vec3(0.95), smoothstep(0.55, 0.85, streak) * 0.5 * step(0.0, up));
-    sky += uSunColor * (pow(sunAngle, 600.0) * 12.0 + pow(sunAngle, 12.0) * 0.5);
-  } else if (uNight != 0) {
-    // Night: deep blue to black, stars, the moon.
-    sky = mix(vec3(0.025, 0.035, 0.08), vec3(0.004, 0.006, 0.02), pow(max(up, 0.0), 0.5));
-    vec2 cell = floor(dir.xz / (abs(dir.y) + 0.35) * 160.0 + vec2(dir.y * 91.0));
-    float star = step(0.993, hash(cell)) * smoothstep(0.0, 0.25, up);
-    sky += vec3(star) * (0.4 + 0.6 * hash(cell + 3.1));
-    sky += uSunColor * (smoothstep(0.9993, 0.9996, sunAngle) * 3.0 + pow(sunAngle, 40.0) * 0.08);
-    float c = fbm(cloudAt * 0.6 + vec2(uTime * 0.005, 0.0));
-    sky = mix(sky, vec3(0.04, 0.05, 0.09), smoothstep(0.55, 0.9, c) * 0.7 * step(0.0, up));
-  } else {
-    // Clear day: blue overhead, paler at the horizon, tinted by the sun's colour; a sun disc
-    // and fair-weather clouds.
-    vec3 zenith = vec3(0.10, 0.28, 0.65);
-    vec3 horizon = mix(vec3(0.62, 0.72, 0.85), uSunColor * 0.8, 0.35);
-    sky = mix(horizon, zenith, pow(max(up, 0.0), 0.5));
-    sky += uSunColor * (smoothstep(0.9990, 0.9995, sunAngle) * 30.0 + pow(sunAngle, 24.0) * 0.4);
-    float c = fbm(cloudAt * 0.5 + vec2(uTime * 0.01, 0.0));
-    float cover = smoothstep(0.5, 0.75, c) * step(0.0, up);
-    sky = mix(sky, mix(vec3(0.75), vec3(1.0), c) * (0.6 + 0.5 * uSunColor), cover * 0.85);
-  }
+#if SKY == 1
+  // Overcast: a low grey lid of cloud, lighter where the hidden sun stands.
+  float c = fbm(cloudAt * 0.9 + vec2(uTime * 0.01, 0.0));
+  sky = mix(vec3(0.30, 0.32, 0.35), vec3(0.50, 0.52, 0.55), c) * (0.85 + 0.3 * max(up, 0.0));
+  sky += uSunColor * pow(sunAngle, 8.0) * 0.15;
+#elif SKY == 2
+  // Bright haze: a pale sky whitening to the horizon, the sun a wide glare, thin streaks.
+  vec3 zenith = vec3(0.38, 0.52, 0.75);
+  vec3 horizon = vec3(0.85, 0.86, 0.85);
+  sky = mix(horizon, zenith, pow(max(up, 0.0), 0.6));
+  float streak = fbm(vec2(cloudAt.x * 0.3, cloudAt.y * 1.5));
+  sky = mix(sky, vec3(0.95), smoothstep(0.55, 0.85, streak) * 0.5 * step(0.0, up));
+  sky += uSunColor * (pow(sunAngle, 600.0) * 12.0 + pow(sunAngle, 12.0) * 0.5);
+#elif SKY == 3
+  // Night: deep blue to black, stars, the moon.
+  sky = mix(vec3(0.025, 0.035, 0.08), vec3(0.004, 0.006, 0.02), pow(max(up, 0.0), 0.5));
+  vec2 cell = floor(dir.xz / (abs(dir.y) + 0.35) * 160.0 + vec2(dir.y * 91.0));
+  float star = step(0.993, hash(cell)) * smoothstep(0.0, 0.25, up);
+  sky += vec3(star) * (0.4 + 0.6 * hash(cell + 3.1));
+  sky += uSunColor * (smoothstep(0.9993, 0.9996, sunAngle) * 3.0 + pow(sunAngle, 40.0) * 0.08);
+  float c = fbm(cloudAt * 0.6 + vec2(uTime * 0.005, 0.0));
+  sky = mix(sky, vec3(0.04, 0.05, 0.09), smoothstep(0.55, 0.9, c) * 0.7 * step(0.0, up));
+#else
+  // Clear day: blue overhead, paler at the horizon, tinted by the sun's colour; a sun disc
+  // and fair-weather clouds.
+  vec3 zenith = vec3(0.10, 0.28, 0.65);
+  vec3 horizon = mix(vec3(0.62, 0.72, 0.85), uSunColor * 0.8, 0.35);
+  sky = mix(horizon, zenith, pow(max(up, 0.0), 0.5));
+  sky += uSunColor * (smoothstep(0.9990, 0.9995, sunAngle) * 30.0 + pow(sunAngle, 24.0) * 0.4);
+  float c = fbm(cloudAt * 0.5 + vec2(uTime * 0.01, 0.0));
+  float cover = smoothstep(0.5, 0.75, c) * step(0.0, up);
+  sky = mix(sky, mix(vec3(0.75), vec3(1.0), c) * (0.6 + 0.5 * uSunColor), cover * 0.85);
+#endif
   // Below the horizon the sky is the distant ground's dim colour.
   if (up < 0.0) sky = mix(sky, uAmbientSky * 0.4, smoothstep(0.0, -0.1, up));
   // The fog swallows the horizon; thick fog swallows most of the sky.

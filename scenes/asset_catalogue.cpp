@@ -56,7 +56,7 @@ constexpr Made kMaterials[] = {
 // Procedural skies: a gradient fading into the fog at the horizon, a sun or moon, clouds, stars.
 constexpr const char* kSky = "procedural sky";
 constexpr Made kSkies[] = {
-    {"NightSky", "clear sky: moon and stars under a night's light, sun and fair clouds by day"},
+    {"ClearSky", "clear sky: moon and stars under a night's light, sun and fair clouds by day"},
     {"OvercastSky", "grey overcast, heavy cloud noise"},
     {"BrightSky", "bright haze whitening to the horizon, wide sun glare, thin streaks"},
 };

@@ -1,8 +1,11 @@
 // What drawing the level-30 fight costs: building a frame's draw list from the scene (the
 // renderer's whole CPU share), and whole frames drawn at 1280×720 on the offscreen context
-// (Mesa's software renderer here), with and without the sun's shadows. Frame figures report the
-// median and the 99th percentile of the frames measured, and the draw calls of a frame.
+// (Mesa's software renderer here), with and without the sun's shadows (the first argument) and
+// with 4 or 1 samples a pixel (the second). Frame figures report the median and the 99th
+// percentile of the frames measured, the draw calls of a frame, and the CPU time of every thread
+// a frame took, which holds steadier than wall time on a busy machine.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +18,16 @@
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kWarmUpFrames = 20;
+
+// CPU time of every thread of the process, the software renderer's included: the work a frame
+// takes, whatever else the machine is running.
+double processCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 void BM_BuildDrawList(benchmark::State& state) {
   auto looped = bench::missionUnderFire();
@@ -37,24 +50,41 @@ void BM_RenderedMissionFrame(benchmark::State& state) {
   }
   app::desktop::SceneView& view = *offscreen->view;
   view.renderer().options().shadows = state.range(0) != 0;
+  view.renderer().options().samples = int(state.range(1));
   auto looped = bench::missionUnderFire();
   const eng::Engine& engine = looped->engine;
   const platform::DrawableSize size{kWidth, kHeight, 1};
-  view.draw(engine, size);  // the static batches merge on the first frame
+  // The static batches merge on the first frame and the shaders compile on the first frames
+  // that need them: a level's start, not its play.
+  for (int i = 0; i < kWarmUpFrames; ++i) {
+    looped->frame();
+    view.draw(engine, size);
+  }
   glFinish();
   std::vector<double> frames;
+  const double cpuBefore = processCpuMs();
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     looped->frame();
     view.draw(engine, size);
     glFinish();  // the frame is drawn only when the renderer has finished it
-    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    frames.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
   }
+  state.counters["cpu_ms"] = (processCpuMs() - cpuBefore) / double(frames.size());
   std::sort(frames.begin(), frames.end());
   state.counters["median_ms"] = frames[frames.size() / 2];
   state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
   state.counters["draw_calls"] = view.renderer().lastFrame().drawCalls;
+  state.counters["triangles"] = view.renderer().lastFrame().triangles;
 }
-BENCHMARK(BM_RenderedMissionFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_RenderedMissionFrame)
+    ->Args({1, 4})
+    ->Args({0, 4})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
 
 }  // namespace

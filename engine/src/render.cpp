@@ -33,13 +33,15 @@ void Camera::describe(TypeBuilder<Camera>& t) {
       .field("depth", &Camera::depth)
       .field("clearMode", &Camera::clearMode)
       .field("nearClip", &Camera::nearClip)
-      .field("farClip", &Camera::farClip);
+      .field("farClip", &Camera::farClip)
+      .field("fog", &Camera::fog);
 }
 
 void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
   t.field("shape", &MeshRenderer::shape)
       .field("material", &MeshRenderer::material)
-      .field("isStatic", &MeshRenderer::isStatic);
+      .field("isStatic", &MeshRenderer::isStatic)
+      .field("castsShadows", &MeshRenderer::castsShadows);
   t.property("color", &MeshRenderer::colorText);
 }
 

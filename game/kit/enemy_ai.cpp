@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics.h"
+#include "engine/render.h"
 #include "game/kit/enemy_body.h"
 #include "game/kit/explosion.h"
 #include "game/kit/grenade.h"
@@ -130,7 +131,7 @@ float EnemyAI::sight() const {
   const eng::RenderSettings& scene = engine().render();
   float range = sightRange;
   if (scene.fog) range /= 1 + kFogThickness * scene.fogDensity;
-  if (scene.skybox == tags::kNightSky) range *= kNightSight;
+  if (eng::activeLighting(engine()).night) range *= kNightSight;
   // Told where the player is, it picks him out farther off.
   return alerted_ ? range * kAlertedSight : range;
 }

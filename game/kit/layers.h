@@ -37,8 +37,6 @@ inline constexpr std::string_view kFlesh = "Flesh";          // an enemy's hit p
 inline constexpr std::string_view kWeaponCam = "WeaponCam";  // the camera that draws the weapon
 inline constexpr std::string_view kMainCamera = "MainCamera";
 inline constexpr std::string_view kPlayer = "Player";
-// The skybox material of the night levels, under which enemies see less far.
-inline constexpr std::string_view kNightSky = "NightSky";
 
 }  // namespace tags
 

@@ -52,6 +52,7 @@ eng::Object& buildEnvironment(eng::Engine& engine, const EnvironmentLayout& layo
     auto& look = box.add<eng::MeshRenderer>();
     look.size = block.size;
     look.isStatic = true;
+    look.castsShadows = block.kind != "Ground";
     const Swatch* swatch = swatchOf(layout, block.kind);
     if (!swatch) continue;
     look.color = swatch->color;

@@ -71,7 +71,7 @@ LevelContent buildLevelContent(eng::Engine& engine) {
   // By position in the level table: a clear sky (the night sky, with the moon and stars, where
   // the environment's light is night; by day the sun and fair-weather clouds), a low grey
   // overcast, and a bright haze.
-  content.skyboxMaterials = {"NightSky", "OvercastSky", "BrightSky"};
+  content.skyboxMaterials = {"ClearSky", "OvercastSky", "BrightSky"};
   content.killCam = buildKillCamBullet(engine);
   if (auto* killCam = rig.player->sibling<kit::KillCam>()) killCam->bullet = content.killCam;
   content.crossHair = buildCrossHair(engine);

@@ -38,10 +38,20 @@ PlayerRig buildPlayerRig(eng::Engine& engine) {
   mainCamera.setTag(std::string(kit::tags::kMainCamera));
   mainCamera.transform().setLocalPosition(kEye);
   auto& camera = mainCamera.add<eng::Camera>();
+  camera.cullingMask = kit::layers::kWorldView;
   mainCamera.add<eng::AudioListener>();
+  // The weapon in hand is drawn over the world, never into a wall in front of it, and in clear
+  // air: fog thick enough to hide the enemies must not hide the gun.
   eng::Object& weaponCamera = engine.createObject("WeaponCamera", &mainCamera);
   weaponCamera.setTag(std::string(kit::tags::kWeaponCam));
-  weaponCamera.add<eng::Camera>();
+  auto& weaponView = weaponCamera.add<eng::Camera>();
+  weaponView.depth = 1;
+  weaponView.clearMode = eng::Camera::ClearMode::DepthOnly;
+  weaponView.cullingMask = kit::layers::bit(kit::layers::kViewModel);
+  weaponView.fieldOfView = kWeaponFieldOfView;
+  weaponView.nearClip = 0.01f;
+  weaponView.farClip = 10;
+  weaponView.fog = false;
 
   root.add<controls::PlayerActions>();
   auto& player = root.add<kit::Player>();

@@ -58,6 +58,7 @@ class Camera : public Behaviour<Camera> {
   float nearClip = 0.1f;         // metres
   float farClip = 1000;          // metres
   float fieldOfView = 60;        // degrees, vertical
+  bool fog = true;               // the scene's fog veils what it draws
 };
 
 // How an object looks: a primitive with a colour and a named material, in the object's own
@@ -76,6 +77,8 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
   std::string material;  // e.g. "Concrete"; empty for the flat colour alone
   // Never moves once the scene is built, so a renderer may merge it with its neighbours.
   bool isStatic = false;
+  // False for what lies under everything else, such as the ground, whose shadow nothing sees.
+  bool castsShadows = true;
 
   std::string colorText() const { return color.toHex(); }
 };

@@ -77,18 +77,21 @@ TEST(EnemyAI, ASoldierInTheLineHidesThePlayer) {
   EXPECT_LT(s.player().hitPoints, 100);
 }
 
-// Fog and night shorten how far it sees; close by it sees the player in any weather.
+// Fog and night shorten how far it sees; close by it sees the player in any weather. Night is
+// the environment's light, not the sky: the clear sky is also the desert's by day.
 TEST(EnemyAI, FogAndNightShortenItsSight) {
   struct Case {
     const char* what;
     bool fog;
     const char* sky;
+    bool night;
     bool seenAt50;
   };
   const Case cases[] = {
-      {"clear day", false, "BrightSky", true},
-      {"fog", true, "BrightSky", false},
-      {"night", false, "NightSky", false},
+      {"bright day", false, "BrightSky", false, true},
+      {"clear day", false, "ClearSky", false, true},
+      {"fog", true, "BrightSky", false, false},
+      {"night", false, "ClearSky", true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -97,6 +100,7 @@ TEST(EnemyAI, FogAndNightShortenItsSight) {
       s.engine.render().fog = c.fog;
       s.engine.render().fogDensity = 0.02f;
       s.engine.render().skybox = c.sky;
+      s.engine.render().lighting.night = c.night;
       kit::EnemyAI& ai = s.enemy({0, 0, distance}, 180);
       ai.patrolRadius = 0;
       s.seconds(1);
