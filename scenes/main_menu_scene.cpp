@@ -81,6 +81,7 @@ void buildMainMenu(eng::Engine& engine) {
   menu::buildWeaponUpgradePanel(engine, layout);
   menu::buildLevelSelectionPanel(engine, layout);
   menu::buildMissionSelectionPanel(engine, layout);
+  menu::buildProfileNotice(engine, layout);
 }
 
 }  // namespace scenes

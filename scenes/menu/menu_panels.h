@@ -32,4 +32,7 @@ void buildWeaponShopPanel(eng::Engine& engine, const MenuLayout& layout);
 // bars, the price with its currency icon, the upgrade button and its effect.
 void buildWeaponUpgradePanel(eng::Engine& engine, const MenuLayout& layout);
 
+// The notice that the profile is played but cannot be saved, over everything else while open.
+void buildProfileNotice(eng::Engine& engine, const MenuLayout& layout);
+
 }  // namespace scenes::menu

@@ -165,6 +165,56 @@ TEST_F(StrikeCommandTest, ANewerGamesProfileIsPlayedInMemoryAndLeftAsItWas) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), before);
 }
 
+// The menu says on screen what the log says: a newer game's profile, or one in a folder the game
+// cannot write, is played but not saved. A profile saved as usual gets no notice.
+TEST_F(StrikeCommandTest, TheMenuShowsANoticeForAProfileThatWillNotBeSaved) {
+  const std::string script = "launch\nwait 2\nshown ProfileNotice.panel\nget ProfileNotice.message\n";
+  auto makeProfile = [](const fs::path& file, int version) {
+    {
+      eng::Log log;
+      auto store = eng::PrefStore::open(file, log);
+      store->setInt("FIRSTTIME", 1);  // a returning player, whose cash the menu start keeps
+      store->setInt("CASH", 40);
+      store->commit();
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string sql = "PRAGMA user_version = " + std::to_string(version);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  };
+
+  makeProfile(dir_ / "saved.db", 1);
+  const Ran saved = strike({"--headless", "--profile", (dir_ / "saved.db").string()}, script);
+  EXPECT_EQ(saved.exitCode, 0) << saved.err;
+  EXPECT_EQ(saved.out, "false\n\n");
+
+  makeProfile(dir_ / "newer.db", 2);
+  const Ran newer = strike({"--headless", "--profile", (dir_ / "newer.db").string()}, script);
+  EXPECT_EQ(newer.exitCode, 0) << newer.err;
+  EXPECT_EQ(newer.out.rfind("true\n", 0), 0u) << newer.out;
+  EXPECT_NE(newer.out.find("更新版本"), std::string::npos) << newer.out;
+
+  // The superuser writes any folder on a writable medium: the game runs as another user here.
+  const fs::path shelf = dir_ / "shelf";
+  fs::create_directories(shelf);
+  makeProfile(shelf / "profile.db", 1);
+  fs::permissions(dir_, fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(shelf, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
+  fs::permissions(shelf / "profile.db", fs::perms::others_read, fs::perm_options::add);
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        const Ran ran = strike({"--headless", "--profile", (shelf / "profile.db").string()},
+                               script + "pref int CASH\n");
+        fprintf(stderr, "exit %d: %s", ran.exitCode, ran.out.c_str());
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "exit 0: true\n[^\n]*无法写入[^\n]*\n40\n");
+  fs::permissions(shelf, fs::perms::owner_all, fs::perm_options::add);
+}
+
 }  // namespace
 
 namespace {

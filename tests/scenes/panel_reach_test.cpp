@@ -118,6 +118,11 @@ TEST_F(PanelReach, MenuPanelsInTheirOtherStates) {
   at("Canvas/missionSelectionPanel/AssualtPromotionPanel").setActive(true);
   SCOPED_TRACE("loan offer");
   checkShown("Canvas/missionSelectionPanel/AssualtPromotionPanel");
+  at("Canvas/missionSelectionPanel").setActive(false);
+
+  at("Canvas/ProfileNotice/NoticePanel").setActive(true);
+  SCOPED_TRACE("profile notice");
+  checkShown("Canvas/ProfileNotice");
 }
 
 TEST_F(PanelReach, MissionPanelsAndHud) {
