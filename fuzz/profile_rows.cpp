@@ -15,6 +15,7 @@
 
 #include "engine/log.h"
 #include "engine/pref_store.h"
+#include "sqlite_pool.h"
 
 namespace fs = std::filesystem;
 
@@ -55,15 +56,8 @@ class Reader {
 
 }  // namespace
 
-// Each input opens a few SQLite connections. Without their per-connection allocation pools, and
-// with freed memory handed out again at once, an input costs about a quarter of the time under the
-// address checker; the price is that a use after free is found only until the memory is reused.
-extern "C" const char* __asan_default_options() {
-  return "quarantine_size_mb=0";
-}
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0);
+  fuzz::SqlitePool::install();
   return 0;
 }
 
