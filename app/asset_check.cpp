@@ -10,6 +10,7 @@
 #include "game/profile/keys.h"
 #include "game/sound/clip_assets.h"
 #include "render/icons/icon_assets.h"
+#include "render/icons/sprite_looks.h"
 #include "scenes/asset_catalogue.h"
 #include "scenes/scenes.h"
 
@@ -18,6 +19,7 @@ namespace app {
 eng::AssetRegistry gameAssets() {
   eng::AssetRegistry registry;
   render::icons::registerIcons(registry);
+  render::icons::registerPlates(registry);
   sound::registerClips(registry);
   scenes::registerSceneAssets(registry);
   return registry;

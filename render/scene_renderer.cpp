@@ -129,12 +129,9 @@ struct SceneRenderer::Impl {
     glBindVertexArray(particleVao.id());
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer.id());
     const GLsizei stride = kParticleFloats * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, (void*)(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, (void*)(5 * sizeof(float)));
+    gl::floatAttribute(0, 3, stride, 0);
+    gl::floatAttribute(1, 2, stride, 3 * sizeof(float));
+    gl::floatAttribute(2, 4, stride, 5 * sizeof(float));
     glBindVertexArray(0);
     return true;
   }
@@ -174,27 +171,16 @@ struct SceneRenderer::Impl {
     glBindBuffer(GL_ARRAY_BUFFER, s.vertices.id());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(ShapeVertex)),
                  mesh.vertices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex),
-                          (void*)offsetof(ShapeVertex, normal));
+    gl::floatAttribute(0, 3, sizeof(ShapeVertex), offsetof(ShapeVertex, position));
+    gl::floatAttribute(1, 3, sizeof(ShapeVertex), offsetof(ShapeVertex, normal));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices.id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint16_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, s.instances.id());
     const GLsizei stride = kInstanceFloats * sizeof(float);
-    for (GLuint c = 0; c < 4; ++c) {
-      glEnableVertexAttribArray(4 + c);
-      glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride, (void*)(c * 4 * sizeof(float)));
-      glVertexAttribDivisor(4 + c, 1);
-    }
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, (void*)(16 * sizeof(float)));
-    glVertexAttribDivisor(2, 1);
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, (void*)(20 * sizeof(float)));
-    glVertexAttribDivisor(3, 1);
+    for (GLuint c = 0; c < 4; ++c) gl::floatAttribute(4 + c, 4, stride, c * 4 * sizeof(float), 1);
+    gl::floatAttribute(2, 4, stride, 16 * sizeof(float), 1);
+    gl::floatAttribute(3, 1, stride, 20 * sizeof(float), 1);
     glBindVertexArray(0);
   }
 
@@ -246,14 +232,10 @@ struct SceneRenderer::Impl {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
                  GL_STATIC_DRAW);
     const GLsizei stride = kBatchFloats * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, (void*)(6 * sizeof(float)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, (void*)(10 * sizeof(float)));
+    gl::floatAttribute(0, 3, stride, 0);
+    gl::floatAttribute(1, 3, stride, 3 * sizeof(float));
+    gl::floatAttribute(2, 4, stride, 6 * sizeof(float));
+    gl::floatAttribute(3, 1, stride, 10 * sizeof(float));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices.id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)),
                  indices.data(), GL_STATIC_DRAW);
@@ -296,10 +278,7 @@ struct SceneRenderer::Impl {
     glBindTexture(GL_TEXTURE_2D, shadowMap.id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl::sampleLinearClamped();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     shadowFbo = gl::makeFramebuffer();

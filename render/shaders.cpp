@@ -321,4 +321,59 @@ void main() {
 }
 )";
 
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in float aShade;
+layout(location = 4) in vec2 aLocal;
+layout(location = 5) in vec4 aBox;
+uniform vec2 uWindow;
+out vec2 vUv;
+out vec4 vColour;
+out float vShade;
+out vec2 vLocal;
+out vec4 vBox;
+void main() {
+  vUv = aUv;
+  vColour = aColour;
+  vShade = aShade;
+  vLocal = aLocal;
+  vBox = aBox;
+  gl_Position = vec4(aPosition.x / uWindow.x * 2.0 - 1.0, 1.0 - aPosition.y / uWindow.y * 2.0,
+                     0.0, 1.0);
+}
+)";
+
+// Plates and rings are rounded rectangles measured by their distance field, so their corners
+// and edges stay smooth at every size without multisampling.
+const char* const kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColour;
+in float vShade;
+in vec2 vLocal;
+in vec4 vBox;
+uniform sampler2D uIcons;
+uniform sampler2D uGlyphs;
+out vec4 fragColour;
+float roundedBox(vec2 p, vec2 halfSize, float radius) {
+  vec2 q = abs(p) - halfSize + vec2(radius);
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+void main() {
+  if (vShade < 0.5) {
+    float d = roundedBox(vLocal, vBox.xy, vBox.z);
+    fragColour = vColour * clamp(0.5 - d, 0.0, 1.0);
+  } else if (vShade < 1.5) {
+    float d = roundedBox(vLocal, vBox.xy, vBox.z);
+    float cover = clamp(0.5 - d, 0.0, 1.0) - clamp(0.5 - (d + vBox.w), 0.0, 1.0);
+    fragColour = vColour * cover;
+  } else if (vShade < 2.5) {
+    fragColour = texture(uIcons, vUv) * vColour;
+  } else {
+    fragColour = vColour * texture(uGlyphs, vUv).r;
+  }
+}
+)";
+
 }  // namespace render::shaders

@@ -16,5 +16,9 @@ extern const char* const kSkyFragment;
 // Camera-facing particles: soft puffs, additive glows and streaks.
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
+// The interface over the frame: rounded plates and rings by their distance field, icon atlas
+// pages and glyph coverage, in window pixels.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
 
 }  // namespace render::shaders

@@ -6,6 +6,7 @@
 #include "render/gl/objects.h"
 #include "render/gl/program.h"
 #include "render/icons/icon_atlas.h"
+#include "render/shaders.h"
 #include "render/text/font_set.h"
 #include "render/text/glyph_atlas.h"
 
@@ -13,69 +14,11 @@ namespace render {
 
 namespace {
 
-const char* const kUiVertex = R"(
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColour;
-layout(location = 3) in float aShade;
-layout(location = 4) in vec2 aLocal;
-layout(location = 5) in vec4 aBox;
-uniform vec2 uWindow;
-out vec2 vUv;
-out vec4 vColour;
-out float vShade;
-out vec2 vLocal;
-out vec4 vBox;
-void main() {
-  vUv = aUv;
-  vColour = aColour;
-  vShade = aShade;
-  vLocal = aLocal;
-  vBox = aBox;
-  gl_Position = vec4(aPosition.x / uWindow.x * 2.0 - 1.0, 1.0 - aPosition.y / uWindow.y * 2.0,
-                     0.0, 1.0);
-}
-)";
-
-// Plates and rings are rounded rectangles measured by their distance field, so their corners
-// and edges stay smooth at every size without multisampling.
-const char* const kUiFragment = R"(
-in vec2 vUv;
-in vec4 vColour;
-in float vShade;
-in vec2 vLocal;
-in vec4 vBox;
-uniform sampler2D uIcons;
-uniform sampler2D uGlyphs;
-out vec4 fragColour;
-float roundedBox(vec2 p, vec2 halfSize, float radius) {
-  vec2 q = abs(p) - halfSize + vec2(radius);
-  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-}
-void main() {
-  if (vShade < 0.5) {
-    float d = roundedBox(vLocal, vBox.xy, vBox.z);
-    fragColour = vColour * clamp(0.5 - d, 0.0, 1.0);
-  } else if (vShade < 1.5) {
-    float d = roundedBox(vLocal, vBox.xy, vBox.z);
-    float cover = clamp(0.5 - d, 0.0, 1.0) - clamp(0.5 - (d + vBox.w), 0.0, 1.0);
-    fragColour = vColour * cover;
-  } else if (vShade < 2.5) {
-    fragColour = texture(uIcons, vUv) * vColour;
-  } else {
-    fragColour = vColour * texture(uGlyphs, vUv).r;
-  }
-}
-)";
-
 void texture2d(GLuint id, GLint format, int size, GLenum layout, const void* pixels) {
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, format, size, size, 0, layout, GL_UNSIGNED_BYTE, pixels);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl::sampleLinearClamped();
 }
 
 }  // namespace
@@ -123,7 +66,8 @@ std::unique_ptr<UiRenderer> UiRenderer::create(std::string& error) {
   impl->batcher = std::make_unique<ui::UiBatcher>(*impl->fonts, *impl->glyphs, *impl->icons);
 
   std::string log;
-  impl->program = gl::Program::build(kUiVertex, kUiFragment, gl::currentDialect(), log);
+  impl->program =
+      gl::Program::build(shaders::kUiVertex, shaders::kUiFragment, gl::currentDialect(), log);
   if (!impl->program) {
     error = "interface shaders: " + log;
     return nullptr;
@@ -147,17 +91,12 @@ std::unique_ptr<UiRenderer> UiRenderer::create(std::string& error) {
   glBindVertexArray(impl->vao.id());
   glBindBuffer(GL_ARRAY_BUFFER, impl->vbo.id());
   const GLsizei stride = sizeof(ui::UiVertex);
-  auto attribute = [&](GLuint index, GLint count, size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offset));
-  };
-  attribute(0, 2, offsetof(ui::UiVertex, x));
-  attribute(1, 2, offsetof(ui::UiVertex, u));
-  attribute(2, 4, offsetof(ui::UiVertex, r));
-  attribute(3, 1, offsetof(ui::UiVertex, shade));
-  attribute(4, 2, offsetof(ui::UiVertex, localX));
-  attribute(5, 4, offsetof(ui::UiVertex, halfWidth));
+  gl::floatAttribute(0, 2, stride, offsetof(ui::UiVertex, x));
+  gl::floatAttribute(1, 2, stride, offsetof(ui::UiVertex, u));
+  gl::floatAttribute(2, 4, stride, offsetof(ui::UiVertex, r));
+  gl::floatAttribute(3, 1, stride, offsetof(ui::UiVertex, shade));
+  gl::floatAttribute(4, 2, stride, offsetof(ui::UiVertex, localX));
+  gl::floatAttribute(5, 4, stride, offsetof(ui::UiVertex, halfWidth));
   glBindVertexArray(0);
   return std::unique_ptr<UiRenderer>(new UiRenderer(std::move(impl)));
 }

@@ -11,24 +11,6 @@ struct Made {
   const char* recipe;
 };
 
-// Drawn by the interface renderer as shapes: slate panels with rounded corners and a lighter
-// edge, bars and highlights, sized by their rectangles.
-constexpr const char* kPanelShapes = "panel shapes";
-constexpr Made kPanelPictures[] = {
-    {"panel", "slate card"},
-    {"weapon_card", "slate card"},
-    {"package_card", "slate card, gold edge"},
-    {"daily_tile", "slate card"},
-    {"prize_panel", "slate card, gold edge"},
-    {"reward_panel", "full-screen dim"},
-    {"trial_offer", "full-screen dim"},
-    {"page_lock", "slate card over the page, lock dim"},
-    {"tab_pressed", "signal-orange underline"},
-    {"level_bar", "track with a fill"},
-    {"health_bar_back", "dark track"},
-    {"health_bar_fill", "danger-red to cash-green fill"},
-};
-
 // World materials: a base colour with procedural detail in world space, scaled in metres.
 constexpr const char* kMaterialShader = "material shader";
 constexpr Made kMaterials[] = {
@@ -72,7 +54,6 @@ void defineAll(eng::AssetRegistry& registry, eng::AssetKind kind, const char* ge
 void registerSceneAssets(eng::AssetRegistry& registry) {
   registry.define(eng::AssetKind::Font, menu::kUiFont,
                   eng::AssetSource::systemFont("Noto Sans CJK SC, WenQuanYi Micro Hei"));
-  defineAll(registry, eng::AssetKind::Sprite, kPanelShapes, kPanelPictures);
   defineAll(registry, eng::AssetKind::Material, kMaterialShader, kMaterials);
   defineAll(registry, eng::AssetKind::Skybox, kSky, kSkies);
 }

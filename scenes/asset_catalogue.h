@@ -1,6 +1,6 @@
 #pragma once
-// The assets the scenes define themselves: the interface's typeface, the panel pictures drawn as
-// shapes, the world's materials and the skies.
+// The assets the scenes define themselves: the interface's typeface, the world's materials and
+// the skies. (The panel shapes are the interface renderer's, with its icons.)
 #include "engine/assets.h"
 
 namespace scenes {

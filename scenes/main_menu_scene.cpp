@@ -10,11 +10,15 @@ namespace scenes {
 
 namespace {
 
-constexpr eng::Color kSlate{0.078f, 0.094f, 0.122f, 0.85f};
+// A screen hides whatever panel it opened over (a shop over the weapon shop, say), so nothing
+// half-seen beneath competes with it; a dialog's card sits on a dim that leaves what is under it
+// readable but out of play.
+constexpr eng::Color kScreen{0.078f, 0.094f, 0.122f, 1};
+constexpr eng::Color kDialogDim{0, 0, 0, 0.85f};
 
 // A full-screen panel, hidden until the menu start or a button shows it.
-eng::ObjectRef addPanel(eng::Object& canvas, const char* name) {
-  eng::Object& panel = menu::addPanel(canvas, name, kSlate);
+eng::ObjectRef addPanel(eng::Object& canvas, const char* name, eng::Color background = kScreen) {
+  eng::Object& panel = menu::addPanel(canvas, name, background);
   panel.setActive(false);
   return panel;
 }
@@ -24,6 +28,7 @@ using Manager = ::menu::MainMenuManager;
 struct PanelField {
   const char* name;
   eng::ObjectRef Manager::*field;
+  bool dialog = false;
 };
 
 // In draw order: each is drawn over the ones before it.
@@ -31,7 +36,7 @@ constexpr PanelField kPanelsUnderLoading[] = {
     {"mainMenuPanel", &Manager::mainMenuPanel},
     {"firstTimePanel", &Manager::firstTimePanel},
     {"settingPanel", &Manager::settingPanel},
-    {"quitPanel", &Manager::quitPanel},
+    {"quitPanel", &Manager::quitPanel, true},
     {"weaponShopPanel", &Manager::weaponShopPanel},
     {"weaponUpgradePanel", &Manager::weaponUpgradePanel},
     {"missionSelectionPanel", &Manager::missionSelectionPanel},
@@ -44,7 +49,7 @@ constexpr PanelField kPanelsOverLoading[] = {
     {"cashShopPanel", &Manager::cashShopPanel},
     {"goldShopPanel", &Manager::goldShopPanel},
     {"energyShopPanel", &Manager::energyShopPanel},
-    {"megaPackPanel", &Manager::megaPackPanel},
+    {"megaPackPanel", &Manager::megaPackPanel, true},
 };
 
 // The panels go straight into the menu controller's fields: the controller is where they are
@@ -58,10 +63,10 @@ menu::MenuLayout createLayout(eng::Engine& engine) {
   Manager& manager = controller.add<Manager>();
   manager.character = engine.createObject("Character");
   for (const PanelField& panel : kPanelsUnderLoading)
-    manager.*panel.field = addPanel(canvas, panel.name);
+    manager.*panel.field = addPanel(canvas, panel.name, panel.dialog ? kDialogDim : kScreen);
   layout.loadingPanel = addPanel(canvas, "loadingPanel");
   for (const PanelField& panel : kPanelsOverLoading)
-    manager.*panel.field = addPanel(canvas, panel.name);
+    manager.*panel.field = addPanel(canvas, panel.name, panel.dialog ? kDialogDim : kScreen);
   return layout;
 }
 

@@ -65,3 +65,67 @@ shot kill-cam.png
 
 printf 'set int SELECTEDLEVELINDEX 1\nload Game\nframes 240\nscreenshot %s\n' "$out/cut-scene.png" > "$script"
 shot cut-scene.png
+
+# The interface: every menu panel and every state of the mission's HUD, "menu-*" and "hud-*".
+interface_gallery() {
+  # The lines on stdin, then the screenshot once the panels have faded in.
+  frame() {
+    { cat; echo "frames 15"; echo "screenshot $out/$1"; } > "$script"
+    shot "$1"
+  }
+  # A returning player: the welcome collected, four levels open and six stars won, a balance.
+  player() {
+    cat <<END
+clock set 2026-03-01T20:00:00
+launch
+wait 2
+call MainMenuManager._CollectFirstTimeRewardButton
+set int CASH 2400
+set int GOLD 150
+set int LEVEL-2 1
+set int LEVEL-3 1
+set int LEVEL-4 1
+set int LEVEL-1STAR 3
+set int LEVEL-2STAR 2
+set int LEVEL-3STAR 1
+${1:-}
+load MainMenu
+frames 2
+END
+  }
+  on() { player; printf '%s\n' "$@"; }
+  local menu=MainMenuManager shop=WeaponShopManager levels=LevelSelectionManager
+  printf 'launch\nframes 2\n' | frame menu-boot.png
+  printf 'launch\nwait 2\n' | frame menu-first-time-reward.png
+  on | frame menu-main.png
+  on "call $menu._CashShopButton" | frame menu-cash-shop.png
+  on "call $menu._GoldShopButton" | frame menu-gold-shop.png
+  on "call $menu._EnergyShopButton" | frame menu-energy-shop.png
+  on "call $menu._WeaponShopButton" | frame menu-weapon-shop.png
+  on "call $menu._WeaponShopButton" "call $shop._SniperButton" | frame menu-weapon-shop-sniper.png
+  on "call $menu._WeaponShopButton" "call $shop._ElitePackageButton" | frame menu-weapon-shop-elite.png
+  on "call $menu._WeaponShopButton" "call $shop._UpgradeButton MP5" \
+    "call WeaponUpgradeManager._DamageButton" | frame menu-weapon-upgrade.png
+  on "call $menu._PlayButton" | frame menu-level-selection.png
+  on "call $menu._PlayButton" "call $levels._NextButton" | frame menu-level-selection-page-2.png
+  on "call $menu._PlayButton" "call $levels._LevelButton 1" | frame menu-briefing.png
+  on "call $menu._PlayButton" "call $levels._LevelButton 2" | frame menu-briefing-trial-offer.png
+  on "call $menu._DailyBonusButton" | frame menu-daily-reward.png
+  on "call $menu._SpinWheelButton" | frame menu-spin-wheel.png
+  on "call $menu._SpinWheelButton" "call SpinWheelManager._FreeButton" "wait 1" |
+    frame menu-spin-wheel-turning.png
+  on "call $menu._SettingButton" | frame menu-settings.png
+  on "call $menu._QuitButton" | frame menu-quit.png
+  player "set int COUNT 10" | frame menu-mega-pack.png
+
+  # The mission's HUD at level 2 with the AK47, and the sniper rifle's scope.
+  { mission 2; echo "kit kill body"; echo "kit hit-player 35"; echo "frames 5"; } | frame hud-mission.png
+  { mission 2; echo "kit weapon 9"; echo "frames 30"; echo "kit zoom on"; echo "frames 5"; } |
+    frame hud-scope.png
+  { mission 2; echo "call GameManager._PauseButton"; } | frame hud-pause.png
+  { mission 2; echo "kit kill body"; echo "kit kill body"; echo "wait 3"; } | frame hud-level-complete.png
+  { mission 2; echo "set int ASSUALTPROMOTION 2"; echo "kit kill body"; echo "kit kill body"
+    echo "wait 3"; } | frame hud-promotion.png
+  { mission 2; echo "kit hit-player 200"; echo "wait 3"; } | frame hud-level-failed.png
+}
+interface_gallery

@@ -1,5 +1,7 @@
 #pragma once
-// Owning handles to GL objects: each deletes its object when it goes, and moves but never copies.
+// Owning handles to GL objects: each deletes its object when it goes, and moves but never copies;
+// and the vertex input and texture sampling every renderer sets up the same way.
+#include <cstddef>
 #include <utility>
 
 #include "render/gl/gl.h"
@@ -72,6 +74,24 @@ inline Renderbuffer makeRenderbuffer() {
   GLuint id = 0;
   glGenRenderbuffers(1, &id);
   return Renderbuffer(id);
+}
+
+// A float attribute of the bound vertex array, read from the bound array buffer: count floats at
+// offset bytes into each element of stride bytes, stepping once per instance with divisor 1.
+inline void floatAttribute(GLuint index, GLint count, GLsizei stride, size_t offset,
+                           GLuint divisor = 0) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offset));
+  if (divisor) glVertexAttribDivisor(index, divisor);
+}
+
+// Linear filtering, clamped at the edges, for the bound 2D texture.
+inline void sampleLinearClamped() {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace render::gl

@@ -1,6 +1,7 @@
 #include "render/icons/sprite_looks.h"
 
 #include <array>
+#include <string>
 
 #include "render/icons/painter.h"
 
@@ -12,6 +13,7 @@ using namespace palette;
 
 struct PlateEntry {
   std::string_view sprite;
+  std::string_view recipe;  // what the asset registry says of it
   Rgba fill, edge;
   float radius, edgeWidth;
 };
@@ -21,18 +23,20 @@ const Rgba kPanel = rgb(0x14181F, 0.85f);
 const Rgba kPanelEdge = rgb(0xFFFFFF, 0.14f);
 
 const std::array kPlates{
-    PlateEntry{"panel", kPanel, kPanelEdge, 8, 1},
-    PlateEntry{"reward_panel", rgb(0x000000, 0.6f), rgb(0, 0), 0, 0},
-    PlateEntry{"trial_offer", rgb(0x000000, 0.7f), rgb(0, 0), 0, 0},
-    PlateEntry{"prize_panel", kPanel, rgb(0xF2C14E, 0.8f), 12, 2},
-    PlateEntry{"weapon_card", rgb(0x1B2029, 0.92f), kPanelEdge, 10, 1},
-    PlateEntry{"package_card", rgb(0x1B2029, 0.92f), rgb(0xF2C14E, 0.6f), 10, 2},
-    PlateEntry{"daily_tile", rgb(0x1B2029, 0.92f), kPanelEdge, 10, 1},
-    PlateEntry{"page_lock", rgb(0x0B0E13, 0.8f), kPanelEdge, 12, 1},
-    PlateEntry{"tab_pressed", rgb(0xFF8A1F, 0.95f), rgb(0, 0), 8, 0},
-    PlateEntry{"health_bar_back", rgb(0x0B0E13, 0.7f), rgb(0xFFFFFF, 0.25f), 6, 1},
-    PlateEntry{"health_bar_fill", rgb(0x6BCB77), rgb(0, 0), 5, 0},
-    PlateEntry{"level_bar", rgb(0x4CC9F0), rgb(0, 0), 4, 0},
+    PlateEntry{"panel", "slate card", kPanel, kPanelEdge, 8, 1},
+    PlateEntry{"reward_panel", "full-screen dim", rgb(0x000000, 0.6f), rgb(0, 0), 0, 0},
+    PlateEntry{"trial_offer", "full-screen dim", rgb(0x000000, 0.7f), rgb(0, 0), 0, 0},
+    PlateEntry{"prize_panel", "slate card, gold edge", kPanel, rgb(0xF2C14E, 0.8f), 12, 2},
+    PlateEntry{"weapon_card", "slate card", rgb(0x1B2029, 0.92f), kPanelEdge, 10, 1},
+    PlateEntry{"package_card", "slate card, gold edge", rgb(0x1B2029, 0.92f), rgb(0xF2C14E, 0.6f),
+               10, 2},
+    PlateEntry{"daily_tile", "slate card", rgb(0x1B2029, 0.92f), kPanelEdge, 10, 1},
+    PlateEntry{"page_lock", "slate card over the page, lock dim", rgb(0x0B0E13, 0.8f), kPanelEdge,
+               12, 1},
+    PlateEntry{"tab_pressed", "signal-orange underline", rgb(0xFF8A1F, 0.95f), rgb(0, 0), 8, 0},
+    PlateEntry{"health_bar_back", "dark track", rgb(0x0B0E13, 0.7f), rgb(0xFFFFFF, 0.25f), 6, 1},
+    PlateEntry{"health_bar_fill", "cash-green fill", rgb(0x6BCB77), rgb(0, 0), 5, 0},
+    PlateEntry{"level_bar", "energy-cyan fill", rgb(0x4CC9F0), rgb(0, 0), 4, 0},
 };
 
 // Icons drawn other than kept to their shape.
@@ -55,6 +59,12 @@ SpriteLook spriteLook(std::string_view sprite) {
   for (std::string_view stretched : kStretched) look.stretch = look.stretch || sprite == stretched;
   look.cover = sprite == kCovering;
   return look;
+}
+
+void registerPlates(eng::AssetRegistry& registry) {
+  for (const PlateEntry& plate : kPlates)
+    registry.define(eng::AssetKind::Sprite, std::string(plate.sprite),
+                    eng::AssetSource::generated(kPlateShapes, std::string(plate.recipe)));
 }
 
 }  // namespace render::icons

@@ -4,6 +4,7 @@
 // edge, in the interface's palette), so that backgrounds stay crisp on every screen.
 #include <string_view>
 
+#include "engine/assets.h"
 #include "render/icons/canvas.h"
 
 namespace render::icons {
@@ -21,5 +22,9 @@ struct SpriteLook {
 };
 
 SpriteLook spriteLook(std::string_view sprite);
+
+// The panel shapes as entries of the asset registry, each with what it looks like.
+inline constexpr const char* kPlateShapes = "panel shapes";
+void registerPlates(eng::AssetRegistry& registry);
 
 }  // namespace render::icons

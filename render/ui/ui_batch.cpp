@@ -279,13 +279,17 @@ void UiBatcher::buildOnce(const eng::Engine& engine, eng::Vec2 window, double se
           }
           if (look.cover) {
             const Rgba black = premultiplied(icons::rgb(0x000000), opacity);
-            const eng::Rect sides[] = {
-                {rect.x, rect.y, at.x - rect.x, rect.height},
-                {at.x + at.width, rect.y, rect.x + rect.width - at.x - at.width, rect.height},
-                {rect.x, rect.y, rect.width, at.y - rect.y},
-                {rect.x, at.y + at.height, rect.width, rect.y + rect.height - at.y - at.height}};
+            // The sides reach a pixel into the picture, whose filtered edge is not quite opaque,
+            // so no seam of the world shows between them.
+            const float seam = 1;
+            const eng::Rect sides[] = {{rect.x, rect.y, at.x - rect.x + seam, rect.height},
+                                       {at.x + at.width - seam, rect.y,
+                                        rect.x + rect.width - at.x - at.width + seam, rect.height},
+                                       {rect.x, rect.y, rect.width, at.y - rect.y + seam},
+                                       {rect.x, at.y + at.height - seam, rect.width,
+                                        rect.y + rect.height - at.y - at.height + seam}};
             for (const eng::Rect& side : sides)
-              if (side.width > 0 && side.height > 0)
+              if (side.width > seam && side.height > seam)
                 frame.polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, side, place, Shade::Plate, black,
                               nullptr, pageSize);
           }

@@ -22,9 +22,11 @@ constexpr const char* kManager = "GameManager";
 using menu::pin;
 
 constexpr eng::Color kDim{0, 0, 0, 0.6f};
+// Over another panel's card: darker, so the card beneath does not read through this one's.
+constexpr eng::Color kDimOverPanel{0, 0, 0, 0.85f};
 
-eng::Object& addPanel(eng::Object& parent, const char* name) {
-  eng::Object& panel = menu::addPanel(parent, name, kDim);
+eng::Object& addPanel(eng::Object& parent, const char* name, eng::Color dim = kDim) {
+  eng::Object& panel = menu::addPanel(parent, name, dim);
   panel.setActive(false);
   return panel;
 }
@@ -104,15 +106,15 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
 }
 
 void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m) {
-  addCard(panel, {0, -30, 520, 520});
-  addLabel(panel, "Title", "PAUSED", {0, -200, 500, 80}, 56);
+  addCard(panel, {0, -30, 520, 560});
+  addLabel(panel, "Title", "PAUSED", {0, -240, 500, 80}, 56);
   mainAction(
-      addButton(panel, "ResumeButton", "RESUME", {0, -50, 320, 80}, m, kManager, "_ResumeButton"))
+      addButton(panel, "ResumeButton", "RESUME", {0, -120, 320, 80}, m, kManager, "_ResumeButton"))
       .back = true;
-  addButton(panel, "RestartButton", "RESTART", {0, 50, 320, 80}, m, kManager, "_RestartButton");
-  addButton(panel, "QuitButton", "QUIT", {0, 150, 320, 80}, m, kManager, "_QuitButton");
+  addButton(panel, "RestartButton", "RESTART", {0, -20, 320, 80}, m, kManager, "_RestartButton");
+  addButton(panel, "QuitButton", "QUIT", {0, 80, 320, 80}, m, kManager, "_QuitButton");
   // Offered while the mission is being played, where full health helps.
-  addButton(panel, "VideoHealthButton", "FULL HEALTH", {0, 250, 320, 80}, m, kManager,
+  addButton(panel, "VideoHealthButton", "FULL HEALTH", {0, 180, 320, 80}, m, kManager,
             "_onVideoHelatPlane");
 }
 
@@ -126,10 +128,13 @@ void buildLevelCompletePanel(eng::Object& panel, mission::GameManager& manager) 
   confetti.add<shell::UnScaledTime>();
 
   // Authored hidden: the completion only ever shows stars.
+  // An empty star under each, so the panel shows the stars the mission still lacks.
   eng::ObjectRef* stars[] = {&manager.star_1, &manager.star_2, &manager.star_3};
   for (int i = 0; i < 3; ++i) {
+    const eng::Rect at{-120.0f + 120 * i, -170, 100, 100};
+    addPicture(panel, "StarEmpty-" + std::to_string(i + 1), "star_empty", at);
     const std::string name = "StarFilled-" + std::to_string(i + 1);
-    eng::Image& star = addPicture(panel, name, "star_filled", {-120.0f + 120 * i, -170, 100, 100});
+    eng::Image& star = addPicture(panel, name, "star_filled", at);
     star.object().setActive(false);
     *stars[i] = star.object();
   }
@@ -137,8 +142,12 @@ void buildLevelCompletePanel(eng::Object& panel, mission::GameManager& manager) 
   manager.firstObjectiveText = addLabel(panel, "FirstObjectiveText", "", {0, -80, 600, 40});
   manager.secondObjectiveText = addLabel(panel, "SecondObjectiveText", "", {0, -35, 600, 40});
   manager.thirdObjectiveText = addLabel(panel, "ThirdObjectiveText", "", {0, 10, 600, 40});
-  manager.cashRewardText = addLabel(panel, "CashRewardText", "0", {-120, 80, 200, 50}, 36);
-  manager.goldRewardText = addLabel(panel, "GoldRewardText", "0", {120, 80, 200, 50}, 36);
+  addPicture(panel, "CashRewardIcon", "icon_cash", {-190, 80, 48, 48});
+  manager.cashRewardText = addLabel(panel, "CashRewardText", "0", {-100, 80, 120, 50}, 36);
+  manager.cashRewardText->align = eng::TextAlign::Left;
+  addPicture(panel, "GoldRewardIcon", "icon_gold", {70, 80, 48, 48});
+  manager.goldRewardText = addLabel(panel, "GoldRewardText", "0", {160, 80, 120, 50}, 36);
+  manager.goldRewardText->align = eng::TextAlign::Left;
 
   mainAction(
       addButton(panel, "NextButton", "NEXT", {280, 260, 220, 80}, m, kManager, "_NextButton"));
@@ -148,10 +157,10 @@ void buildLevelCompletePanel(eng::Object& panel, mission::GameManager& manager) 
 }
 
 void buildLevelFailPanel(eng::Object& panel, const eng::ObjectRef& m) {
-  addCard(panel, {0, -20, 760, 520});
-  addLabel(panel, "Title", "MISSION FAILED", {0, -200, 700, 80}, 56);
-  addButton(panel, "RestartButton", "RETRY", {-200, 150, 260, 80}, m, kManager, "_RestartButton");
-  addButton(panel, "QuitButton", "MENU", {200, 150, 260, 80}, m, kManager, "_QuitButton");
+  addCard(panel, {0, 0, 700, 340});
+  addLabel(panel, "Title", "MISSION FAILED", {0, -80, 640, 80}, 56);
+  addButton(panel, "RestartButton", "RETRY", {-160, 70, 260, 80}, m, kManager, "_RestartButton");
+  addButton(panel, "QuitButton", "MENU", {160, 70, 260, 80}, m, kManager, "_QuitButton");
 }
 
 void buildPromotionPanel(eng::Object& panel, const eng::ObjectRef& m, const char* weapon,
@@ -159,7 +168,7 @@ void buildPromotionPanel(eng::Object& panel, const eng::ObjectRef& m, const char
   addCard(panel, {0, -50, 820, 620});
   addPicture(panel, "Rays", "offer_rays", {0, -60, 640, 320}).raycastTarget = false;
   addPicture(panel, "WeaponPicture", std::string("weapon_") + weapon, {0, -60, 520, 240});
-  addLabel(panel, "Title", std::string("TRY THE ") + weapon, {0, -250, 600, 70}, 48);
+  addLabel(panel, "Title", std::string("TRY THE ") + weapon, {0, -250, 640, 70}, 48);
   mainAction(
       addButton(panel, "UnlockButton", "UNLOCK", {0, 160, 300, 80}, m, kManager, unlockHandler));
   menu::addCloseButton(panel, {360, -250}, m, kManager, "_CloseButton");
@@ -197,14 +206,14 @@ void buildMissionUi(eng::Engine& engine, mission::GameManager& manager, eng::Obj
   manager.levelFailPanel = fail;
 
   // Over the level-complete panel, which shows them.
-  eng::Object& assault = addPanel(canvas, "assualtPromotionPanel");
+  eng::Object& assault = addPanel(canvas, "assualtPromotionPanel", kDimOverPanel);
   buildPromotionPanel(assault, m, "MK16", "PurchaseUnlockMK16");
   manager.assualtPromotionPanel = assault;
-  eng::Object& sniper = addPanel(canvas, "sniperPromotionPanel");
+  eng::Object& sniper = addPanel(canvas, "sniperPromotionPanel", kDimOverPanel);
   buildPromotionPanel(sniper, m, "DragonOv", "PurchaseUnlockDragonOv");
   manager.sniperPromotionPanel = sniper;
 
-  eng::Object& videoHealth = addPanel(canvas, "VideoHealtPlane");
+  eng::Object& videoHealth = addPanel(canvas, "VideoHealtPlane", kDimOverPanel);
   buildVideoHealthPanel(videoHealth, m);
   manager.VideoHealtPlane = videoHealth;
 

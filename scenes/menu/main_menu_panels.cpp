@@ -36,18 +36,21 @@ void buildBalanceBar(const MenuLayout& layout) {
   constexpr float kBalanceWidth = 250;
   eng::Object& bar = addGroup(*layout.canvas.get(), "BalanceBar");
   auto& manager = layout.menu();
+  constexpr float kPlus = 64, kAmount = 110, kIcon = 44, kGap = 8;
   float right = -14 - 2 * kBalanceWidth;  // the plus button's right edge, from the window's
   for (const Balance& balance : kBalances) {
-    // The balance's icon, then its amount read from the icon rightwards.
+    // The icon, the amount read from it rightwards, and its shop's plus button close after it:
+    // the three read as one, with the slot's spare room before the next balance.
+    const float amountLeft = right - kPlus - kGap - kAmount;
     pin(addPicture(bar, std::string(balance.label) + "Icon", balance.icon,
-                   {right - 72 - 64 - 90, 50, 44, 44}),
+                   {amountLeft - kGap - kIcon / 2, 50, kIcon, kIcon}),
         kTopRight);
-    eng::Text& amount =
-        pin(addLabel(bar, balance.label, "0", {right - 72 - 64, 50, 120, 40}), kTopRight);
+    eng::Text& amount = pin(
+        addLabel(bar, balance.label, "0", {amountLeft + kAmount / 2, 50, kAmount, 40}), kTopRight);
     amount.align = eng::TextAlign::Left;
     manager.*balance.text = amount;
-    pin(addButton(bar, balance.plus, "+", {right - 36, 50, 72, 72}, layout.menuController, kMenu,
-                  balance.shopHandler),
+    pin(addButton(bar, balance.plus, "+", {right - kPlus / 2, 50, kPlus, kPlus},
+                  layout.menuController, kMenu, balance.shopHandler),
         kTopRight);
     right += kBalanceWidth;
   }
@@ -132,11 +135,11 @@ void buildSettings(const MenuLayout& layout) {
   eng::Button& music =
       addButton(panel, "MusicButton", "MUSIC", {-160, -120, 220, 80}, m, kMenu, "_MusicButton");
   manager.musicOFFButton =
-      addPicture(music.object(), "MusicOFF", "off_marker", {0, 0, 80, 80}).object();
+      addPicture(music.object(), "MusicOFF", "off_marker", {-78, 0, 48, 48}).object();
   eng::Button& sound =
       addButton(panel, "SoundButton", "SOUND", {160, -120, 220, 80}, m, kMenu, "_SoundButton");
   manager.soundOFFButton =
-      addPicture(sound.object(), "SoundOFF", "off_marker", {0, 0, 80, 80}).object();
+      addPicture(sound.object(), "SoundOFF", "off_marker", {-78, 0, 48, 48}).object();
 
   addButton(panel, "ShareButton", "SHARE", {-330, 10, 200, 72}, m, kMenu, "_ShareButton");
   addButton(panel, "PrivacyButton", "PRIVACY", {-110, 10, 200, 72}, m, kMenu, "_PrivacyButton");
@@ -216,7 +219,7 @@ void buildMegaPack(const MenuLayout& layout) {
   eng::Object& panel = *layout.menu().megaPackPanel.get();
   addCard(panel, {0, -10, 900, 500});
   addPicture(panel, "Rays", "offer_rays", {0, -20, 640, 320}).raycastTarget = false;
-  addLabel(panel, "Title", "MEGA PACK: MK16 FULLY UPGRADED", {0, -160, 800, 70}, 44);
+  addLabel(panel, "Title", "MEGA PACK: MK16 FULLY UPGRADED", {0, -160, 700, 70}, 44);
   addPicture(panel, "WeaponPicture", "weapon_MK16", {0, -20, 480, 200});
   mainAction(addButton(panel, "GetButton", "GET IT", {0, 160, 280, 80}, layout.menuController,
                        kMenu, "_MegaPack"));

@@ -56,12 +56,14 @@ eng::ObjectRef addTrialOffer(eng::Object& panel, const char* name, const char* w
   eng::Image& offer = blocking(addPicture(panel, name, "trial_offer", {}));
   eng::Object& object = offer.object();
   object.get<eng::RectTransform>()->stretch();
+  addCard(object, {0, 0, 920, 540});
+  // Clear of the close button in the card's corner.
   addLabel(object, "Title", std::string("FREE TRIAL: ") + weapon + ", FULLY UPGRADED",
-           {0, -200, 900, 70}, 44);
+           {0, -200, 700, 70}, 44);
   addLabel(object, "Text", "Take it into this mission on loan.", {0, -120, 800, 50});
   addPicture(object, "WeaponPicture", std::string("weapon_") + weapon, {0, 20, 480, 200});
-  addButton(object, "FreeButton", "TRY IT FREE", {0, 200, 300, 80}, panel, kController,
-            "_FreeButton");
+  mainAction(addButton(object, "FreeButton", "TRY IT FREE", {0, 200, 300, 80}, panel, kController,
+                       "_FreeButton"));
   addCloseButton(object, {400, -200}, panel, kController, "_CloseButton");
   object.setActive(false);
   return object;

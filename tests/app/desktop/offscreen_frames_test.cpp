@@ -1,8 +1,10 @@
 // Real frames from the renderer on SDL's offscreen driver (Mesa's software renderer), checked at
 // the pixels that matter: the sky against the fog, an enemy in front, the weapon over a wall,
-// the environments told apart, the muzzle flash.
+// the environments told apart, the muzzle flash; and the interface over them: Chinese labels,
+// full-window panels and the scope on every window shape, the health bar, a modal offer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "app/desktop/desktop_game.h"
 #include "app/driver/driver.h"
+#include "engine/ui_layout.h"
 #include "game/kit/enemy.h"
 #include "game/kit/player.h"
 #include "game/kit/player_weapons.h"
@@ -53,12 +56,14 @@ class OffscreenFrames : public ::testing::Test {
     play("set int SELECTEDLEVELINDEX " + std::to_string(level) +
          "\nset int PRIMARYWEAPON 2\nset int SECONDARYWEAPON 9\nload Game\nframes 3\nkit ai off\n");
   }
-  void draw() {
-    offscreen_->view->draw(driver_->engine(), {kWidth, kHeight, 1});
-    pixels_ = render::SceneRenderer::readPixels(kWidth, kHeight);
+  // Draws the frame at width x height (within the offscreen window), laid out for that size.
+  void draw(int width = kWidth, int height = kHeight) {
+    offscreen_->view->draw(driver_->engine(), {width, height, 1});
+    pixels_ = render::SceneRenderer::readPixels(width, height);
+    drawnWidth_ = width;
   }
   Rgb at(int x, int y) const {
-    const size_t i = (size_t(y) * kWidth + size_t(x)) * 4;
+    const size_t i = (size_t(y) * size_t(drawnWidth_) + size_t(x)) * 4;
     return {float(pixels_[i]), float(pixels_[i + 1]), float(pixels_[i + 2])};
   }
   Rgb average(int x0 = 0, int y0 = 0, int x1 = kWidth, int y1 = kHeight) const {
@@ -71,6 +76,22 @@ class OffscreenFrames : public ::testing::Test {
     const float n = float((x1 - x0) * (y1 - y0));
     return {sum.r / n, sum.g / n, sum.b / n};
   }
+  // The brightest pixel on the edges of the frame last drawn.
+  float brightestEdge(int width, int height) const {
+    float most = 0;
+    for (int x = 0; x < width; ++x)
+      most = std::max({most, at(x, 0).brightness(), at(x, height - 1).brightness()});
+    for (int y = 0; y < height; ++y)
+      most = std::max({most, at(0, y).brightness(), at(width - 1, y).brightness()});
+    return most;
+  }
+  // The laid-out rectangle of the object at path, in pixels of the window it was drawn for.
+  eng::Rect rectOf(const std::string& path, float width = kWidth, float height = kHeight) {
+    const eng::Object* object = driver_->engine().findByPath(path);
+    EXPECT_NE(object, nullptr) << path;
+    if (!object) return {};
+    return eng::layoutRect(*object, {width, height}).value_or(eng::Rect{});
+  }
   kit::Player& player() { return *driver_->engine().findComponent<kit::Player>(); }
   eng::Object& eye() { return *driver_->engine().findWithTag("MainCamera"); }
 
@@ -78,7 +99,14 @@ class OffscreenFrames : public ::testing::Test {
   std::ostringstream out_, err_;
   std::unique_ptr<app::driver::Driver> driver_;
   std::vector<uint8_t> pixels_;
+  int drawnWidth_ = kWidth;
 };
+
+// The window shapes the interface holds at, all within the offscreen window: 16:9, 4:3, 21:9.
+struct WindowShape {
+  int width, height;
+};
+constexpr WindowShape kShapes[] = {{320, 180}, {240, 180}, {320, 137}};
 
 app::desktop::OffscreenRenderer* OffscreenFrames::offscreen_ = nullptr;
 
@@ -165,6 +193,139 @@ TEST_F(OffscreenFrames, AShotsMuzzleFlashBrightensTheFrameItFiresIn) {
   const float after = average().brightness();
   EXPECT_GT(firing, before + 2) << before << " " << firing;
   EXPECT_LT(after, firing - 2) << after << " " << firing;
+}
+
+// The briefing's main objective is written in Chinese: its glyphs draw inside the label's
+// rectangle, and they are the characters themselves, not the missing-glyph boxes of a font
+// without them (drawn here from a code point no font has, for comparison).
+TEST_F(OffscreenFrames, AChineseLabelDrawsItsCharactersInsideItsRectangle) {
+  play(
+      "load MainMenu\nframes 1\ncall MainMenuManager._CollectFirstTimeRewardButton\n"
+      "call MainMenuManager._PlayButton\ncall LevelSelectionManager._LevelButton 1\nframes 15\n");
+  const std::string path = "Canvas/missionSelectionPanel/FirstObjectiveText";
+  eng::Text& label = *driver_->engine().findByPath(path)->get<eng::Text>();
+  ASSERT_EQ(label.text, "击败敌人");
+  // Drawn large: at this window's quarter scale the authored size is a few pixels high.
+  label.fontSize = 120;
+  label.object().get<eng::RectTransform>()->size = {640, 160};
+  const eng::Rect box = rectOf(path);
+  auto drawn = [&](const std::string& text) {
+    label.text = text;
+    draw();
+    return pixels_;
+  };
+  const std::vector<uint8_t> chinese = drawn("击败敌人");
+  const std::vector<uint8_t> boxes = drawn("\u0378\u0378\u0378\u0378");
+  const std::vector<uint8_t> empty = drawn("");
+
+  // Ink: where a frame differs from the one without the label's text.
+  auto ink = [&](const std::vector<uint8_t>& frame, int x, int y) {
+    const size_t i = (size_t(y) * kWidth + size_t(x)) * 4;
+    int diff = 0;
+    for (size_t c = 0; c < 3; ++c) diff += std::abs(int(frame[i + c]) - int(empty[i + c]));
+    return diff > 120;
+  };
+  int inside = 0, outside = 0, boxInk = 0, either = 0, apart = 0;
+  const int margin = 6;
+  for (int y = int(box.y) - margin; y < int(box.y + box.height) + margin; ++y)
+    for (int x = int(box.x) - margin; x < int(box.x + box.width) + margin; ++x) {
+      const bool a = ink(chinese, x, y), b = ink(boxes, x, y);
+      const bool within = x >= int(box.x) && x < int(box.x + box.width) && y >= int(box.y) &&
+                          y < int(box.y + box.height);
+      (within ? inside : outside) += a;
+      boxInk += b;
+      either += a || b;
+      apart += a != b;
+    }
+  EXPECT_GT(inside, 150);
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(boxInk, 50);  // the fallback draws its boxes, so the comparison means something
+  EXPECT_GT(float(apart) / float(either), 0.4f) << apart << " of " << either;
+}
+
+// The loading panel is stretched over the window: on every window shape it covers the bright
+// desert to the last pixel of every edge.
+TEST_F(OffscreenFrames, AStretchedPanelCoversTheWindowOnEveryShape) {
+  mission(7);
+  eng::Object& loading = *driver_->engine().findByPath("Canvas/loadingPanel");
+  for (const WindowShape& shape : kShapes) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    loading.setActive(false);
+    draw(shape.width, shape.height);
+    EXPECT_GT(brightestEdge(shape.width, shape.height), 100);
+    loading.setActive(true);
+    draw(shape.width, shape.height);
+    play("frames 15\n");  // past its fade
+    draw(shape.width, shape.height);
+    EXPECT_LT(brightestEdge(shape.width, shape.height), 12);
+  }
+}
+
+// Zoomed with the sniper rifle, the scope's black frame reaches every edge of the window on
+// every window shape, while the desert shows through the lens in the middle.
+TEST_F(OffscreenFrames, TheScopeOverlayCoversTheScreenWhenZoomed) {
+  mission(7);
+  play("kit weapon 9\nframes 30\nkit zoom on\nframes 5\n");
+  for (const WindowShape& shape : kShapes) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    draw(shape.width, shape.height);
+    EXPECT_LT(brightestEdge(shape.width, shape.height), 12);
+    const int cx = shape.width / 2, cy = shape.height / 2, r = shape.height / 6;
+    EXPECT_GT(average(cx - r, cy - r, cx + r, cy + r).brightness(), 80);
+  }
+  play("kit zoom off\nframes 5\n");
+  draw();
+  EXPECT_GT(brightestEdge(kWidth, kHeight), 100);
+}
+
+// The health bar's lit length follows the player's hit points as he is hurt.
+TEST_F(OffscreenFrames, TheHealthBarsLitLengthFollowsTheHitPoints) {
+  mission(7);
+  const eng::Rect bar = rectOf("Canvas/uiCanvas/gamePlayPanel/HealthFillImage");
+  auto litLength = [&] {
+    draw();
+    const int y = int(bar.y + bar.height / 2);
+    int lit = 0;
+    for (int x = int(bar.x) - 3; x < int(bar.x + bar.width) + 3; ++x) {
+      const Rgb p = at(x, y);
+      lit += p.g > 120 && p.g > p.r + 40;
+    }
+    return lit;
+  };
+  EXPECT_NEAR(litLength(), bar.width, 2);
+  for (int damage : {25, 35, 30}) {
+    play("kit hit-player " + std::to_string(damage) + "\nframes 1\n");
+    const float hitPoints = player().hitPoints;
+    EXPECT_NEAR(litLength(), bar.width * hitPoints / 100, 2) << hitPoints << " hit points";
+  }
+  EXPECT_NEAR(player().hitPoints, 10, 0.5f);
+}
+
+// Level 2's first briefing opens with the loan offer over it: the briefing shows dimmed beneath,
+// and a tap on its start button presses nothing until the offer is closed.
+TEST_F(OffscreenFrames, AButtonUnderAModalOfferIsDimmedAndTakesNoTap) {
+  play(
+      "load MainMenu\nframes 1\ncall MainMenuManager._CollectFirstTimeRewardButton\n"
+      "set int LEVEL-2 1\ncall MainMenuManager._PlayButton\n"
+      "call LevelSelectionManager._LevelButton 2\nframes 15\n"
+      "expect shown MissionSelectionManager.assualtPromotionPanel == true\n");
+  const eng::Rect start = rectOf("Canvas/missionSelectionPanel/StartButton");
+  const std::string tap =
+      "tap " + std::to_string(int(start.center().x)) + " " + std::to_string(int(start.center().y));
+  // A patch of the button's plate clear of its caption.
+  const int px = int(start.x + start.width * 0.1f), py = int(start.y + start.height * 0.25f);
+  draw();
+  const Rgb dimmed = average(px, py, px + 3, py + 3);
+  play("expect " + tap + " == -\nframes 2\nexpect pref int ENERGY == 80\n");
+
+  play("call MissionSelectionManager._CloseButton\nframes 15\n");
+  draw();
+  const Rgb open = average(px, py, px + 3, py + 3);
+  EXPECT_GT(open.brightness(), dimmed.brightness() + 40);
+  EXPECT_GT(open.r, open.b + 100);  // the signal orange of the main action
+  play("expect " + tap +
+       " == Canvas/missionSelectionPanel/StartButton\nframes 2\n"
+       "expect pref int ENERGY == 75\n");
 }
 
 }  // namespace
