@@ -48,7 +48,8 @@ class Builder {
   explicit Builder(DrawList& list) : list_(list) {}
 
   void visit(const eng::Object& object, const Placed& parent, uint64_t rootKey) {
-    if (!object.activeSelf()) return;
+    // A canvas and what lies under it are the interface's, drawn over the frame in its own units.
+    if (!object.activeSelf() || object.get<eng::Canvas>()) return;
     const eng::Transform& t = object.transform();
     Placed here{parent.position + parent.basis.apply(t.localPosition()),
                 parent.basis * eng::Basis::fromEuler(t.localEulerAngles())};

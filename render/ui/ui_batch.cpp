@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/rect_transform.h"
+#include "engine/render.h"
 #include "engine/ui_layout.h"
 #include "render/icons/painter.h"
 #include "render/icons/sprite_looks.h"
@@ -168,6 +169,24 @@ struct UiBatcher::Frame {
     }
   }
 
+  // A particle effect under a canvas, in its reference units from the object's place (y up, as
+  // the effect moves them): each particle a small card, turning as it flies.
+  void pieces(const eng::ParticleEffect& effect, eng::Vec2 origin, const Place& place,
+              float opacity, float scale, int pageSize) {
+    const eng::Vec3 from = effect.object().transform().position();
+    int index = 0;
+    for (const eng::ParticleEffect::Particle& p : effect.particles()) {
+      const float size = effect.sizeAt(p) * scale;
+      const eng::Vec2 at{origin.x + (p.position.x - from.x) * scale,
+                         origin.y - (p.position.y - from.y) * scale};
+      const float spin = 180 + 120 * static_cast<float>(index++ % 5);
+      const eng::Rect card{at.x - size / 2, at.y - size * 0.3f, size, size * 0.6f};
+      polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, card,
+              Place::turn(at, spin * p.age + 37.0f * static_cast<float>(index)).then(place),
+              Shade::Plate, premultiplied(effect.colorAt(p), opacity), nullptr, pageSize);
+    }
+  }
+
   void glyph(float x0, float y0, float w, float h, const text::AtlasGlyph& g, int atlasSize,
              const Place& place, const Rgba& colour) {
     if (w <= 0 || h <= 0 || colour.a <= 0) return;
@@ -306,6 +325,10 @@ void UiBatcher::buildOnce(const eng::Engine& engine, eng::Vec2 window, double se
                     premultiplied(icons::palette::kOrange, opacity), nullptr, pageSize,
                     (8 + kFocusRingGap) * scale, std::max(1.0f, kFocusRingWidth * scale));
     }
+
+    if (const eng::ParticleEffect* effect = object.get<eng::ParticleEffect>();
+        effect && effect->isActiveAndEnabled())
+      frame.pieces(*effect, rect.center(), place, opacity, scale, pageSize);
 
     if (const eng::Text* label = object.get<eng::Text>();
         label && label->isActiveAndEnabled() && !label->text.empty()) {

@@ -118,14 +118,44 @@ void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m) {
             "_onVideoHelatPlane");
 }
 
+// Confetti over the frozen mission, last so it flies over the panel: it plays in real time,
+// since game time stands still. One burst a colour of the palette, from just above the stars,
+// in reference units: it spreads, slows and falls over three seconds.
+void addConfetti(eng::Object& panel) {
+  constexpr eng::Color kColours[] = {{1, 0.541f, 0.122f, 1},
+                                     {0.949f, 0.757f, 0.306f, 1},
+                                     {0.420f, 0.796f, 0.467f, 1},
+                                     {0.298f, 0.788f, 0.941f, 1},
+                                     {0.898f, 0.282f, 0.302f, 1}};
+  eng::Engine& engine = panel.engine();
+  eng::Object& confetti = engine.createObject("Confetti", &panel);
+  menu::place(confetti, {0, -230, 0, 0});
+  eng::Object* burst = &confetti;
+  for (size_t i = 0; i < std::size(kColours); ++i) {
+    if (i > 0) {
+      burst = &engine.createObject("Confetti" + std::to_string(i), &confetti);
+      menu::place(*burst, {0, 0, 0, 0});
+    }
+    auto& effect = burst->add<eng::ParticleEffect>();
+    effect.burst = 30;
+    effect.duration = 0;
+    effect.lifetime = 3;
+    effect.speed = 650;
+    effect.speedSpread = 350;
+    effect.gravity = {0, -700, 0};
+    effect.drag = 1.2f;
+    effect.startSize = effect.endSize = 16;
+    effect.startColor = kColours[i];
+    effect.endColor = {kColours[i].r, kColours[i].g, kColours[i].b, 0};
+    effect.seed = static_cast<uint32_t>(11 + i);
+  }
+  confetti.add<shell::UnScaledTime>();
+}
+
 void buildLevelCompletePanel(eng::Object& panel, mission::GameManager& manager) {
   addCard(panel, {0, -10, 1000, 690});
   const eng::ObjectRef m = manager.object();
   addLabel(panel, "Title", "MISSION COMPLETE", {0, -280, 700, 80}, 56);
-  // Confetti over the frozen mission: it plays in real time, since game time stands still.
-  eng::Object& confetti = panel.engine().createObject("Confetti", &panel);
-  confetti.add<eng::ParticleEffect>();
-  confetti.add<shell::UnScaledTime>();
 
   // Authored hidden: the completion only ever shows stars.
   // An empty star under each, so the panel shows the stars the mission still lacks.
@@ -154,6 +184,7 @@ void buildLevelCompletePanel(eng::Object& panel, mission::GameManager& manager) 
   addButton(panel, "QuitButton", "MENU", {-280, 260, 220, 80}, m, kManager, "_QuitButton");
   addButton(panel, "ThreeLingQuButton", "x3 REWARD", {0, 170, 300, 80}, m, kManager, "ThreeLingQu");
   addButton(panel, "RestartButton", "RETRY", {0, 260, 220, 80}, m, kManager, "_RestartButton");
+  addConfetti(panel);
 }
 
 void buildLevelFailPanel(eng::Object& panel, const eng::ObjectRef& m) {

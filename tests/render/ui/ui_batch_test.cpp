@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/rect_transform.h"
+#include "engine/render.h"
 #include "render/text/font_set.h"
 
 namespace render::ui {
@@ -168,6 +169,34 @@ TEST_F(UiBatchTest, ALabelDrawsItsGlyphsInsideItsBoxWithAShadow) {
   EXPECT_EQ(std::count_if(batch.vertices.begin(), batch.vertices.end(),
                           [](const UiVertex& v) { return v.shade == 3; }),
             2 * 4 * 6);  // shadow and face, four glyphs, two triangles each
+}
+
+// Confetti under a canvas is drawn in the canvas's reference units: a particle thrown 100 units
+// up and 50 right of its object lands that far from the object's centre on screen, scaled with
+// the window (y down on screen), one small card a particle.
+TEST_F(UiBatchTest, ParticlesUnderACanvasAreDrawnInItsUnitsFromTheirObject) {
+  eng::Object& confetti = element("Confetti", {0, -200}, {0, 0});
+  auto& effect = confetti.add<eng::ParticleEffect>();
+  effect.useGameTime = false;
+  effect.burst = 1;
+  effect.speed = 0;
+  effect.lifetime = 10;
+  effect.gravity = {50, 100, 0};  // one second of it: 25 right, 50 up
+  effect.startSize = effect.endSize = 20;
+  effect.simulate(1, false);
+  ASSERT_EQ(effect.particles().size(), 1u);
+  for (float height : {720.0f, 360.0f}) {
+    const float scale = height / 720;
+    const Extent card =
+        extentOf(batcher.build(engine, {height * 16 / 9, height}, 10), Shade::Plate);
+    const eng::Vec3 moved = effect.particles()[0].position;
+    EXPECT_NEAR((card.left + card.right) / 2, height * 8 / 9 + moved.x * scale, 0.5f) << height;
+    EXPECT_NEAR((card.top + card.bottom) / 2, height / 2 + (-200 - moved.y) * scale, 0.5f);
+    EXPECT_GT(moved.y, 40);
+    // A card of the particle's size (20 by 12), turned: its extent within the diagonal.
+    EXPECT_LE(card.width(), 23.4f * scale);
+    EXPECT_GT(card.width(), 5 * scale);
+  }
 }
 
 }  // namespace
