@@ -35,8 +35,10 @@ constexpr StatRow kStats[] = {
     {"RangeTab", "RANGE", "_RangeButton", "RangeBar", &WeaponUpgradeManager::rangeFillBar},
 };
 
-// A level bar with its fraction label "Text", which the controller writes.
+// A level bar on its dark track, so a low level still reads as a share of the whole, with its
+// fraction label "Text", which the controller writes.
 eng::Image& addLevelBar(eng::Object& parent, const char* name, float y) {
+  addPicture(parent, std::string(name) + "Track", "health_bar_back", {330, y, kBarWidth + 6, 36});
   eng::Image& bar = addPicture(parent, name, "level_bar", {330, y, kBarWidth, 30});
   addLabel(bar.object(), "Text", "", {0, 0, kBarWidth, 30}, 22);  // over the bar
   return bar;
