@@ -168,7 +168,8 @@ TEST_F(StrikeCommandTest, ANewerGamesProfileIsPlayedInMemoryAndLeftAsItWas) {
 // The menu says on screen what the log says: a newer game's profile, or one in a folder the game
 // cannot write, is played but not saved. A profile saved as usual gets no notice.
 TEST_F(StrikeCommandTest, TheMenuShowsANoticeForAProfileThatWillNotBeSaved) {
-  const std::string script = "launch\nwait 2\nshown ProfileNotice.panel\nget ProfileNotice.message\n";
+  const std::string script =
+      "launch\nwait 2\nshown ProfileNotice.panel\nget ProfileNotice.message\n";
   auto makeProfile = [](const fs::path& file, int version) {
     {
       eng::Log log;
@@ -194,6 +195,14 @@ TEST_F(StrikeCommandTest, TheMenuShowsANoticeForAProfileThatWillNotBeSaved) {
   EXPECT_EQ(newer.exitCode, 0) << newer.err;
   EXPECT_EQ(newer.out.rfind("true\n", 0), 0u) << newer.out;
   EXPECT_NE(newer.out.find("更新版本"), std::string::npos) << newer.out;
+  // Without a mouse: the notice holds the focus, Enter closes it, and the menu gets it back.
+  const Ran keys = strike({"--headless", "--profile", (dir_ / "newer.db").string()},
+                          "launch\nwait 2\nfocus\ninput key Enter press\nframes 2\n"
+                          "shown ProfileNotice.panel\nfocus\n");
+  EXPECT_EQ(
+      keys.out,
+      "Canvas/ProfileNotice/NoticePanel/CloseButton\nfalse\nCanvas/mainMenuPanel/PlayButton\n")
+      << keys.err;
 
   // The superuser writes any folder on a writable medium: the game runs as another user here.
   const fs::path shelf = dir_ / "shelf";
