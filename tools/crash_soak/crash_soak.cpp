@@ -231,10 +231,22 @@ std::set<int> reachableCounts(int answered, int laterStarts) {
   return reachable;
 }
 
-std::string integrity(const fs::path& profile) {
+// Checked on a copy of the file with the journals beside it, as the next writer finds them: a game
+// killed in its first write leaves a journal that the next writer rolls back, which a read-only
+// connection cannot do (it reports "attempt to write a readonly database" about a sound file).
+// The profile itself is left as the kill left it, for the game's own restart.
+std::string integrity(const fs::path& original) {
+  const fs::path profile = original.parent_path() / "integrity-check.db";
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+    const fs::path from = original.string() + suffix, to = profile.string() + suffix;
+    std::error_code error;
+    fs::remove(to, error);
+    if (fs::exists(from, error)) fs::copy_file(from, to, error);
+    if (error) return "cannot copy " + from.string() + ": " + error.message();
+  }
   sqlite3* db = nullptr;
   std::string result = "cannot open";
-  if (sqlite3_open_v2(profile.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+  if (sqlite3_open_v2(profile.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
     sqlite3_stmt* check = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
         sqlite3_step(check) == SQLITE_ROW) {
