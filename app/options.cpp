@@ -44,6 +44,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       options.offscreen = true;
     } else if (a == "--fullscreen") {
       options.fullscreen = true;
+    } else if (a == "--safe-mode") {
+      options.safeMode = true;
     } else if (a == "--profile") {
       if (!value(options.profile)) return std::nullopt;
     } else if (a == "--script") {
@@ -55,6 +57,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--size needs WIDTHxHEIGHT in pixels, e.g. 1920x1080, not " + *size;
         return std::nullopt;
       }
+      options.sizeGiven = true;
     } else if (a == "--ads") {
       std::optional<std::string> mode;
       if (!value(mode)) return std::nullopt;

@@ -7,10 +7,21 @@
 
 namespace app {
 
+SettingsFile::~SettingsFile() {
+  options::uninstall(*this);
+}
+
+void SettingsFile::install(bool safeMode) {
+  options::Settings settings = load();
+  if (safeMode) settings.display = {};
+  options::install(settings, this);
+}
+
 options::Settings SettingsFile::load() {
   loaded_ = true;
   document_ = nlohmann::json::object();
   saved_ = {};
+  if (path_.empty()) return saved_;
   std::ifstream in(path_);
   if (!in) return saved_;
   try {
@@ -31,6 +42,7 @@ options::Settings SettingsFile::load() {
 }
 
 void SettingsFile::save(const options::Settings& settings) {
+  if (path_.empty()) return;
   if (loaded_ && settings == saved_ && std::filesystem::exists(path_)) return;
   nlohmann::json document = document_;
   options::writeSettings(settings, document);

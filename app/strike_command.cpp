@@ -60,6 +60,7 @@ int runStrike(const std::vector<std::string>& args, std::istream& in, std::ostre
   if (options->profile) setup.profile = *options->profile;
   setup.windowSize = {static_cast<float>(options->width), static_cast<float>(options->height)};
   setup.ads = options->ads;
+  setup.safeMode = options->safeMode;
 #ifdef STRIKE_DESKTOP
   std::unique_ptr<desktop::OffscreenRenderer> offscreen;
   if (options->offscreen) {

@@ -7,7 +7,7 @@ namespace app {
 namespace {
 
 constexpr const char* kSynopsis[] = {
-    "strike [--size WxH] [--fullscreen] [--profile PATH] [--ads ask|auto|never]",
+    "strike [--size WxH] [--fullscreen] [--safe-mode] [--profile PATH] [--ads ask|auto|never]",
     "strike --headless [--profile PATH] [--script FILE] [--size WxH] [--ads ask|auto|never]",
     "strike --offscreen [--profile PATH] [--script FILE] [--size WxH] [--ads ask|auto|never]",
     "strike --check-assets",
@@ -22,6 +22,9 @@ constexpr OptionHelp kOptions[] = {
     {"--profile", "PATH", "The player's profile database instead of the usual one."},
     {"--size", "WxH", "The window's size in pixels, e.g. 1920x1080 (default 1280x720)."},
     {"--fullscreen", "", "Open the window over the whole screen."},
+    {"--safe-mode", "",
+     "Open a 1280x720 window with the default display settings, for settings that broke the "
+     "display; the settings file keeps its own until the player changes a setting."},
     {"--ads", "ask|auto|never",
      "How videos and sign-ins are answered: ask the player, accept at once, or decline."},
     {"--check-assets", "", "Check that every asset the scenes name is defined, then exit."},

@@ -5,6 +5,7 @@
 #include "app/desktop_host.h"
 #include "app/frame_loop.h"
 #include "app/player_data.h"
+#include "app/settings_file.h"
 #include "engine/engine.h"
 #include "game/sound/clip_catalogue.h"
 #include "platform/sdl/sdl_audio_output.h"
@@ -16,13 +17,24 @@ namespace {
 
 constexpr const char* kTitle = "Strike Campaign";
 
-platform::WindowSettings windowSettings(const Options& options) {
+// The display settings' window, unless the command line asks for another size or the whole screen.
+// Safe mode has put the display's defaults in place already, and takes no other word for it.
+platform::WindowSettings windowSettings(const Options& options,
+                                        const ::options::DisplaySettings& display) {
+  using Mode = ::options::DisplaySettings::Mode;
   platform::WindowSettings settings;
   settings.title = kTitle;
-  settings.width = options.width;
-  settings.height = options.height;
-  settings.mode =
-      options.fullscreen ? platform::WindowMode::Borderless : platform::WindowMode::Windowed;
+  settings.width = display.width;
+  settings.height = display.height;
+  settings.mode = display.mode == Mode::Fullscreen   ? platform::WindowMode::Fullscreen
+                  : display.mode == Mode::Borderless ? platform::WindowMode::Borderless
+                                                     : platform::WindowMode::Windowed;
+  if (options.safeMode) return settings;
+  if (options.sizeGiven) {
+    settings.width = options.width;
+    settings.height = options.height;
+  }
+  if (options.fullscreen) settings.mode = platform::WindowMode::Borderless;
   return settings;
 }
 
@@ -53,8 +65,11 @@ std::unique_ptr<eng::Engine> startGame(const std::filesystem::path& profile, Des
 }  // namespace
 
 int playInWindow(const Options& options, std::ostream& err) {
+  eng::Log storeLog;
+  SettingsFile settings(playerSettingsPath(), storeLog);
+  settings.install(options.safeMode);
   platform::sdl::SdlPlatform platform;
-  if (!platform.openWindow(windowSettings(options))) {
+  if (!platform.openWindow(windowSettings(options, ::options::current().display))) {
     err << "strike: no display to open the game's window on (" << platform.error()
         << "); run strike --headless to play a script, or strike --offscreen to draw without a "
            "display\n";
@@ -68,7 +83,6 @@ int playInWindow(const Options& options, std::ostream& err) {
   }
 
   loadSounds(platform);
-  eng::Log storeLog;
   const std::filesystem::path profile =
       options.profile ? std::filesystem::path(*options.profile) : playerProfilePath();
   DesktopHost host(platform.host(), options.ads.value_or(AdsMode::Ask));
@@ -84,6 +98,7 @@ int playInWindow(const Options& options, std::ostream& err) {
     // Starting afresh: the run goes without committing, and its profile and settings with it.
     engine.reset();
     if (!profile.empty()) deletePlayerData(profile, playerSettingsPath());
+    settings.install(options.safeMode);
   }
 }
 

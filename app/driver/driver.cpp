@@ -25,7 +25,8 @@ std::string oneLine(std::string text) {
   return text;
 }
 
-// What the player is told when the profile cannot be played and saved as usual; nothing when it can.
+// What the player is told when the profile cannot be played and saved as usual; nothing when it
+// can.
 std::string profileNotice(eng::PrefAccess access, const std::filesystem::path& file) {
   switch (access) {
     case eng::PrefAccess::NewerVersion:
@@ -38,7 +39,8 @@ std::string profileNotice(eng::PrefAccess access, const std::filesystem::path& f
     case eng::PrefAccess::Busy:
       return "another copy of the game has the profile " + file.string() +
              "; close it and start again";
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -46,10 +48,18 @@ long wordCount(const std::string& name) {
   return 1 + std::count(name.begin(), name.end(), ' ');
 }
 
+std::filesystem::path settingsPath(const DriverSetup& setup) {
+  return setup.profile ? setup.profile->parent_path() / "settings.json" : std::filesystem::path();
+}
+
 }  // namespace
 
 Driver::Driver(const DriverSetup& setup, std::ostream& out, std::ostream& err)
-    : setup_(setup), out_(out), err_(err), commands_(allCommands()) {
+    : setup_(setup),
+      out_(out),
+      err_(err),
+      commands_(allCommands()),
+      settings_(settingsPath(setup), storeLog_) {
   platform_.openWindow({"Strike Campaign", static_cast<int>(setup.windowSize.x),
                         static_cast<int>(setup.windowSize.y)});
   startEngine();
@@ -68,6 +78,7 @@ Driver::~Driver() {
 void Driver::startEngine() {
   loop_.reset();
   engine_.reset();
+  settings_.install(setup_.safeMode);
   eng::HostActivity* host = &platform_.host();
   if (setup_.ads) {
     desktopHost_ = std::make_unique<DesktopHost>(platform_.host(), *setup_.ads);
@@ -102,8 +113,7 @@ void Driver::carryOutHostRequest() {
       storeLog_.setEcho(nullptr);
       loop_.reset();
       engine_.reset();
-      if (setup_.profile)
-        deletePlayerData(*setup_.profile, setup_.profile->parent_path() / "settings.json");
+      if (setup_.profile) deletePlayerData(*setup_.profile, settingsPath(setup_));
       startEngine();
       launch();
       return;

@@ -15,6 +15,7 @@
 #include "app/driver/command_table.h"
 #include "app/driver/tokenizer.h"
 #include "app/frame_loop.h"
+#include "app/settings_file.h"
 #include "engine/engine.h"
 #include "platform/headless/headless_platform.h"
 
@@ -22,13 +23,16 @@ namespace app::driver {
 
 struct DriverSetup {
   // The SQLite profile to play on; none: a fresh profile in memory, never the player's.
-  // Analytics events go to events.log beside the profile file, or stay in memory.
+  // Analytics events go to events.log beside the profile file, or stay in memory; the settings
+  // are read from and written to settings.json beside it, or are the defaults for the run.
   std::optional<std::filesystem::path> profile;
   // The window the interface lays itself out in, in pixels.
   eng::Vec2 windowSize{1280, 720};
   // The desktop host answers the game's host calls with its overlays; none: the script plays the
   // host (`host-message`). Its calls are recorded either way.
   std::optional<AdsMode> ads{};
+  // The display settings' defaults in place of the settings file's (--safe-mode).
+  bool safeMode = false;
 };
 
 // Saves the scene as the real renderer draws it; false when the file cannot be written.
@@ -93,6 +97,8 @@ class Driver {
   // Written by the store as it opens the profile (a bad file moved aside) and when a commit
   // fails; outlives the engine, which owns the store. Its lines go on to the engine's log.
   eng::Log storeLog_;
+  // The run's settings; declared after the log it writes to.
+  SettingsFile settings_;
   // Its recording host and audio output outlive a fresh start, so `host-calls` and `sounds` run
   // on across it.
   platform::HeadlessPlatform platform_;

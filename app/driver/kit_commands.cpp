@@ -23,6 +23,7 @@
 #include "game/kit/queries.h"
 #include "game/kit/weapon.h"
 #include "game/mission/game_manager.h"
+#include "game/options/running_settings.h"
 
 namespace app::driver {
 
@@ -173,11 +174,14 @@ void registerKitCommands(CommandTable& table) {
     const bool on = args[0] == "on";
     kit::Player& player = requirePlayer(driver);
     kit::PlayerWeapons& inventory = requireWeapons(player);
-    const auto* actions = player.sibling<controls::PlayerActions>();
-    const auto aim = actions ? actions->bindings.inputsOf(controls::Action::Aim)
-                             : std::vector<controls::Input>{};
+    const options::ControlSettings& settings = options::current().controls;
+    const auto aim = settings.bindings.inputsOf(controls::Action::Aim);
     if (aim.empty()) throw ScriptError("no control is bound to aim");
-    aim.front().set(driver.engine().input(), on);
+    if (settings.zoomToggles) {
+      if (auto* actions = player.sibling<controls::PlayerActions>()) actions->setZoomToggled(on);
+    } else {
+      aim.front().set(driver.engine().input(), on);
+    }
     kit::Weapon* hand = inventory.inHand();
     inventory.zoomed = on && hand && hand->canZoom();
   });

@@ -82,6 +82,7 @@ void RawInput::beginFrame() {
   for (auto& s : pad_) s.pressed = s.released = false;
   motionX_ = motionY_ = wheel_ = 0;
   text_.clear();
+  focusLost_ = false;
 }
 
 void RawInput::setKey(Key key, bool down) {
@@ -135,6 +136,14 @@ void RawInput::releaseAll() {
   for (auto& s : mouse_) s.set(false);
   for (auto& s : pad_) s.set(false);
   axes_.fill(0);
+}
+
+void RawInput::setFocused(bool focused) {
+  if (focused_ && !focused) {
+    focusLost_ = true;
+    releaseAll();
+  }
+  focused_ = focused;
 }
 
 }  // namespace eng

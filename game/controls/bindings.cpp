@@ -19,11 +19,6 @@ float axisTowards(const Input& in, const eng::RawInput& raw) {
   return in.negative ? -value : value;
 }
 
-float deadZone(float value, float zone) {
-  if (std::fabs(value) < zone) return 0;
-  return std::copysign((std::fabs(value) - zone) / (1 - zone), value);
-}
-
 struct KindName {
   Input::Kind kind;
   std::string_view prefix;
@@ -40,6 +35,13 @@ std::optional<int> codeOf(std::optional<E> e) {
 }
 
 }  // namespace
+
+float stickValue(float raw, const LookSettings& look) {
+  const float travel = std::fabs(raw);
+  if (travel < look.stickDeadZone) return 0;
+  const float past = std::min((travel - look.stickDeadZone) / (1 - look.stickDeadZone), 1.f);
+  return std::copysign(std::pow(past, look.stickCurve), raw);
+}
 
 std::string inputName(const Input& in) {
   switch (in.kind) {
@@ -155,20 +157,35 @@ void Input::set(eng::RawInput& raw, bool down) const {
 BindingTable BindingTable::defaults() {
   BindingTable t;
   t.bindings_ = {
-      {Action::MoveForward, Input::key(K::W)},      {Action::MoveForward, Input::key(K::Up)},
-      {Action::MoveBack, Input::key(K::S)},         {Action::MoveBack, Input::key(K::Down)},
-      {Action::MoveLeft, Input::key(K::A)},         {Action::MoveLeft, Input::key(K::Left)},
-      {Action::MoveRight, Input::key(K::D)},        {Action::MoveRight, Input::key(K::Right)},
-      {Action::Fire, Input::mouse(M::Left)},        {Action::Fire, Input::axis(X::RightTrigger)},
-      {Action::Aim, Input::mouse(M::Right)},        {Action::Aim, Input::axis(X::LeftTrigger)},
-      {Action::Reload, Input::key(K::R)},           {Action::Reload, Input::pad(P::West)},
-      {Action::Jump, Input::key(K::Space)},         {Action::Jump, Input::pad(P::South)},
-      {Action::Sprint, Input::key(K::LeftShift)},   {Action::Sprint, Input::pad(P::LeftStick)},
-      {Action::Grenade, Input::key(K::G)},          {Action::Grenade, Input::pad(P::RightShoulder)},
-      {Action::Weapon1, Input::key(K::Num1)},       {Action::Weapon2, Input::key(K::Num2)},
-      {Action::NextWeapon, Input::wheelUp()},       {Action::NextWeapon, Input::pad(P::North)},
-      {Action::PreviousWeapon, Input::wheelDown()}, {Action::HealthKit, Input::key(K::H)},
-      {Action::HealthKit, Input::pad(P::DpadUp)},   {Action::Pause, Input::key(K::Escape)},
+      {Action::MoveForward, Input::key(K::W)},
+      {Action::MoveForward, Input::key(K::Up)},
+      {Action::MoveBack, Input::key(K::S)},
+      {Action::MoveBack, Input::key(K::Down)},
+      {Action::MoveLeft, Input::key(K::A)},
+      {Action::MoveLeft, Input::key(K::Left)},
+      {Action::MoveRight, Input::key(K::D)},
+      {Action::MoveRight, Input::key(K::Right)},
+      {Action::Fire, Input::mouse(M::Left)},
+      {Action::Fire, Input::axis(X::RightTrigger)},
+      {Action::Aim, Input::mouse(M::Right)},
+      {Action::Aim, Input::axis(X::LeftTrigger)},
+      {Action::Reload, Input::key(K::R)},
+      {Action::Reload, Input::pad(P::West)},
+      {Action::Jump, Input::key(K::Space)},
+      {Action::Jump, Input::pad(P::South)},
+      {Action::Sprint, Input::key(K::LeftShift)},
+      {Action::Sprint, Input::pad(P::LeftStick)},
+      {Action::Grenade, Input::key(K::G)},
+      {Action::Grenade, Input::pad(P::North)},
+      {Action::Weapon1, Input::key(K::Num1)},
+      {Action::Weapon2, Input::key(K::Num2)},
+      {Action::NextWeapon, Input::wheelUp()},
+      {Action::NextWeapon, Input::pad(P::RightShoulder)},
+      {Action::PreviousWeapon, Input::wheelDown()},
+      {Action::PreviousWeapon, Input::pad(P::LeftShoulder)},
+      {Action::HealthKit, Input::key(K::H)},
+      {Action::HealthKit, Input::pad(P::East)},
+      {Action::Pause, Input::key(K::Escape)},
       {Action::Pause, Input::pad(P::Start)},
   };
   return t;
@@ -238,22 +255,24 @@ void BindingTable::unbind(Action action) {
 }
 
 Actions mapActions(const eng::RawInput& raw, const BindingTable& bindings, const LookSettings& look,
-                   float realSeconds) {
+                   float realSeconds, Sights sights) {
   auto held = [&](Action a) { return bindings.held(a, raw); };
   auto pressed = [&](Action a) { return bindings.pressed(a, raw); };
+  auto stick = [&](X axis) { return stickValue(raw.axis(axis), look); };
   Actions a;
-  a.moveX = static_cast<float>(held(Action::MoveRight) - held(Action::MoveLeft)) +
-            deadZone(raw.axis(X::LeftX), look.stickDeadZone);
-  a.moveY = static_cast<float>(held(Action::MoveForward) - held(Action::MoveBack)) -
-            deadZone(raw.axis(X::LeftY), look.stickDeadZone);
+  a.moveX = static_cast<float>(held(Action::MoveRight) - held(Action::MoveLeft)) + stick(X::LeftX);
+  a.moveY =
+      static_cast<float>(held(Action::MoveForward) - held(Action::MoveBack)) - stick(X::LeftY);
   a.moveX = std::clamp(a.moveX, -1.f, 1.f);
   a.moveY = std::clamp(a.moveY, -1.f, 1.f);
 
-  const float stick = look.stickDegreesPerSecond * realSeconds;
-  const float mouseY = raw.motionY() * look.mouseDegreesPerPixel;
-  const float padY = deadZone(raw.axis(X::RightY), look.stickDeadZone) * stick;
-  a.lookX = raw.motionX() * look.mouseDegreesPerPixel +
-            deadZone(raw.axis(X::RightX), look.stickDeadZone) * stick;
+  const float zoom = sights.zoomed ? look.zoomedMultiplier : 1.f;
+  const float mouse = look.mouseDegreesPerPixel * zoom;
+  const float pad = look.stickDegreesPerSecond * realSeconds * zoom *
+                    (sights.enemyInSights ? kPadAimSlowdown : 1.f);
+  const float mouseY = raw.motionY() * mouse;
+  const float padY = stick(X::RightY) * pad;
+  a.lookX = raw.motionX() * mouse + stick(X::RightX) * pad;
   a.lookY = (look.mouseInvertY ? -mouseY : mouseY) + (look.padInvertY ? -padY : padY);
 
   a.fire = held(Action::Fire);

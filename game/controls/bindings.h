@@ -75,7 +75,7 @@ class BindingTable {
   std::vector<Binding> bindings_;
 };
 
-// How far the mouse and the right stick turn the view.
+// How far the mouse and the right stick turn the view, and how a stick answers.
 struct LookSettings {
   float mouseDegreesPerPixel = 0.1f;
   float stickDegreesPerSecond = 150;
@@ -83,12 +83,29 @@ struct LookSettings {
   bool mouseInvertY = false;
   bool padInvertY = false;
   float zoomedMultiplier = 0.5f;  // the mouse's and stick's share while zoomed
+  // A stick's travel past its dead zone, raised to this power: 1 answers in proportion, more
+  // gives finer aim near the centre and full speed only at the rim.
+  float stickCurve = 2;
   bool operator==(const LookSettings&) const = default;
 };
+
+// What the view is doing while the look is mapped.
+struct Sights {
+  bool zoomed = false;         // the mouse and stick turn by the zoomed multiplier
+  bool enemyInSights = false;  // the pad's aim slows down over an enemy
+};
+
+// The stick's share of its turning speed while an enemy is in the sights: slight, so the aim
+// settles on a target without sticking to it. The mouse is never slowed.
+inline constexpr float kPadAimSlowdown = 0.6f;
+
+// A stick axis as the game reads it: nothing inside the dead zone, then the curve from there to
+// the rim.
+float stickValue(float raw, const LookSettings& look);
 
 // The frame's actions from the devices' state; realSeconds is the frame's real time, over which a
 // stick turns the view.
 Actions mapActions(const eng::RawInput& raw, const BindingTable& bindings, const LookSettings& look,
-                   float realSeconds);
+                   float realSeconds, Sights sights = {});
 
 }  // namespace controls

@@ -1,7 +1,8 @@
 #pragma once
 // The player's actions for the running frame, on the player's object: mapped once a frame from
-// the devices through the player's binding table, or set by a driver (the autoplay bot) instead.
-// The kit's movement and weapon controls and the mission's health-kit and pause keys read them.
+// the devices through the running settings (the binding table, the look's sensitivities, zoom held
+// or toggled), or set by a driver (the autoplay bot) instead. The kit's movement and weapon
+// controls and the mission's health-kit and pause keys read them.
 #include <string_view>
 
 #include "engine/engine.h"
@@ -23,9 +24,6 @@ class PlayerActions : public eng::Behaviour<PlayerActions> {
   static constexpr std::string_view kTypeName = "PlayerActions";
   static void describe(eng::TypeBuilder<PlayerActions>&) {}
 
-  BindingTable bindings = BindingTable::defaults();
-  LookSettings look;
-
   // This frame's actions; the first read in a frame maps them.
   const Actions& current();
   // Puts a driver on the controls (null gives them back to the devices). It must stay alive
@@ -34,11 +32,22 @@ class PlayerActions : public eng::Behaviour<PlayerActions> {
     driver_ = driver;
     mappedFrame_ = -1;
   }
+  // With zoom on a toggle: zooms in or out from the next frame, as a press of the zoom control
+  // that left it so would.
+  void setZoomToggled(bool on) { zoomToggled_ = on; }
 
  private:
+  // What the view is doing, from the kit: zoomed, and (for the pad's aim slow-down, when the
+  // player wants it and the stick is turning) whether an enemy is in the sights.
+  Sights sights(const eng::RawInput& raw) const;
+  // With zoom on a toggle, each press of the zoom control flips it; a weapon change lets go.
+  void toggleZoom();
+
   Actions actions_;
   long long mappedFrame_ = -1;
   ActionDriver* driver_ = nullptr;
+  bool zoomToggled_ = false;
+  bool aimWasHeld_ = false;
 };
 
 // The actions of the player whose object carries component, cleared when there is none.

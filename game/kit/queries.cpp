@@ -11,6 +11,7 @@
 #include "game/kit/mission_link.h"
 #include "game/kit/player.h"
 #include "game/kit/player_controller.h"
+#include "game/kit/player_weapons.h"
 
 namespace kit {
 
@@ -75,6 +76,20 @@ bool clearShot(const Player& player, eng::Vec3 eye, const HitPart& part) {
   auto hit = eng::raycast(player.engine(), eye, line, line.length() + 0.5f, layers::kShotMask,
                           eng::ObjectRef(player.object()));
   return hit && hit->object.get() == &part.object();
+}
+
+Enemy* enemyInSights(const Player& player) {
+  const auto* inventory = player.sibling<PlayerWeapons>();
+  const Weapon* hand = inventory ? inventory->inHand() : nullptr;
+  if (!hand || hand->isGrenade()) return nullptr;
+  const eng::Object* camera = hand->aimCamera.get();
+  const eng::Transform& sights = (camera ? *camera : eyeObject(player)).transform();
+  auto hit = eng::raycast(player.engine(), sights.position(), sights.forward(), hand->range,
+                          layers::kShotMask, eng::ObjectRef(player.object()));
+  eng::Object* struck = hit ? hit->object.get() : nullptr;
+  const HitPart* part = struck ? struck->get<HitPart>() : nullptr;
+  Enemy* enemy = part ? part->enemy() : nullptr;
+  return enemy && !enemy->dead() ? enemy : nullptr;
 }
 
 }  // namespace kit

@@ -1,7 +1,8 @@
 #pragma once
 // What players outside the kit (the autoplay bot, the driver's kit commands) may ask of a running
-// fight: the player, the living enemies and their hit parts, and whether a shot from the eye
-// would reach a part; and lookAt, which turns the player's view as the look controls do.
+// fight: the player, the living enemies and their hit parts, whether a shot from the eye would
+// reach a part and which enemy the sights are on; and lookAt, which turns the player's view as the
+// look controls do.
 #include <vector>
 
 #include "engine/engine.h"
@@ -28,5 +29,9 @@ void lookAt(Player& player, eng::Vec3 point);
 
 // Whether a shot from eye straight at the part would strike that part first.
 bool clearShot(const Player& player, eng::Vec3 eye, const HitPart& part);
+
+// The living enemy a shot straight down the sights of the weapon in hand would strike first,
+// within its range; null when the line meets the level, nothing, or no weapon is in hand.
+Enemy* enemyInSights(const Player& player);
 
 }  // namespace kit

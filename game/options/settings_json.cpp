@@ -65,6 +65,7 @@ void writeSettings(const Settings& s, json& document) {
   c["padInvertY"] = s.controls.look.padInvertY;
   c["padSensitivity"] = s.controls.look.stickDegreesPerSecond;
   c["padDeadZone"] = s.controls.look.stickDeadZone;
+  c["padResponseCurve"] = s.controls.look.stickCurve;
   c["zoomToggles"] = s.controls.zoomToggles;
   c["padAimSlowdown"] = s.controls.padAimSlowdown;
 
@@ -107,12 +108,14 @@ Settings readSettings(const json& document) {
   read(c, "padInvertY", look.padInvertY);
   read(c, "padSensitivity", look.stickDegreesPerSecond);
   read(c, "padDeadZone", look.stickDeadZone);
+  read(c, "padResponseCurve", look.stickCurve);
   read(c, "zoomToggles", s.controls.zoomToggles);
   read(c, "padAimSlowdown", s.controls.padAimSlowdown);
   look.mouseDegreesPerPixel = std::clamp(look.mouseDegreesPerPixel, 0.005f, 2.f);
   look.zoomedMultiplier = std::clamp(look.zoomedMultiplier, 0.05f, 2.f);
   look.stickDegreesPerSecond = std::clamp(look.stickDegreesPerSecond, 10.f, 720.f);
   look.stickDeadZone = std::clamp(look.stickDeadZone, 0.f, 0.9f);
+  look.stickCurve = std::clamp(look.stickCurve, 1.f, 4.f);
 
   const json& d = sectionOf(document, "display");
   if (d.contains("mode")) {

@@ -30,7 +30,7 @@ void playEffect(const std::string& clip) {
 
 void followSoundSetting(eng::AudioSource& source) {
   source.mute = source.engine().prefs().getInt(profile::keys::Sound) == 0;
-  source.volume = sound::audioSettings().effectsLevel();
+  source.volume = sound::effectsVolume(source.engine());
 }
 
 void playOneShot(eng::AudioSource& source, const std::string& clip) {

@@ -1,7 +1,12 @@
 #pragma once
-// The player's volumes, each 0 to 1: the whole game, its effects, its music. The options screen
-// fills them from the settings file; until it does, these defaults hold. "SOUND" and "MUSIC" in
-// the profile still switch the effects and the music off altogether.
+// The player's volumes, each 0 to 1: the whole game, its effects, its music, and whether the game
+// goes quiet while its window is in the background. The running settings put the player's in
+// place; until they do, these defaults hold. "SOUND" and "MUSIC" in the profile still switch the
+// effects and the music off altogether.
+namespace eng {
+class Engine;
+}
+
 namespace sound {
 
 struct AudioSettings {
@@ -15,5 +20,11 @@ struct AudioSettings {
 
 // The running game's.
 AudioSettings& audioSettings();
+void setMuteInBackground(bool mute);
+
+// The levels to play at now: silence while the window is in the background, when the player
+// asked for it.
+float effectsVolume(const eng::Engine& engine);
+float musicVolume(const eng::Engine& engine);
 
 }  // namespace sound

@@ -10,8 +10,13 @@ void MusicLoop::onStart() {
   if (!source) return;
   source->loop = true;
   source->mute = engine().prefs().getInt(profile::keys::Music) != 1;
-  source->volume = audioSettings().musicLevel();
+  source->volume = musicVolume(engine());
   source->play();
+}
+
+void MusicLoop::onUpdate() {
+  if (eng::AudioSource* source = sibling<eng::AudioSource>())
+    source->volume = musicVolume(engine());
 }
 
 }  // namespace sound

@@ -2,7 +2,8 @@
 // Background music (the menu's piece, the mission's ambience): when its scene starts, the audio
 // source on its object loops its clip at the music volume, heard only while the "MUSIC" setting
 // is 1, the main menu's rule for its music. The menu's music button mutes and unmutes the playing
-// loop as the setting changes.
+// loop as the setting changes; the loop follows the music volume as the player moves it, and goes
+// quiet in the background.
 #include "engine/engine.h"
 
 namespace sound {
@@ -13,6 +14,7 @@ class MusicLoop : public eng::Behaviour<MusicLoop> {
   static void describe(eng::TypeBuilder<MusicLoop>&) {}
 
   void onStart() override;
+  void onUpdate() override;
 };
 
 }  // namespace sound

@@ -13,7 +13,7 @@ void playOn(const eng::Object& on, const std::string& clip) {
 }
 
 void playAt(eng::Engine& engine, const std::string& clip, eng::Vec3 where) {
-  eng::SoundRequest sound{clip, audioSettings().effectsLevel(), where};
+  eng::SoundRequest sound{clip, effectsVolume(engine), where};
   sound.muted = engine.prefs().getInt(profile::keys::Sound) == 0;
   engine.audio().play(sound);
 }

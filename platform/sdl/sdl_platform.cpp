@@ -207,7 +207,8 @@ bool SdlPlatform::pollEvents(eng::RawInput& input) {
         input.type(e.text.text);
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.releaseAll();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.setFocused(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.setFocused(true);
         break;
       default:
         break;

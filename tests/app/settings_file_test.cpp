@@ -53,7 +53,7 @@ TEST_F(SettingsFileTest, NoFileGivesTheDefaultsAndTheFirstSaveWritesOne) {
 TEST_F(SettingsFileTest, EverySettingSurvivesARestart) {
   options::Settings s;
   s.controls.bindings.rebind(Action::Fire, 0, Input::key(eng::Key::F));
-  s.controls.look = {0.25f, 200, 0.3f, true, false, 0.4f};
+  s.controls.look = {0.25f, 200, 0.3f, true, false, 0.4f, 1.5f};
   s.controls.zoomToggles = true;
   s.controls.padAimSlowdown = false;
   s.display = {options::DisplaySettings::Mode::Borderless, 1920, 1080, false, 144, 95, 1, 8, 1.5f};

@@ -127,6 +127,8 @@ class RawInput {
   // device sends it again, so the game does not act on it too.
   void take(Key key);
   void take(GamepadButton button);
+  // The window gained or lost the keyboard's focus (it starts focused).
+  void setFocused(bool focused);
 
   // --- read by the game -----------------------------------------------------------------------
   bool held(Key key) const { return keys_[index(key)].held; }
@@ -144,6 +146,8 @@ class RawInput {
   float wheel() const { return wheel_; }  // steps scrolled this frame, away from the player > 0
   const std::string& text() const { return text_; }
   Device lastDevice() const { return lastDevice_; }
+  bool focused() const { return focused_; }
+  bool focusLost() const { return focusLost_; }  // this frame
 
  private:
   struct Switch {
@@ -162,6 +166,7 @@ class RawInput {
   float pointerX_ = 0, pointerY_ = 0, motionX_ = 0, motionY_ = 0, wheel_ = 0;
   std::string text_;
   Device lastDevice_ = Device::None;
+  bool focused_ = true, focusLost_ = false;
 };
 
 }  // namespace eng

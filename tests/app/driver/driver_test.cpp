@@ -5,13 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/pref_store.h"
+#include "game/options/running_settings.h"
 #include "play.h"
 
 namespace {
@@ -428,7 +429,7 @@ TEST_F(DriverProfileTest, TheDesktopHostsQuitEndsTheRunWithTheProfileCommitted) 
 TEST_F(DriverProfileTest, ClearingTheDataDeletesTheProfileAndTheSettingsBesideIt) {
   std::filesystem::create_directories(dir_);
   const auto file = dir_ / "profile.db";
-  std::ofstream(dir_ / "settings.json") << "{}";
+  std::ofstream(dir_ / "settings.json") << R"({"format": "strike-settings"})";
   app::driver::DriverSetup setup{file};
   setup.ads = app::AdsMode::Ask;
   EXPECT_EQ(outputOf("set int CASH 5000\nload MainMenu\nframes 1\n"
@@ -440,3 +441,85 @@ TEST_F(DriverProfileTest, ClearingTheDataDeletesTheProfileAndTheSettingsBesideIt
   EXPECT_FALSE(std::filesystem::exists(dir_ / "settings.json"));
   EXPECT_FALSE(eng::PrefStore::open(file, log_)->has("CASH"));
 }
+
+namespace {
+
+class DriverSettingsTest : public DriverProfileTest {
+ protected:
+  // Draws the primary weapon, then presses F and says what is in hand.
+  static constexpr const char* kPressF =
+      "set int SELECTEDLEVELINDEX 4\nset int PRIMARYWEAPON 1\nset int SECONDARYWEAPON 6\n"
+      "load Game\nframes 2\nkit ai off\nwait 2\nkit weapon 1\ninput key F press\nframes 2\n"
+      "kit weapon\n";
+
+  static std::string run(app::driver::Driver& driver, std::ostringstream& out) {
+    std::istringstream script(kPressF);
+    out.str("");
+    EXPECT_EQ(driver.run(script, "settings.strike"), 0);
+    return out.str();
+  }
+};
+
+TEST_F(DriverSettingsTest, ARebindingTakesEffectAtOnceAndSurvivesARestart) {
+  std::filesystem::create_directories(dir_);
+  const app::driver::DriverSetup setup{dir_ / "profile.db"};
+  {
+    std::ostringstream out, err;
+    app::driver::Driver driver(setup, out, err);
+    EXPECT_EQ(run(driver, out), "1\n1\n") << "F draws nothing yet";
+    options::Settings settings = options::current();
+    settings.controls.bindings.rebind(controls::Action::Weapon2, 0,
+                                      controls::Input::key(eng::Key::F));
+    options::change(settings);
+    EXPECT_EQ(run(driver, out), "1\n6\n") << "the same run, F now draws the secondary";
+    EXPECT_EQ(err.str(), "");
+  }
+  ASSERT_TRUE(std::filesystem::exists(dir_ / "settings.json"));
+  EXPECT_EQ(options::current(), options::Settings{}) << "the run's end gave the defaults back";
+
+  std::ostringstream out, err;
+  app::driver::Driver restarted(setup, out, err);
+  EXPECT_EQ(run(restarted, out), "1\n6\n") << "read back at the next start";
+  std::ostringstream freshOut, freshErr;
+  app::driver::Driver fresh({}, freshOut, freshErr);
+  EXPECT_EQ(run(fresh, freshOut), "1\n1\n") << "a run without a profile plays the defaults";
+}
+
+TEST_F(DriverSettingsTest, SafeModePlaysTheDefaultDisplayAndWritesItOnlyWithAChange) {
+  std::filesystem::create_directories(dir_);
+  const auto file = dir_ / "settings.json";
+  std::ofstream(file) << R"({"format": "strike-settings",
+      "display": {"mode": "fullscreen", "width": 640, "height": 360, "fieldOfView": 60},
+      "audio": {"master": 0.5}})";
+  app::driver::DriverSetup setup{dir_ / "profile.db"};
+  setup.safeMode = true;
+  auto fileText = [&] {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = fileText();
+  {
+    std::ostringstream out, err;
+    app::driver::Driver driver(setup, out, err);
+    EXPECT_EQ(options::current().display, options::DisplaySettings{});
+    EXPECT_FLOAT_EQ(options::current().audio.volumes.master, 0.5f) << "the rest is the file's";
+    std::istringstream script("frames 3\n");
+    driver.run(script, "safe.strike");
+  }
+  EXPECT_EQ(fileText(), before) << "nothing changed, nothing written";
+  {
+    std::ostringstream out, err;
+    app::driver::Driver driver(setup, out, err);
+    options::Settings louder = options::current();
+    louder.audio.volumes.master = 0.8f;
+    options::change(louder);
+  }
+  setup.safeMode = false;
+  std::ostringstream out, err;
+  app::driver::Driver normal(setup, out, err);
+  EXPECT_EQ(options::current().display, options::DisplaySettings{})
+      << "the player's change wrote the safe display";
+  EXPECT_FLOAT_EQ(options::current().audio.volumes.master, 0.8f);
+}
+
+}  // namespace

@@ -144,7 +144,7 @@ TEST(Bindings, AConflictIsReportedAndResolvedBySwapOrClear) {
   BindingTable cleared = defaults;
   cleared.rebind(Action::Reload, 0, Input::key(Key::G), BindingTable::OnConflict::Clear);
   EXPECT_EQ(cleared.inputsOf(Action::Grenade),
-            std::vector<Input>{Input::pad(eng::GamepadButton::RightShoulder)});
+            std::vector<Input>{Input::pad(eng::GamepadButton::North)});
 
   // A new slot has nothing to give, so a swap clears the other action's input instead.
   BindingTable added = defaults;
@@ -184,6 +184,80 @@ TEST(Bindings, MouseAndPadInvertTheirOwnLookOnly) {
   EXPECT_FLOAT_EQ(lookY(), -16);
   look.mouseInvertY = false;
   EXPECT_FLOAT_EQ(lookY(), -14);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Bindings, AStickAnswersNothingInsideItsDeadZoneThenAlongItsCurve) {
+  struct Case {
+    float raw, deadZone, curve, want;
+  };
+  const Case cases[] = {
+      {0.1f, 0.15f, 2, 0},          // drift at rest
+      {-0.14f, 0.15f, 2, 0},        // either way
+      {0.575f, 0.15f, 2, 0.25f},    // half way past the dead zone, squared
+      {-0.575f, 0.15f, 2, -0.25f},  // the sign kept
+      {0.575f, 0.15f, 1, 0.5f},     // a straight answer
+      {1, 0.15f, 3, 1},             // the rim is full speed on any curve
+      {1.2f, 0.15f, 2, 1},          // a pad that reports past its rim
+      {0.05f, 0, 1, 0.05f},         // no dead zone at all
+  };
+  for (const Case& c : cases) {
+    controls::LookSettings look;
+    look.stickDeadZone = c.deadZone;
+    look.stickCurve = c.curve;
+    EXPECT_NEAR(controls::stickValue(c.raw, look), c.want, 1e-6f)
+        << c.raw << " zone " << c.deadZone << " curve " << c.curve;
+  }
+}
+
+TEST(Bindings, ZoomSlowsMouseAndStickAndTheSightsSlowOnlyTheStick) {
+  eng::RawInput raw;
+  raw.beginFrame();
+  raw.movePointer(0, 0, 10, 0);                     // 1 degree
+  raw.setGamepadAxis(eng::GamepadAxis::RightX, 1);  // 15 degrees over the tenth of a second
+  controls::LookSettings look;
+  look.zoomedMultiplier = 0.5f;
+  auto lookX = [&](controls::Sights sights) {
+    return controls::mapActions(raw, BindingTable::defaults(), look, 0.1f, sights).lookX;
+  };
+  EXPECT_FLOAT_EQ(lookX({}), 16);
+  EXPECT_FLOAT_EQ(lookX({.zoomed = true}), 8);
+  EXPECT_FLOAT_EQ(lookX({.enemyInSights = true}), 1 + 15 * controls::kPadAimSlowdown);
+  EXPECT_FLOAT_EQ(lookX({.zoomed = true, .enemyInSights = true}),
+                  0.5f + 7.5f * controls::kPadAimSlowdown);
+}
+
+TEST(Bindings, TheDefaultPadPlaysEveryActionButTheNumberedWeapons) {
+  struct Case {
+    eng::GamepadButton button;
+    bool controls::Actions::*action;
+  };
+  using P = eng::GamepadButton;
+  using A = controls::Actions;
+  const Case cases[] = {{P::South, &A::jump},
+                        {P::West, &A::reload},
+                        {P::North, &A::grenade},
+                        {P::East, &A::healthKit},
+                        {P::LeftShoulder, &A::previousWeapon},
+                        {P::RightShoulder, &A::nextWeapon},
+                        {P::Start, &A::pause},
+                        {P::LeftStick, &A::sprint}};
+  for (const Case& c : cases) {
+    eng::RawInput raw;
+    raw.beginFrame();
+    raw.setGamepadButton(c.button, true);
+    const controls::Actions a = mapped(raw);
+    EXPECT_TRUE(a.*c.action) << eng::gamepadButtonName(c.button);
+    int on = a.fire + a.aim + a.jump + a.sprint + a.reload + a.grenade + a.weapon1 + a.weapon2 +
+             a.nextWeapon + a.previousWeapon + a.healthKit + a.pause;
+    EXPECT_EQ(on, 1) << eng::gamepadButtonName(c.button) << " does one thing";
+  }
+  eng::RawInput raw;
+  raw.setGamepadAxis(eng::GamepadAxis::LeftTrigger, 1);
+  EXPECT_TRUE(mapped(raw).aim);
 }
 
 }  // namespace
