@@ -12,6 +12,7 @@ bool FrameLoop::runFrame() {
   const double seconds = platform_.beginFrame();
   const double frameStart = platform_.now();
   engine_.runFrame(seconds);
+  capturePointer();
   if (renderer_) renderer_->draw(engine_, platform_.drawableSize());
   platform_.present();
   pace(frameStart);
@@ -19,6 +20,7 @@ bool FrameLoop::runFrame() {
 }
 
 void FrameLoop::pointAt() {
+  if (pointerCaptured_) return;
   const platform::DrawableSize size = platform_.drawableSize();
   const eng::RawInput& input = engine_.input();
   const eng::Vec2 window{static_cast<float>(size.width), static_cast<float>(size.height)};
@@ -29,6 +31,13 @@ void FrameLoop::pointAt() {
     engine_.uiPointer().update(engine_, window, point, true);
   engine_.uiPointer().update(engine_, window, point, held);
   engine_.uiFocus().update(engine_, window, engine_.input(), engine_.time().realTime());
+}
+
+void FrameLoop::capturePointer() {
+  const bool wanted = engine_.input().pointerCaptureWanted();
+  if (wanted == pointerCaptured_) return;
+  platform_.capturePointer(wanted);
+  pointerCaptured_ = wanted;
 }
 
 void FrameLoop::run() {

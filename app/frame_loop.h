@@ -1,8 +1,8 @@
 #pragma once
 // The one frame loop of every front end: poll the platform's events into the engine's input, run
-// the engine's frame for the real time it took (a tap or a focus move on the interface first), draw, present, then
-// pace to the frame-rate settings (the display's refresh with vertical sync, else the target frame
-// rate when one is set).
+// the engine's frame for the real time it took (a tap or a focus move on the interface first),
+// hold or free the pointer as the frame asked, draw, present, then pace to the frame-rate settings
+// (the display's refresh with vertical sync, else the target frame rate when one is set).
 #include "engine/engine.h"
 #include "platform/platform.h"
 #include "platform/renderer.h"
@@ -21,14 +21,18 @@ class FrameLoop {
 
  private:
   // The mouse on the interface: hover, and a press and release on one button taps it; then the
-  // keyboard's and pad's focus moves and presses.
+  // keyboard's and pad's focus moves and presses. While the pointer is captured the player is
+  // aiming: its clicks fire, and Space and the pad's buttons jump, rather than work the HUD.
   void pointAt();
+  // Passes a change of what the frame asked of the pointer on to the platform.
+  void capturePointer();
   void pace(double frameStart);
 
   platform::Platform& platform_;
   eng::Engine& engine_;
   platform::Renderer* renderer_;
   int vsync_ = -1;  // the swap setting last given to the platform
+  bool pointerCaptured_ = false;
 };
 
 }  // namespace app

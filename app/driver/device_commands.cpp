@@ -86,6 +86,18 @@ void registerDeviceCommands(CommandTable& table) {
       input.setGamepadButton(button, down);
     });
   });
+  // The window sent to the background or brought back, as a window manager would.
+  table.addAction("input focus lost|gained", [](Driver& driver, const Args& args) {
+    args.require(1);
+    if (args[0] != "lost" && args[0] != "gained") args.usageError();
+    const bool focused = args[0] == "gained";
+    driver.platform().queueEvent([focused](eng::RawInput& input) { input.setFocused(focused); });
+  });
+  // What the game last had the window do with the pointer.
+  table.addQuery("input pointer", [](Driver& driver, const Args& args) {
+    args.require(0);
+    return std::string(driver.platform().pointerCaptured() ? "captured" : "free");
+  });
   // Held at VALUE until set again: sticks -1 to 1, triggers 0 to 1.
   table.addAction("input axis NAME VALUE", [](Driver& driver, const Args& args) {
     args.require(2);

@@ -83,6 +83,7 @@ void RawInput::beginFrame() {
   motionX_ = motionY_ = wheel_ = 0;
   text_.clear();
   focusLost_ = false;
+  captureWanted_ = false;
 }
 
 void RawInput::setKey(Key key, bool down) {
@@ -134,6 +135,10 @@ void RawInput::take(GamepadButton button) {
 void RawInput::releaseAll() {
   for (auto& s : keys_) s.set(false);
   for (auto& s : mouse_) s.set(false);
+  releaseGamepad();
+}
+
+void RawInput::releaseGamepad() {
   for (auto& s : pad_) s.set(false);
   axes_.fill(0);
 }

@@ -16,6 +16,11 @@ void hideAll(const std::vector<eng::ObjectRef>& list) {
   for (const eng::ObjectRef& object : list) setShown(object, false);
 }
 
+bool isShown(const eng::ObjectRef& object) {
+  const eng::Object* o = object.get();
+  return o && o->activeInHierarchy();
+}
+
 void setText(const eng::ComponentRef<eng::Text>& label, std::string text) {
   if (eng::Text* t = label.get()) t->text = std::move(text);
 }

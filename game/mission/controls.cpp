@@ -18,6 +18,12 @@ void GameManager::_PauseButton() {
   engine().time().setTimeScale(0);
 }
 
+bool GameManager::wantsPointerCaptured() const {
+  const bool playing = !isLevelPause && !isLevelComplete && !isLevelFail;
+  return playing && engine().input().focused() && engine().time().timeScale() > 0 &&
+         game::isShown(gamePlayPanel) && !game::isShown(VideoHealtPlane);
+}
+
 void GameManager::_ResumeButton() {
   engine().time().setTimeScale(1);
   shell::playButtonSound();

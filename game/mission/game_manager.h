@@ -115,6 +115,9 @@ class GameManager : public eng::Behaviour<GameManager>, public kit::MissionLink 
   void _CloseButton();
   void PurchaseUnlockMK16();
   void PurchaseUnlockDragonOv();
+  // Whether the pointer is the player's aim: the mission running with only its HUD up and the
+  // window in front. Anywhere else (a panel, another scene) the pointer is free for the menus.
+  bool wantsPointerCaptured() const;
 
   // HUD, called by the kit.
   void UpdatePlayerHealth(float hitPoints);

@@ -18,6 +18,7 @@ class HeadlessPlatform : public Platform {
   bool openWindow(const WindowSettings& settings) override;
   void setVsync(bool) override {}
   bool pollEvents(eng::RawInput& input) override;
+  void capturePointer(bool captured) override { pointerCaptured_ = captured; }
   double beginFrame() override;
   double now() const override { return now_; }
   void sleepUntil(double) override {}
@@ -35,11 +36,14 @@ class HeadlessPlatform : public Platform {
   }
   // Asks the loop to stop at the next poll, as closing a window would.
   void close() { open_ = false; }
+  // What the game last had the pointer do.
+  bool pointerCaptured() const { return pointerCaptured_; }
 
  private:
   double frameLength_;
   double now_ = 0;
   bool open_ = true;
+  bool pointerCaptured_ = false;
   std::vector<std::function<void(eng::RawInput&)>> events_;
   DrawableSize size_{1280, 720, 1};
   eng::RecordingHost host_;

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -94,6 +96,54 @@ std::optional<eng::MouseButton> buttonOf(Uint8 button) {
   }
 }
 
+using PadButton = eng::GamepadButton;
+
+// The controller's buttons by their place, as SDL's controller database names them.
+constexpr std::array<std::pair<SDL_GameControllerButton, PadButton>, 14> kPadButtons = {{
+    {SDL_CONTROLLER_BUTTON_A, PadButton::South},
+    {SDL_CONTROLLER_BUTTON_B, PadButton::East},
+    {SDL_CONTROLLER_BUTTON_X, PadButton::West},
+    {SDL_CONTROLLER_BUTTON_Y, PadButton::North},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::LeftShoulder},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::RightShoulder},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, PadButton::LeftStick},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, PadButton::RightStick},
+    {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back},
+    {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::DpadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::DpadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DpadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::DpadRight},
+}};
+
+std::optional<PadButton> padButtonOf(Uint8 button) {
+  for (auto [sdl, pad] : kPadButtons)
+    if (sdl == button) return pad;
+  return std::nullopt;
+}
+
+using PadAxis = eng::GamepadAxis;
+
+constexpr std::array<std::pair<SDL_GameControllerAxis, PadAxis>, 6> kPadAxes = {{
+    {SDL_CONTROLLER_AXIS_LEFTX, PadAxis::LeftX},
+    {SDL_CONTROLLER_AXIS_LEFTY, PadAxis::LeftY},
+    {SDL_CONTROLLER_AXIS_RIGHTX, PadAxis::RightX},
+    {SDL_CONTROLLER_AXIS_RIGHTY, PadAxis::RightY},
+    {SDL_CONTROLLER_AXIS_TRIGGERLEFT, PadAxis::LeftTrigger},
+    {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, PadAxis::RightTrigger},
+}};
+
+std::optional<PadAxis> padAxisOf(Uint8 axis) {
+  for (auto [sdl, pad] : kPadAxes)
+    if (sdl == axis) return pad;
+  return std::nullopt;
+}
+
+// SDL's sticks run -32768 to 32767 with y down, its triggers 0 to 32767.
+float padAxisValue(Sint16 value) {
+  return std::max(-1.f, float(value) / 32767.f);
+}
+
 // Records the game's host calls (the desktop host answers them) and opens addresses in the
 // desktop's browser.
 class BrowserHost : public eng::RecordingHost {
@@ -118,14 +168,41 @@ struct SdlPlatform::Impl {
   // recorded instead, so the driver's `sounds` keeps working.
   std::unique_ptr<SdlAudioOutput> mixer;
   eng::RecordingAudio recording;
+  // The game controllers plugged in, by their joystick's instance; all of them play as one pad.
+  bool padsUp = false;
+  std::map<SDL_JoystickID, SDL_GameController*> pads;
+
+  void plugPad(int deviceIndex);
+  void unplugPad(SDL_JoystickID instance, eng::RawInput& input);
 };
+
+// SDL announces the controllers present at start as plugged in, so one path serves both.
+void SdlPlatform::Impl::plugPad(int deviceIndex) {
+  if (!SDL_IsGameController(deviceIndex)) return;
+  SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+  if (!pad) return;
+  const SDL_JoystickID instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+  if (!pads.emplace(instance, pad).second) SDL_GameControllerClose(pad);  // already open
+}
+
+// A pad pulled out mid-press must not leave the player running or firing.
+void SdlPlatform::Impl::unplugPad(SDL_JoystickID instance, eng::RawInput& input) {
+  auto it = pads.find(instance);
+  if (it == pads.end()) return;
+  SDL_GameControllerClose(it->second);
+  pads.erase(it);
+  input.releaseGamepad();
+}
 
 SdlPlatform::SdlPlatform(bool offscreen) : impl_(std::make_unique<Impl>()) {
   impl_->offscreen = offscreen;
   impl_->start = SDL_GetPerformanceCounter();
+  if (!offscreen) impl_->padsUp = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
 SdlPlatform::~SdlPlatform() {
+  for (auto [instance, pad] : impl_->pads) SDL_GameControllerClose(pad);
+  if (impl_->padsUp) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (impl_->context) SDL_GL_DeleteContext(impl_->context);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   if (impl_->videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -133,9 +210,10 @@ SdlPlatform::~SdlPlatform() {
 
 bool SdlPlatform::openWindow(const WindowSettings& settings) {
   Impl& p = *impl_;
-  const Uint32 fullscreen = settings.mode == WindowMode::Fullscreen   ? SDL_WINDOW_FULLSCREEN
-                            : settings.mode == WindowMode::Borderless ? SDL_WINDOW_FULLSCREEN_DESKTOP
-                                                                      : 0;
+  const Uint32 fullscreen = settings.mode == WindowMode::Fullscreen ? SDL_WINDOW_FULLSCREEN
+                            : settings.mode == WindowMode::Borderless
+                                ? SDL_WINDOW_FULLSCREEN_DESKTOP
+                                : 0;
   if (p.window) {
     // Reshaping the open window: its size and mode.
     SDL_SetWindowSize(p.window, settings.width, settings.height);
@@ -206,6 +284,21 @@ bool SdlPlatform::pollEvents(eng::RawInput& input) {
       case SDL_TEXTINPUT:
         input.type(e.text.text);
         break;
+      case SDL_CONTROLLERDEVICEADDED:
+        impl_->plugPad(e.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        impl_->unplugPad(e.cdevice.which, input);
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        if (auto button = padButtonOf(e.cbutton.button))
+          input.setGamepadButton(*button, e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        if (auto axis = padAxisOf(e.caxis.axis))
+          input.setGamepadAxis(*axis, padAxisValue(e.caxis.value));
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.setFocused(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.setFocused(true);
@@ -215,6 +308,12 @@ bool SdlPlatform::pollEvents(eng::RawInput& input) {
     }
   }
   return open;
+}
+
+// Relative mode hides the pointer, keeps it in the window and reports the mouse's own motion,
+// unclamped by the screen's edges.
+void SdlPlatform::capturePointer(bool captured) {
+  if (impl_->window && !impl_->offscreen) SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
 }
 
 double SdlPlatform::beginFrame() {

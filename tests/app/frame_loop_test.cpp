@@ -24,6 +24,9 @@ class RecordingPlatform : public platform::Platform {
 
   bool openWindow(const platform::WindowSettings&) override { return true; }
   void setVsync(bool on) override { steps.push_back(on ? "vsync on" : "vsync off"); }
+  void capturePointer(bool on) override {
+    steps.push_back(on ? "pointer captured" : "pointer free");
+  }
   bool pollEvents(eng::RawInput& input) override {
     steps.push_back("poll");
     input.beginFrame();
@@ -83,6 +86,16 @@ class DrawRecorder : public platform::Renderer {
 
  private:
   Steps& steps_;
+};
+
+// Asks for the pointer captured in frames 2 and 3.
+class Aimer : public eng::Behaviour<Aimer> {
+ public:
+  static constexpr std::string_view kTypeName = "Aimer";
+  void onUpdate() override {
+    const long long frame = engine().time().frameCount();
+    if (frame == 2 || frame == 3) engine().input().capturePointer();
+  }
 };
 
 struct LoopScene {
@@ -157,6 +170,24 @@ TEST(FrameLoop, TellsThePlatformOfAVsyncChangeOnce) {
   for (const auto& step : s.platform.steps)
     if (step.rfind("vsync", 0) == 0) vsync.push_back(step);
   EXPECT_EQ(vsync, (Steps{"vsync on", "vsync off"}));
+}
+
+TEST(FrameLoop, PassesTheFramesWishForThePointerOnWhenItChanges) {
+  LoopScene s;
+  s.engine.createObject("aimer").add<Aimer>();
+  for (int i = 0; i < 5; ++i) s.loop.runFrame();
+  Steps pointer;
+  int frame = 0;
+  for (const auto& step : s.platform.steps) {
+    if (step == "poll") ++frame;
+    if (step.rfind("pointer", 0) == 0)
+      pointer.push_back(step + " in frame " + std::to_string(frame));
+  }
+  // Before the frame is drawn, so a paused frame already shows a free pointer.
+  EXPECT_EQ(pointer, (Steps{"pointer captured in frame 2", "pointer free in frame 4"}));
+  auto captured = std::find(s.platform.steps.begin(), s.platform.steps.end(), "pointer captured");
+  ASSERT_NE(captured, s.platform.steps.end());
+  EXPECT_EQ(*(captured + 1), "draw frame 2 at 640x360");
 }
 
 }  // namespace

@@ -127,8 +127,16 @@ class RawInput {
   // device sends it again, so the game does not act on it too.
   void take(Key key);
   void take(GamepadButton button);
+  // Lets go of the pad's buttons and centres its sticks and triggers (it was unplugged).
+  void releaseGamepad();
   // The window gained or lost the keyboard's focus (it starts focused).
   void setFocused(bool focused);
+
+  // --- asked by the game, applied by the platform after the frame -----------------------------
+  // The pointer held in the window and hidden, reporting raw motion, for this frame: asked again
+  // every frame it is wanted, so it goes free as soon as nothing asks.
+  void capturePointer() { captureWanted_ = true; }
+  bool pointerCaptureWanted() const { return captureWanted_; }
 
   // --- read by the game -----------------------------------------------------------------------
   bool held(Key key) const { return keys_[index(key)].held; }
@@ -167,6 +175,7 @@ class RawInput {
   std::string text_;
   Device lastDevice_ = Device::None;
   bool focused_ = true, focusLost_ = false;
+  bool captureWanted_ = false;
 };
 
 }  // namespace eng

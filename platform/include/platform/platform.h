@@ -41,6 +41,9 @@ class Platform {
   // Starts the frame's events on input and applies those waiting. False when the player closed
   // the window.
   virtual bool pollEvents(eng::RawInput& input) = 0;
+  // Holds the pointer in the window, hidden, reporting raw motion (true), or lets it go. The
+  // game says which, through the engine's input; the front end passes a change on.
+  virtual void capturePointer(bool captured) = 0;
 
   // Marks the start of a frame and returns the real seconds since the previous start.
   virtual double beginFrame() = 0;
