@@ -17,12 +17,16 @@ struct Block {
   std::string_view kind;  // what it is, which decides its look in the environment's palette
 };
 
-// How one kind of block looks in an environment. A lamp post carries a lit lamp at its top.
+// How one kind of block looks in an environment. A lamp post carries a lit lamp at its top; a
+// tree is a round trunk under a crown of leaves; blocks of a kind with several colours each
+// take one of them, by where they stand.
 struct Swatch {
+  enum class Dressing { None, Lamp, Tree };
   std::string_view kind;
   eng::Color color;
   std::string_view material;
-  bool lamp = false;
+  Dressing dressing = Dressing::None;
+  std::vector<eng::Color> colors = {};
 };
 
 // Where a squad of a level stands: on the ground, inside a building, on high ground; a patrol

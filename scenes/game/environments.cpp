@@ -1,5 +1,8 @@
 #include "scenes/game/environments.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "game/kit/layers.h"
@@ -14,6 +17,7 @@ constexpr eng::Color kSodium{1.0f, 0.62f, 0.25f, 1};
 constexpr float kLampRange = 16;
 constexpr float kLampIntensity = 2.2f;
 constexpr eng::Vec3 kLampHead{0.6f, 0.25f, 0.6f};
+constexpr eng::Color kLeaves{0.16f, 0.30f, 0.12f, 1};
 
 const Swatch* swatchOf(const EnvironmentLayout& layout, std::string_view kind) {
   for (const Swatch& swatch : layout.palette)
@@ -36,6 +40,40 @@ void addLamp(eng::Engine& engine, eng::Object& post, const Block& block) {
   light.intensity = kLampIntensity;
 }
 
+// A tree: the block's box stays its trunk for collisions, drawn as a round trunk of bark under
+// a crown of leaves in three tiers, narrowing upwards; decoration, so nothing collides with it.
+void dressTree(eng::Engine& engine, eng::Object& trunk, eng::MeshRenderer& look,
+               const Block& block) {
+  look.shape = eng::MeshRenderer::Shape::Cylinder;
+  look.size = {block.size.x * 0.7f, block.size.y, block.size.z * 0.7f};
+  const float height = block.size.y;
+  // A little variety by where it stands, so a wood is not a row of copies.
+  const float grow =
+      0.85f + 0.3f * std::fabs(std::sin(block.centre.x * 12.9898f + block.centre.z * 78.233f));
+  constexpr struct {
+    float up, width, tall;
+  } kTiers[] = {{0.45f, 0.55f, 0.32f}, {0.66f, 0.42f, 0.26f}, {0.84f, 0.26f, 0.2f}};
+  for (const auto& tier : kTiers) {
+    eng::Object& crown = engine.createObject("Crown", &trunk);
+    crown.transform().setLocalPosition({0, height * (tier.up - 0.5f), 0});
+    auto& leaves = crown.add<eng::MeshRenderer>();
+    leaves.shape = eng::MeshRenderer::Shape::Sphere;
+    const float width = height * tier.width * grow;
+    leaves.size = {width, height * tier.tall, width};
+    leaves.color = kLeaves;
+    leaves.material = "Foliage";
+    leaves.isStatic = true;
+  }
+}
+
+// One of the swatch's colours for a block, the same for the same place every time.
+eng::Color colorFor(const Swatch& swatch, const Block& block) {
+  if (swatch.colors.empty()) return swatch.color;
+  const auto cell = static_cast<uint32_t>(
+      std::lround(block.centre.x * 3 + block.centre.z * 7 + block.centre.y * 11) + 100000);
+  return swatch.colors[(cell * 2654435761u >> 16) % swatch.colors.size()];
+}
+
 }  // namespace
 
 eng::Object& buildEnvironment(eng::Engine& engine, const EnvironmentLayout& layout) {
@@ -55,9 +93,10 @@ eng::Object& buildEnvironment(eng::Engine& engine, const EnvironmentLayout& layo
     look.castsShadows = block.kind != "Ground";
     const Swatch* swatch = swatchOf(layout, block.kind);
     if (!swatch) continue;
-    look.color = swatch->color;
+    look.color = colorFor(*swatch, block);
     look.material = std::string(swatch->material);
-    if (swatch->lamp) addLamp(engine, box, block);
+    if (swatch->dressing == Swatch::Dressing::Lamp) addLamp(engine, box, block);
+    if (swatch->dressing == Swatch::Dressing::Tree) dressTree(engine, box, look, block);
   }
   return root;
 }

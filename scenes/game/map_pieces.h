@@ -16,6 +16,12 @@ inline constexpr float kSlab = 0.3f;       // floors and roofs are this thick
 // Which way a flight of steps climbs, or a wall of a building faces.
 enum class Way { North, South, East, West };
 
+// A yard's shipping containers: red, blue, green and orange.
+inline const std::vector<eng::Color> kContainerColours = {{0.62f, 0.14f, 0.10f, 1},
+                                                          {0.13f, 0.28f, 0.52f, 1},
+                                                          {0.16f, 0.40f, 0.22f, 1},
+                                                          {0.80f, 0.42f, 0.10f, 1}};
+
 // The square of ground, its kind "Ground", inside walls of kind "Wall" 4 m high.
 void groundAndWalls(EnvironmentLayout& e);
 

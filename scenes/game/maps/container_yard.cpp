@@ -14,7 +14,8 @@ EnvironmentLayout containerYard() {
   EnvironmentLayout e{"Container Yard", 50, {}, {}, {}, {}};
   e.palette = {{"Ground", {0.35f, 0.35f, 0.33f, 1}, "Concrete"},
                {"Wall", {0.45f, 0.45f, 0.45f, 1}, "Concrete"},
-               {"Container", {0.15f, 0.30f, 0.55f, 1}, "Metal"},
+               {"Container", {0.15f, 0.30f, 0.55f, 1}, "Metal", Swatch::Dressing::None,
+                kContainerColours},
                {"Rusty Container", {0.50f, 0.25f, 0.12f, 1}, "Rust"},
                {"Crane", {0.85f, 0.60f, 0.10f, 1}, "Metal"},
                {"Crate", {0.50f, 0.38f, 0.22f, 1}, "Wood"},

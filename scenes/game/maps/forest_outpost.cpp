@@ -16,7 +16,7 @@ EnvironmentLayout forestOutpost() {
                {"Wall", {0.28f, 0.22f, 0.16f, 1}, "Wood"},
                {"Hill", {0.22f, 0.30f, 0.16f, 1}, "Grass"},
                {"Track", {0.30f, 0.24f, 0.16f, 1}, "Mud"},
-               {"Tree", {0.30f, 0.20f, 0.12f, 1}, "Wood"},
+               {"Tree", {0.30f, 0.20f, 0.12f, 1}, "Wood", Swatch::Dressing::Tree},
                {"Bush", {0.16f, 0.34f, 0.14f, 1}, "Foliage"},
                {"Cabin", {0.45f, 0.32f, 0.20f, 1}, "Wood"},
                {"Cabin Roof", {0.30f, 0.22f, 0.14f, 1}, "Wood"},

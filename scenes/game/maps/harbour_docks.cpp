@@ -17,8 +17,10 @@ EnvironmentLayout harbourDocks() {
                {"Quay", {0.42f, 0.42f, 0.40f, 1}, "Concrete"},
                {"Warehouse", {0.50f, 0.52f, 0.55f, 1}, "Metal"},
                {"Gallery", {0.36f, 0.36f, 0.38f, 1}, "Metal"},
-               {"Container", {0.60f, 0.25f, 0.12f, 1}, "Rust"},
+               {"Container", {0.60f, 0.25f, 0.12f, 1}, "Metal", Swatch::Dressing::None,
+                kContainerColours},
                {"Blue Container", {0.15f, 0.30f, 0.55f, 1}, "Metal"},
+               {"Water", {0.12f, 0.22f, 0.30f, 1}, "Water"},
                {"Hull", {0.18f, 0.20f, 0.24f, 1}, "Rust"},
                {"Deck", {0.45f, 0.36f, 0.26f, 1}, "Wood"},
                {"Office", {0.62f, 0.60f, 0.55f, 1}, "Brick"},
@@ -71,6 +73,8 @@ EnvironmentLayout harbourDocks() {
   stairs(e, "Deck", 24, 58, Way::North, 2, 0, 4);
   parapet(e, "Hull", 0, 63, 60, 10, 4, Way::South, 24);
   stand(e, "Quay", 0, 52, 120, 1, 0.2f);
+  // The berth behind the quay: open water under the freighter, out to the harbour wall.
+  stand(e, "Water", 0, 63.75f, 150, 22.5f, 0.02f);
   for (float x = -66; x <= 66; x += 12) stand(e, "Bollard", x, 54, 0.6f, 0.6f, 0.8f);
   stand(e, "Crane", -40, 46, 1.5f, 1.5f, 14);
   stand(e, "Crane", -30, 46, 1.5f, 1.5f, 14);

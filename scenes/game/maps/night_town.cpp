@@ -21,7 +21,7 @@ EnvironmentLayout nightTown() {
                {"Pavement", {0.34f, 0.34f, 0.36f, 1}, "Concrete"},
                {"Fountain", {0.45f, 0.45f, 0.48f, 1}, "Concrete"},
                {"Car", {0.55f, 0.10f, 0.10f, 1}, "Metal"},
-               {"Lamp", {0.22f, 0.22f, 0.24f, 1}, "Metal", true},
+               {"Lamp", {0.22f, 0.22f, 0.24f, 1}, "Metal", Swatch::Dressing::Lamp},
                {"Shelter", {0.60f, 0.70f, 0.75f, 1}, "Glass"},
                {"Dumpster", {0.15f, 0.35f, 0.20f, 1}, "Rust"}};
   // A moonlit night: the moon low and blue, the streets lit orange by the lamps.
