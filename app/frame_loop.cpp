@@ -1,5 +1,7 @@
 #include "app/frame_loop.h"
 
+#include "game/options/running_settings.h"
+
 namespace app {
 
 FrameLoop::FrameLoop(platform::Platform& platform, eng::Engine& engine,
@@ -15,6 +17,7 @@ bool FrameLoop::runFrame() {
   capturePointer();
   if (renderer_) renderer_->draw(engine_, platform_.drawableSize());
   platform_.present();
+  reshapeWindow();
   pace(frameStart);
   return true;
 }
@@ -45,12 +48,28 @@ void FrameLoop::run() {
   }
 }
 
+void FrameLoop::reshapeWindow() {
+  const options::DisplaySettings& now = options::current().display;
+  if (display_ && (now.mode != display_->mode || now.width != display_->width ||
+                   now.height != display_->height)) {
+    platform::WindowSettings window;
+    window.width = now.width;
+    window.height = now.height;
+    window.mode = static_cast<platform::WindowMode>(now.mode);
+    window.vsync = vsync_ == 1;
+    window.multisamples = now.msaaSamples;
+    platform_.openWindow(window);
+  }
+  display_ = now;
+}
+
 void FrameLoop::pace(double frameStart) {
   const eng::Time& time = engine_.time();
-  const int vsync = time.vSyncCount() > 0 ? 1 : 0;
+  // The player's vertical sync, or the scene's when it asks for it.
+  const int vsync = time.vSyncCount() > 0 || options::current().display.vsync ? 1 : 0;
   if (vsync != vsync_) platform_.setVsync(vsync == 1);
   vsync_ = vsync;
-  if (vsync == 0 && time.targetFrameRate() > 0)
+  if (time.vSyncCount() == 0 && time.targetFrameRate() > 0)
     platform_.sleepUntil(frameStart + 1.0 / time.targetFrameRate());
 }
 

@@ -2,8 +2,13 @@
 // The one frame loop of every front end: poll the platform's events into the engine's input, run
 // the engine's frame for the real time it took (a tap or a focus move on the interface first),
 // hold or free the pointer as the frame asked, draw, present, then pace to the frame-rate settings
-// (the display's refresh with vertical sync, else the target frame rate when one is set).
+// (the display's refresh with vertical sync, else the target frame rate when one is set). The
+// player's display settings reach the platform here: vertical sync, and the window's mode and
+// size when they change while the game runs.
+#include <optional>
+
 #include "engine/engine.h"
+#include "game/options/settings.h"
 #include "platform/platform.h"
 #include "platform/renderer.h"
 
@@ -27,12 +32,16 @@ class FrameLoop {
   // Passes a change of what the frame asked of the pointer on to the platform.
   void capturePointer();
   void pace(double frameStart);
+  void reshapeWindow();
 
   platform::Platform& platform_;
   eng::Engine& engine_;
   platform::Renderer* renderer_;
   int vsync_ = -1;  // the swap setting last given to the platform
   bool pointerCaptured_ = false;
+  // The player's display settings the window was last shaped by: the first frame's are those it
+  // opened with.
+  std::optional<options::DisplaySettings> display_;
 };
 
 }  // namespace app

@@ -1,5 +1,9 @@
 #include "engine/engine.h"
+#include "game/kit/effects.h"
+#include "game/kit/weapon_controls.h"
 #include "game/mission/game_manager.h"
+#include "game/mission/hud_readouts.h"
+#include "game/options/settings_in_play.h"
 #include "game/sound/clip_names.h"
 #include "scenes/game/intro_cut_scene.h"
 #include "scenes/game/level_content.h"
@@ -46,6 +50,13 @@ void buildGame(eng::Engine& engine) {
   manager.totalTime = 300;  // holds only outside levels 1 to 30
   wireLevelContent(manager, content);
   game::buildMissionUi(engine, manager, content.crossHair);
+
+  // The player's field of view, crosshair, damage arcs and shake, from the running settings.
+  auto& inPlay = engine.createObject("SettingsInPlay").add<options::SettingsInPlay>();
+  inPlay.weaponControls = content.player->sibling<kit::WeaponControls>();
+  inPlay.crossHair = content.crossHair;
+  inPlay.readouts = engine.findComponent<mission::HudReadouts>();
+  inPlay.cameraShake = engine.findComponent<kit::effects::CameraShake>();
 
   // The player's rig is what plays once the intro is over.
   const eng::ObjectRef playerRoot = content.player.owner();

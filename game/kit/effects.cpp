@@ -197,7 +197,7 @@ void CameraShake::onLateUpdate() {
   float dt = engine().time().unscaledDeltaTime();
   strength_ = std::max(0.f, strength_ - dt / kShakeSeconds);
   phase_ += dt * 55;
-  float amount = 0.12f * strength_ * strength_;
+  float amount = 0.12f * strength_ * strength_ * scale;
   object().transform().setLocalPosition(
       rest_ + eng::Vec3{std::sin(phase_ * 1.3f), std::sin(phase_ * 1.7f + 1), 0} * amount);
 }

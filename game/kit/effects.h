@@ -20,7 +20,9 @@ void explosion(eng::Engine& engine, eng::Vec3 centre);
 class CameraShake : public eng::Behaviour<CameraShake> {
  public:
   static constexpr std::string_view kTypeName = "CameraShake";
-  static void describe(eng::TypeBuilder<CameraShake>&) {}
+  static void describe(eng::TypeBuilder<CameraShake>& t) { t.field("scale", &CameraShake::scale); }
+
+  float scale = 1;  // the player's share of every shake, 0 for none
 
   // strength 1 is a blast at arm's length.
   void shake(float strength);

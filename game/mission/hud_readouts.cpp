@@ -38,7 +38,8 @@ void HudReadouts::describe(eng::TypeBuilder<HudReadouts>& t) {
   t.field("timeText", &HudReadouts::timeText)
       .field("ammoText", &HudReadouts::ammoText)
       .field("hitMarker", &HudReadouts::hitMarker)
-      .field("damageArc", &HudReadouts::damageArc);
+      .field("damageArc", &HudReadouts::damageArc)
+      .field("damageArcs", &HudReadouts::damageArcs);
 }
 
 void HudReadouts::onUpdate() {
@@ -70,7 +71,7 @@ void HudReadouts::onUpdate() {
   if (eng::Object* arc = damageArc.get()) {
     const auto& hit = player ? player->lastHitTaken : std::nullopt;
     const double age = hit ? now - hit->at : kDamageArcSeconds;
-    const bool show = hit && hit->from && age < kDamageArcSeconds;
+    const bool show = damageArcs && hit && hit->from && age < kDamageArcSeconds;
     arc->setActive(show);
     if (show) {
       // A source to the right turns the arc clockwise from the top, which is a negative turn.

@@ -17,6 +17,7 @@ class HudReadouts : public eng::Behaviour<HudReadouts> {
   eng::ComponentRef<eng::Text> ammoText;
   eng::ObjectRef hitMarker;
   eng::ObjectRef damageArc;  // turned about the screen's centre; its picture sits at its top edge
+  bool damageArcs = true;    // the player may switch the arc off
 
   static constexpr double kHitMarkerSeconds = 0.2;
   static constexpr double kDamageArcSeconds = 1.2;

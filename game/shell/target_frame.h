@@ -1,6 +1,7 @@
 #pragma once
-// Holds the frame-rate cap of its scene at `rate`, with vertical sync off so the cap alone
-// paces the game. Re-applied every frame, so whatever else changes the cap is undone a frame later.
+// Holds the frame-rate cap of its scene at `rate`, or at the player's frame-rate cap when that is
+// lower, with vertical sync off so the cap alone paces the game. Re-applied every frame, so
+// whatever else changes the cap is undone a frame later.
 #include "engine/engine.h"
 
 namespace shell {

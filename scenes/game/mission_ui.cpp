@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "game/controls/device_prompt.h"
 #include "game/mission/hud_readouts.h"
 #include "game/shell/destroy_after_time.h"
 #include "game/shell/un_scaled_time.h"
 #include "scenes/menu/menu_widgets.h"
+#include "scenes/menu/options_panel.h"
 #include "scenes/shared_content.h"
 
 namespace scenes::game {
@@ -105,17 +107,24 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
   if (eng::Object* cross = crossHair.get()) cross->setParent(&uiCanvas);
 }
 
-void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m) {
-  addCard(panel, {0, -30, 520, 560});
-  addLabel(panel, "Title", "PAUSED", {0, -240, 500, 80}, 56);
+void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m, const eng::ObjectRef& options) {
+  addCard(panel, {0, 0, 520, 660});
+  addLabel(panel, "Title", "PAUSED", {0, -250, 500, 80}, 56);
   mainAction(
-      addButton(panel, "ResumeButton", "RESUME", {0, -120, 320, 80}, m, kManager, "_ResumeButton"))
+      addButton(panel, "ResumeButton", "RESUME", {0, -150, 320, 80}, m, kManager, "_ResumeButton"))
       .back = true;
-  addButton(panel, "RestartButton", "RESTART", {0, -20, 320, 80}, m, kManager, "_RestartButton");
-  addButton(panel, "QuitButton", "QUIT", {0, 80, 320, 80}, m, kManager, "_QuitButton");
+  addButton(panel, "OptionsButton", "OPTIONS", {0, -60, 320, 80}, options, "OptionsScreen",
+            "_OpenOptions");
+  addButton(panel, "RestartButton", "RESTART", {0, 30, 320, 80}, m, kManager, "_RestartButton");
+  addButton(panel, "QuitButton", "QUIT", {0, 120, 320, 80}, m, kManager, "_QuitButton");
   // Offered while the mission is being played, where full health helps.
-  addButton(panel, "VideoHealthButton", "FULL HEALTH", {0, 180, 320, 80}, m, kManager,
+  addButton(panel, "VideoHealthButton", "FULL HEALTH", {0, 210, 320, 80}, m, kManager,
             "_onVideoHelatPlane");
+  // The keys of the device in hand: Escape and Enter, or the pad's B and A.
+  auto& prompt = panel.add<controls::DevicePrompt>();
+  prompt.label = addLabel(panel, "Prompt", "", {0, 290, 480, 40}, 18);
+  prompt.keyboardText = "ESC  RESUME      ENTER  SELECT";
+  prompt.padText = "B  RESUME      A  SELECT";
 }
 
 // Confetti over the frozen mission, last so it flies over the panel: it plays in real time,
@@ -225,7 +234,6 @@ void buildMissionUi(eng::Engine& engine, mission::GameManager& manager, eng::Obj
   buildHud(uiCanvas, manager, crossHair);
 
   eng::Object& pause = addPanel(canvas, "pausePanel");
-  buildPausePanel(pause, m);
   manager.pausePanel = pause;
 
   eng::Object& complete = addPanel(canvas, "levelCompletePanel");
@@ -247,6 +255,9 @@ void buildMissionUi(eng::Engine& engine, mission::GameManager& manager, eng::Obj
   eng::Object& videoHealth = addPanel(canvas, "VideoHealtPlane", kDimOverPanel);
   buildVideoHealthPanel(videoHealth, m);
   manager.VideoHealtPlane = videoHealth;
+
+  // Over the pause panel, which opens it.
+  buildPausePanel(pause, m, menu::buildOptionsPanel(canvas));
 
   // Last, so it covers whatever panel the player left from. It only shows; the controller's
   // loading sequence does the loading.

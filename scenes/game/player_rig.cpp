@@ -20,7 +20,7 @@ namespace {
 constexpr float kMass = 75;
 constexpr float kRadius = 0.4f;
 constexpr float kHeight = 1.8f;
-constexpr eng::Vec3 kEye{0, 0.7f, 0};  // above the capsule's centre
+constexpr eng::Vec3 kEye{0, 0.7f, 0};     // above the capsule's centre
 constexpr float kWeaponFieldOfView = 55;  // the weapon keeps its size when the scope zooms
 }  // namespace
 
@@ -40,6 +40,7 @@ PlayerRig buildPlayerRig(eng::Engine& engine) {
   auto& camera = mainCamera.add<eng::Camera>();
   camera.cullingMask = kit::layers::kWorldView;
   mainCamera.add<eng::AudioListener>();
+  mainCamera.add<kit::effects::CameraShake>();  // a blast nearby shakes the view
   // The weapon in hand is drawn over the world, never into a wall in front of it, and in clear
   // air: fog thick enough to hide the enemies must not hide the gun.
   eng::Object& weaponCamera = engine.createObject("WeaponCamera", &mainCamera);

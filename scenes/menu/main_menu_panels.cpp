@@ -9,6 +9,7 @@
 #include "game/sound/clip_names.h"
 #include "scenes/menu/menu_panels.h"
 #include "scenes/menu/menu_widgets.h"
+#include "scenes/menu/options_panel.h"
 #include "scenes/shared_content.h"
 
 namespace scenes::menu {
@@ -133,11 +134,11 @@ void buildSettings(const MenuLayout& layout) {
   auto& manager = layout.menu();
   addLabel(panel, "Title", "SETTINGS", {0, -240, 400, 70}, 48);
   eng::Button& music =
-      addButton(panel, "MusicButton", "MUSIC", {-160, -120, 220, 80}, m, kMenu, "_MusicButton");
+      addButton(panel, "MusicButton", "MUSIC", {-250, -120, 220, 80}, m, kMenu, "_MusicButton");
   manager.musicOFFButton =
       addPicture(music.object(), "MusicOFF", "off_marker", {-78, 0, 48, 48}).object();
   eng::Button& sound =
-      addButton(panel, "SoundButton", "SOUND", {160, -120, 220, 80}, m, kMenu, "_SoundButton");
+      addButton(panel, "SoundButton", "SOUND", {250, -120, 220, 80}, m, kMenu, "_SoundButton");
   manager.soundOFFButton =
       addPicture(sound.object(), "SoundOFF", "off_marker", {-78, 0, 48, 48}).object();
 
@@ -245,6 +246,10 @@ void buildMainMenuPanels(eng::Engine& engine, const MenuLayout& layout) {
   buildMegaPack(layout);
   buildLoading(layout);
   buildBalanceBar(layout);
+  // Last, so that it covers the balance bar too; opened from between the music and sound buttons.
+  const eng::ObjectRef options = buildOptionsPanel(*layout.canvas.get());
+  mainAction(addButton(*layout.menu().settingPanel.get(), "OptionsButton", "OPTIONS",
+                       {0, -120, 220, 80}, options, "OptionsScreen", "_OpenOptions"));
 }
 
 }  // namespace scenes::menu

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/options/running_settings.h"
 
 namespace {
 
@@ -22,7 +23,12 @@ class RecordingPlatform : public platform::Platform {
   double clock = 10;
   eng::Key keyDown = eng::Key::Unknown;  // goes down during the next poll
 
-  bool openWindow(const platform::WindowSettings&) override { return true; }
+  bool openWindow(const platform::WindowSettings& w) override {
+    static const char* kModes[] = {"windowed", "borderless", "fullscreen"};
+    steps.push_back("window " + std::to_string(w.width) + "x" + std::to_string(w.height) + " " +
+                    kModes[static_cast<int>(w.mode)]);
+    return true;
+  }
   void setVsync(bool on) override { steps.push_back(on ? "vsync on" : "vsync off"); }
   void capturePointer(bool on) override {
     steps.push_back(on ? "pointer captured" : "pointer free");
@@ -98,6 +104,13 @@ class Aimer : public eng::Behaviour<Aimer> {
   }
 };
 
+// The player's settings with vertical sync off, so the scene's own settings pace the loop.
+options::Settings withoutVsync() {
+  options::Settings settings;
+  settings.display.vsync = false;
+  return settings;
+}
+
 struct LoopScene {
   RecordingPlatform platform;
   eng::Engine engine{eng::EngineConfig{nullptr, &platform.host(), &platform.audio()}};
@@ -105,10 +118,12 @@ struct LoopScene {
   app::FrameLoop loop{platform, engine, &renderer};
 
   LoopScene() {
+    options::install(withoutVsync(), nullptr);
     engine.createObject("probe").add<FrameProbe>().steps = &platform.steps;
     engine.time().setVSyncCount(0);
     engine.time().setTargetFrameRate(-1);
   }
+  ~LoopScene() { options::install({}, nullptr); }
 };
 
 TEST(FrameLoop, PollsThenRunsTheFrameForItsTimeThenDrawsThenPresents) {
@@ -157,6 +172,31 @@ TEST(FrameLoop, PacesToTheFrameRateSettings) {
     EXPECT_EQ(Steps(present + 1, steps.end()), c.afterPresent)
         << c.vSyncCount << " " << c.targetFrameRate;
   }
+}
+
+// The player's vertical sync holds whatever the scene says; a frame-rate cap still paces under it.
+TEST(FrameLoop, ThePlayersVsyncAndTheirWindowReachThePlatform) {
+  LoopScene s;
+  options::Settings settings;  // vertical sync on
+  options::install(settings, nullptr);
+  s.engine.time().setTargetFrameRate(40);
+  s.loop.runFrame();
+  auto present = std::find(s.platform.steps.begin(), s.platform.steps.end(), "present");
+  EXPECT_EQ(Steps(present + 1, s.platform.steps.end()),
+            (Steps{"vsync on", "sleep until 10.050000"}));
+
+  // The window opened as the settings say, so only a change reshapes it, once.
+  s.platform.steps.clear();
+  settings.display.mode = options::DisplaySettings::Mode::Borderless;
+  settings.display.width = 1920;
+  settings.display.height = 1080;
+  options::change(settings);
+  s.loop.runFrame();
+  s.loop.runFrame();
+  Steps windows;
+  for (const auto& step : s.platform.steps)
+    if (step.rfind("window", 0) == 0) windows.push_back(step);
+  EXPECT_EQ(windows, Steps{"window 1920x1080 borderless"});
 }
 
 TEST(FrameLoop, TellsThePlatformOfAVsyncChangeOnce) {

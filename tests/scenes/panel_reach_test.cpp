@@ -125,6 +125,25 @@ TEST_F(PanelReach, MenuPanelsInTheirOtherStates) {
   checkShown("Canvas/ProfileNotice");
 }
 
+// The options screen over the menu and over the pause panel: each tab, and the bindings tab's
+// conflict question.
+TEST_F(PanelReach, OptionsScreenTabs) {
+  for (const char* scene : {scenes::kMainMenu, scenes::kGame}) {
+    load(scene);
+    at("Canvas/optionsPanel").setActive(true);
+    for (const char* tab :
+         {"ControlsTab", "BindingsTab", "DisplayTab", "AudioTab", "GameplayTab"}) {
+      tapButton(std::string("Canvas/optionsPanel/") + tab + "Button");
+      ASSERT_TRUE(at(std::string("Canvas/optionsPanel/") + tab).activeInHierarchy()) << tab;
+      SCOPED_TRACE(std::string(scene) + " " + tab);
+      checkShown("Canvas/optionsPanel");
+    }
+    at("Canvas/optionsPanel/ConflictPanel").setActive(true);
+    SCOPED_TRACE("conflict");
+    checkShown("Canvas/optionsPanel/ConflictPanel");
+  }
+}
+
 TEST_F(PanelReach, MissionPanelsAndHud) {
   engine.prefs().setInt(profile::keys::SelectedLevelIndex, 2);
   load(scenes::kGame);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "game/options/running_settings.h"
 #include "game/shell/loading_manager.h"
 #include "game/shell/target_frame.h"
 #include "scenes/scenes.h"
@@ -84,6 +85,24 @@ TEST_F(ShellTest, TargetFrameTurnsVSyncOffAndWinsBackTheCapWithinAFrame) {
   engine.time().setTargetFrameRate(60);
   engine.runFrame(kFrame);
   EXPECT_EQ(engine.time().targetFrameRate(), 30);
+}
+
+// The player's cap is a ceiling over the scene's rate, taking effect the frame after it changes.
+TEST_F(ShellTest, ThePlayersFrameRateCapIsTheSceneRatesCeiling) {
+  auto& frame = engine.createObject("Frame").add<shell::TargetFrame>(60);
+  struct Case {
+    int sceneRate, playerCap, paced;
+  };
+  const Case cases[] = {{60, 0, 60}, {60, 30, 30}, {60, 144, 60}, {-1, 120, 120}, {-1, 0, -1}};
+  for (const Case& c : cases) {
+    frame.rate = c.sceneRate;
+    options::Settings settings;
+    settings.display.frameRateCap = c.playerCap;
+    options::install(settings, nullptr);
+    engine.runFrame(kFrame);
+    EXPECT_EQ(engine.time().targetFrameRate(), c.paced) << c.sceneRate << " " << c.playerCap;
+  }
+  options::install({}, nullptr);
 }
 
 }  // namespace
