@@ -328,4 +328,30 @@ TEST_F(OffscreenFrames, AButtonUnderAModalOfferIsDimmedAndTakesNoTap) {
        "expect pref int ENERGY == 75\n");
 }
 
+// The focus ring: orange just outside the focused button while the keyboard was used last, gone
+// once the mouse moves. Read along the button's left side, where nothing else is orange.
+TEST_F(OffscreenFrames, TheFocusRingShowsForTheKeyboardAndNotForTheMouse) {
+  play("launch\nwait 2\npress Canvas/firstTimePanel/CollectButton\nframes 20\n"
+       "input key Down press\nframes 1\nexpect focus == Canvas/mainMenuPanel/WeaponShopButton\n");
+  const std::optional<eng::Rect> rect = eng::layoutRect(
+      *driver_->engine().findByPath("Canvas/mainMenuPanel/WeaponShopButton"),
+      {float(kWidth), float(kHeight)});
+  ASSERT_TRUE(rect);
+  // How orange the most orange pixel is in the three columns outside the button's left edge.
+  auto ringOrange = [&] {
+    float most = 0;
+    const int y = int(rect->center().y);
+    for (int x = int(rect->x) - 3; x < int(rect->x); ++x)
+      most = std::max(most, at(x, y).r - at(x, y).b);
+    return most;
+  };
+  draw();
+  const float ringed = ringOrange();
+  play("input mouse 1 0\nframes 1\n");
+  draw();
+  const float plain = ringOrange();
+  EXPECT_GT(ringed, 80) << ringed;
+  EXPECT_LT(plain, 30) << plain;
+}
+
 }  // namespace
