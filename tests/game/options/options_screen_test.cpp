@@ -168,8 +168,10 @@ TEST_F(OptionsScreenTest, AConflictIsShownAndSwappedClearedOrLeft) {
     std::vector<Input> forwardAfter;
     std::vector<Input> grenadeAfter;
   };
+  // Grenade's pad control, whatever the defaults make it, is not the key column's to move.
   const Input g = Input::key(eng::Key::G), w = Input::key(eng::Key::W),
-              up = Input::key(eng::Key::Up), rb = Input::pad(eng::GamepadButton::RightShoulder);
+              up = Input::key(eng::Key::Up),
+              rb = controls::BindingTable::defaults().inputsOf(Action::Grenade).at(1);
   const Case cases[] = {
       {"CancelButton", {w, up}, {g, rb}},
       {"SwapButton", {g, up}, {w, rb}},
@@ -227,9 +229,10 @@ TEST_F(OptionsScreenTest, WaitingForAnInputTakesOnlyTheDeviceOfItsColumnAndEscap
   EXPECT_EQ(text("Canvas/optionsPanel/ConflictPanel/Text"), "WHEEL UP IS ALREADY NEXT WEAPON");
   press("Canvas/optionsPanel/ConflictPanel/SwapButton");
   EXPECT_EQ(text(row + "/KeyButton/Text"), "WHEEL UP");
-  EXPECT_EQ(options::current().controls.bindings.inputsOf(Action::NextWeapon),
-            (std::vector<Input>{Input::mouse(eng::MouseButton::Right),
-                                Input::pad(eng::GamepadButton::North)}));
+  EXPECT_EQ(
+      options::current().controls.bindings.inputsOf(Action::NextWeapon),
+      (std::vector<Input>{Input::mouse(eng::MouseButton::Right),
+                          controls::BindingTable::defaults().inputsOf(Action::NextWeapon).at(1)}));
 }
 
 TEST_F(OptionsScreenTest, PagesShowEveryActionOnce) {
