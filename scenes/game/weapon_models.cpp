@@ -11,8 +11,8 @@ using Shape = eng::MeshRenderer::Shape;
 using eng::Color;
 using eng::Vec3;
 
-constexpr Color kMetal{0.11f, 0.115f, 0.125f, 1};
-constexpr Color kPolymer{0.07f, 0.07f, 0.075f, 1};
+constexpr Color kMetal{0.24f, 0.25f, 0.27f, 1};  // gunmetal that still shows its shading
+constexpr Color kPolymer{0.17f, 0.17f, 0.18f, 1};
 constexpr Color kWood{0.42f, 0.22f, 0.10f, 1};
 constexpr Color kTan{0.72f, 0.60f, 0.42f, 1};
 constexpr Color kOlive{0.30f, 0.33f, 0.20f, 1};
