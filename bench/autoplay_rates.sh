@@ -4,7 +4,8 @@
 # and the share of runs that end "complete", with the medians of the hit points left and the
 # mission seconds of the completed runs and the mean of the health kits used. The late loadout
 # owns and equips "C46" and "MSR" with damage, magazine and range at level 4. Every level when
-# none is given; each run is cut off after 120 s of real time (counted as a timeout).
+# none is given; each run is cut off after 120 s of real time (counted as a timeout). JOBS runs
+# at a time (8 unless set); LOADOUTS="default" or "late" plays only that one.
 #
 #   bench/autoplay_rates.sh [STRIKE] [SEEDS] [LEVELS...]
 #   e.g. bench/autoplay_rates.sh build/strike 20 1 10 20 30
@@ -64,7 +65,7 @@ export -f run_one late_loadout
 export strike
 
 for level in "${levels[@]}"; do
-  for loadout in default late; do
+  for loadout in ${LOADOUTS:-default late}; do
     for ((seed = 1; seed <= seeds; ++seed)); do echo "$level $loadout $seed"; done
   done
 done | xargs -P "$jobs" -n 3 bash -c 'run_one "$@"' _ >/tmp/autoplay_rates.$$

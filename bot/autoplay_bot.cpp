@@ -47,6 +47,7 @@ constexpr float kGroupSpread = 5;  // enemies this close together are worth a gr
 constexpr float kGrenadeFrom = 10, kGrenadeTo = 28;
 constexpr double kGrenadeSeconds = 6;  // between two grenades
 constexpr double kFallBackSeconds = 3;
+constexpr double kHitFelt = 1.5;  // real seconds a hit's arc on the HUD draws the eye
 constexpr float kFallBackDistance = 7;
 
 eng::Vec3 flat(eng::Vec3 v) {
@@ -93,16 +94,27 @@ void AutoplayBot::heal(const kit::Player& player, controls::Actions& input) {
   input.healthKit = true;
 }
 
-// An enemy counts as seen when it is inside the camera's view, near enough not to be lost in
-// the distance or the fog, and a shot from the eye would reach its head or body.
-std::vector<AutoplayBot::Sight> AutoplayBot::lookAround(const kit::Player& player,
-                                                        bool preferHead) {
+// Inside the camera's view: not to the side beyond its width, nor above or below its height.
+bool AutoplayBot::onScreen(const kit::Player& player, eng::Vec3 point) const {
   eng::Vec3 eye = kit::playerEye(player);
   eng::Vec3 ahead = kit::eyeObject(player).transform().forward();
   auto* controls = player.sibling<kit::WeaponControls>();
   const eng::Camera* camera = controls ? controls->mainCamera.get() : nullptr;
   float tall = (camera ? camera->fieldOfView : 60) * 0.5f * eng::kDegToRad;
   float wide = std::atan(std::tan(tall) * kAspect);
+  eng::Vec3 way = (point - eye).normalized();
+  eng::Vec3 side = ahead.cross({0, 1, 0}).normalized();
+  eng::Vec3 up = side.cross(ahead);
+  float forward = way.dot(ahead);
+  return forward > 0 && std::atan2(std::fabs(way.dot(side)), forward) <= wide &&
+         std::atan2(std::fabs(way.dot(up)), forward) <= tall;
+}
+
+// An enemy counts as seen when it is inside the camera's view, near enough not to be lost in
+// the distance or the fog, and a shot from the eye would reach its head or body.
+std::vector<AutoplayBot::Sight> AutoplayBot::lookAround(const kit::Player& player,
+                                                        bool preferHead) {
+  eng::Vec3 eye = kit::playerEye(player);
   const eng::RenderSettings& scene = engine_.render();
   float farthest = kSeeFarthest;
   if (scene.fog && scene.fogDensity > 0)
@@ -114,14 +126,7 @@ std::vector<AutoplayBot::Sight> AutoplayBot::lookAround(const kit::Player& playe
     eng::Vec3 line = body - eye;
     float distance = line.length();
     if (distance > farthest || distance < 1e-3f) continue;
-    eng::Vec3 way = line * (1 / distance);
-    // Off screen: to the side beyond the view's width, or above or below its height.
-    eng::Vec3 side = ahead.cross({0, 1, 0}).normalized();
-    eng::Vec3 up = side.cross(ahead);
-    float forward = way.dot(ahead);
-    if (forward <= 0 || std::atan2(std::fabs(way.dot(side)), forward) > wide ||
-        std::atan2(std::fabs(way.dot(up)), forward) > tall)
-      continue;
+    if (!onScreen(player, body)) continue;
     for (bool head : {preferHead, !preferHead}) {
       const kit::HitPart* part = kit::hitPartOf(*enemy, head);
       if (!part || !kit::clearShot(player, eye, *part)) continue;
@@ -191,6 +196,15 @@ AutoplayBot::Sight AutoplayBot::chooseGoal(const kit::Player& player,
       eng::Vec3 spot = explorePoint(player) + eng::Vec3{0, kEyeAboveFeet, 0};
       chosen = {nullptr, spot, eng::distance(eye, spot), false};
     }
+  }
+  // Shot from off screen and nearer than what it is fighting, it turns to where the HUD's arc
+  // says the hit came from; the shooter, once on screen, is seen like any other.
+  const auto& hit = player.lastHitTaken;
+  if (hit && hit->from && engine_.time().realTime() - hit->at < kHitFelt &&
+      !onScreen(player, *hit->from)) {
+    float away = eng::distance(eye, *hit->from);
+    if (!chosen.visible || away < chosen.distance * kStickToTarget)
+      chosen = {nullptr, *hit->from, away, false};
   }
   if (chosen.enemy != kept || !chosen.visible) seeing_ = false;
   if (chosen.visible && !seeing_) {
@@ -266,10 +280,11 @@ int AutoplayBot::chooseWeapon(const kit::PlayerWeapons& inventory, const Sight& 
   bool sniperInHand = inventory.inHand() == secondary;
   float from = skill_.sniperFrom - (sniperInHand ? kSwitchBack : 0);
   bool far = sight.distance >= from;
-  // Close by, a sniper rifle between two shots is no use.
-  bool closeWhileReloading = sniperInHand && secondary->reloading() && sight.visible &&
-                             sight.distance < skill_.assaultEngage;
-  return far && !closeWhileReloading ? inventory.secondaryWeapon : inventory.primaryWeapon;
+  // Close by, a sniper rifle between two shots is no use, in hand or not: taking it up again
+  // only to reload would never fire either.
+  bool sniperEmpty = secondary->reloading() || secondary->bulletsLeft <= 0;
+  bool closeWhileEmpty = sniperEmpty && sight.visible && sight.distance < skill_.assaultEngage;
+  return far && !closeWhileEmpty ? inventory.secondaryWeapon : inventory.primaryWeapon;
 }
 
 void AutoplayBot::aimAndFire(const kit::Player& player, const Sight& sight,

@@ -65,6 +65,7 @@ class AutoplayBot : public controls::ActionDriver {
 
   void play(kit::Player& player, controls::Actions& input);
   void heal(const kit::Player& player, controls::Actions& input);
+  bool onScreen(const kit::Player& player, eng::Vec3 point) const;
   // Looks at what the camera shows; returns the visible enemies, nearest first.
   std::vector<Sight> lookAround(const kit::Player& player, bool preferHead);
   void listen(const kit::Player& player);

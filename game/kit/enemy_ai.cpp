@@ -83,7 +83,8 @@ void EnemyAI::describe(eng::TypeBuilder<EnemyAI>& t) {
       .field("accuracy", &EnemyAI::accuracy)
       .field("burst", &EnemyAI::burst)
       .field("glintSeconds", &EnemyAI::glintSeconds)
-      .field("holdsPosition", &EnemyAI::holdsPosition);
+      .field("holdsPosition", &EnemyAI::holdsPosition)
+      .field("guardRadius", &EnemyAI::guardRadius);
   t.property("state", &EnemyAI::state)
       .property("pose", &EnemyAI::pose)
       .property("role", &EnemyAI::role)
@@ -120,6 +121,7 @@ void EnemyAI::takeRole(EnemyRole role) {
   burst = t.burst;
   glintSeconds = t.glintSeconds;
   holdsPosition = t.holdsPosition;
+  guardRadius = t.guardRadius;
   grenades = t.grenades;
 }
 
@@ -234,7 +236,7 @@ void EnemyAI::attack(Player& player, float distance, float dt) {
   state_ = State::Attack;
   pose_ = Pose::Aim;
   float offAim = turnTowards(player.object().transform().position(), dt);
-  if (!holdsPosition && distance > closeRange && walkTo(lastKnown_, runSpeed * dt, dt))
+  if (!holdsPosition && distance > closeRange && walkTo(guarded(lastKnown_), runSpeed * dt, dt))
     pose_ = Pose::Run;
   double now = engine().time().gameTime();
   if (offAim > kAimTolerance || now < nextShotAt_) return;
@@ -307,10 +309,25 @@ void EnemyAI::fire(Player& player, float distance) {
   if (hitPlayer) player.takeHit(damage, from);
 }
 
+eng::Vec3 EnemyAI::guarded(eng::Vec3 goal) const {
+  eng::Vec3 out = flat(goal - home_);
+  float reach = out.length();
+  if (reach <= guardRadius) return goal;
+  return goal - out * (1 - guardRadius / reach);
+}
+
 void EnemyAI::hunt(float dt) {
   state_ = State::Chase;
   pose_ = Pose::Run;
-  if (flat(lastKnown_ - object().transform().position()).length() < kArrived) {
+  eng::Vec3 goal = guarded(lastKnown_);
+  bool arrived = flat(goal - object().transform().position()).length() < kArrived;
+  if (arrived && flat(goal - lastKnown_).length() > kArrived) {
+    // As far from its post as it goes: it waits there, facing the player's way, for him to show.
+    pose_ = Pose::Aim;
+    turnTowards(lastKnown_, dt);
+    return;
+  }
+  if (arrived) {
     // Not where it was last seen or heard: it searches round about until it forgets him.
     eng::Random& random = engine().random();
     float reach = kSearchRadius * std::sqrt(random.value01());
@@ -319,7 +336,7 @@ void EnemyAI::hunt(float dt) {
   }
   // Boxed in, it stays on its guard facing the player's way until it forgets him, rather than
   // strolling off on patrol: whoever comes round the corner is met at once.
-  if (!walkTo(lastKnown_, runSpeed * dt, dt)) {
+  if (!walkTo(goal, runSpeed * dt, dt)) {
     pose_ = Pose::Aim;
     turnTowards(lastKnown_, dt);
   }

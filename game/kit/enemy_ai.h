@@ -51,8 +51,9 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   int burst = 1;              // shots per trigger pull
   float glintSeconds = 0;     // a scope glint shows this long before each shot
   bool holdsPosition = false;
-  int grenades = 0;       // lobbed at a player who stays put
-  float campSeconds = 8;  // staying within a couple of metres this long is camping
+  float guardRadius = 1e6f;  // it goes after the player no farther than this from its post
+  int grenades = 0;          // lobbed at a player who stays put
+  float campSeconds = 8;     // staying within a couple of metres this long is camping
 
   State state() const { return state_; }
   Pose pose() const { return pose_; }
@@ -90,6 +91,8 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   bool throwAtCamper(Player& player, float distance);
   const NavMesh* navMesh() const;
   eng::Vec3 feet() const;
+  // goal, or the nearest point to it within its guard radius of its post.
+  eng::Vec3 guarded(eng::Vec3 goal) const;
   void placeFeet(eng::Vec3 ground);
   // Walks up to step along its route to goal (a body centre); false when it finds no way.
   bool walkTo(eng::Vec3 goal, float step, float dt);

@@ -21,6 +21,7 @@ struct RoleTraits {
   int burst;            // shots per trigger pull
   float glintSeconds;   // the scope's glint shows this long before each shot (0: none)
   bool holdsPosition;   // fights from where it first sees the player
+  float guardRadius;    // goes after the player no farther than this from its post
   int grenades;         // for a player who camps in one place
 };
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/controls/player_actions.h"
 #include "game/kit/enemy.h"
 #include "game/kit/kit_scene.h"
+#include "game/kit/player_weapons.h"
+#include "game/kit/weapon.h"
 
 namespace {
 
@@ -65,6 +68,47 @@ TEST(AutoplayBot, RemembersWhereItLastSawAnEnemy) {
   EXPECT_TRUE(s.knows(enemy));
   ASSERT_EQ(s.bot.memory().size(), 1u);
   EXPECT_NEAR(eng::distance(s.bot.memory()[0].seenAt, seenAt), 0, 0.01f);
+}
+
+// A scene the bot plays in: its hands on the player's controls.
+struct Playing : Watching {
+  void handOver() { player().sibling<controls::PlayerActions>()->setDriver(&bot); }
+  void seconds(float s) { frames(static_cast<int>(s * 60)); }
+};
+
+// Shot from behind, it turns to where the hit came from, comes to see the shooter and fights.
+TEST(AutoplayBot, AHitFromBehindTurnsItToTheShooter) {
+  Playing s;
+  s.handOver();
+  kit::Enemy& enemy = s.enemyAt({3, 0, -15}, 1000);
+  s.aimAt(s.eyePosition() + eng::Vec3{0, 0, 10});  // looking north, the shooter at its back
+  s.frames(1);
+  ASSERT_FALSE(s.knows(enemy));
+  s.player().takeHit(5, enemy.object().transform().position() + eng::Vec3{0, 0.9f, 0});
+  s.seconds(2);
+  EXPECT_TRUE(s.knows(enemy));
+  EXPECT_LT(enemy.hitPoints, 1000);
+}
+
+// An enemy between the sniper range and the assault weapon's, the sniper rifle empty: it takes
+// the assault weapon and fights, rather than changing weapons back and forth without a shot.
+TEST(AutoplayBot, WithTheSniperRifleEmptyItFightsANearEnemyWithTheOtherWeapon) {
+  for (bool sniperInHand : {true, false}) {
+    SCOPED_TRACE(sniperInHand ? "sniper rifle in hand" : "assault weapon in hand");
+    Playing s;
+    s.weapon(6).bulletsLeft = 0;
+    if (sniperInHand) {
+      s.holdWeaponKey(6);
+      s.frames(30);
+      ASSERT_EQ(s.weapons().weaponInHand(), 6);
+    }
+    s.handOver();
+    kit::Enemy& enemy = s.enemyAt({0, 0, 22}, 1000);
+    s.aimAt(enemy.object().transform().position());
+    s.seconds(4);
+    EXPECT_EQ(s.weapons().weaponInHand(), 1);
+    EXPECT_LT(enemy.hitPoints, 1000);
+  }
 }
 
 }  // namespace

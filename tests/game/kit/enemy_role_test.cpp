@@ -87,12 +87,12 @@ TEST(EnemyRoles, TheMarksmanGlintsBeforeEachShotAndTheRiflemanFiresBursts) {
   }
 }
 
-// From 40 m the rusher runs in close; the rifleman stops at mid range and the marksman holds
-// where he stands.
+// From 40 m the rusher runs in close and the marksman holds where he stands; from 30 m the
+// rifleman closes in but stops at mid range.
 TEST(EnemyRoles, TheRusherClosesInTheOthersKeepTheirDistance) {
   Squad s;
   kit::EnemyAI& rusher = s.soldier(EnemyRole::Rusher, {-4, 0, 40});
-  kit::EnemyAI& rifleman = s.soldier(EnemyRole::Rifleman, {0, 0, 40});
+  kit::EnemyAI& rifleman = s.soldier(EnemyRole::Rifleman, {0, 0, 30});
   kit::EnemyAI& marksman = s.soldier(EnemyRole::Marksman, {4, 0, 40});
   for (kit::EnemyAI* ai : {&rusher, &rifleman, &marksman}) ai->alert();
   s.player().hitPoints = 1e6f;  // stays up for the whole run
@@ -101,6 +101,34 @@ TEST(EnemyRoles, TheRusherClosesInTheOthersKeepTheirDistance) {
   EXPECT_GT(s.away(rifleman), kit::traitsOf(EnemyRole::Rifleman).closeRange - 1);
   EXPECT_LT(s.away(rifleman), 20);
   EXPECT_NEAR(s.away(marksman), std::hypot(4.f, 40.f), 0.5f);
+}
+
+// Alerted to a player far off, a rifleman goes after him only to the edge of the ground he
+// guards and waits there; a rusher runs all the way in to fight; a marksman holds his post.
+TEST(EnemyRoles, ARiflemanKeepsToTheGroundHeGuardsWhereARusherRunsIn) {
+  for (EnemyRole role : {EnemyRole::Rifleman, EnemyRole::Rusher, EnemyRole::Marksman}) {
+    SCOPED_TRACE(kit::traitsOf(role).name);
+    Squad s;
+    s.player().hitPoints = 1e6f;
+    kit::EnemyAI& ai = s.soldier(role, {0, 0, 70});
+    ai.forgetSeconds = 60;
+    s.frames(1);
+    eng::Vec3 post = ai.object().transform().position();
+    ai.alert();
+    s.seconds(12);
+    eng::Vec3 moved = ai.object().transform().position() - post;
+    float fromPost = std::hypot(moved.x, moved.z);
+    const kit::RoleTraits& traits = kit::traitsOf(role);
+    if (traits.holdsPosition) {
+      EXPECT_LT(fromPost, 0.5f);
+    } else if (traits.guardRadius < 70) {
+      EXPECT_NEAR(fromPost, traits.guardRadius, 1);
+      EXPECT_EQ(ai.state(), State::Chase);  // waiting at the edge, out of its shooting range
+    } else {
+      EXPECT_LT(s.away(ai), traits.attackRange);
+      EXPECT_EQ(ai.state(), State::Attack);
+    }
+  }
 }
 
 }  // namespace
