@@ -1,5 +1,6 @@
 #include "scenes/game/level_placements.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -10,6 +11,10 @@ namespace scenes::game {
 
 namespace {
 
+// From this level on an enemy outlasts a head shot of the sniper rifle at its fourth damage
+// level (500, doubled on the head), so the upgraded rifle too must hit each of them twice.
+constexpr int kOutlastHeadShot = 25;
+constexpr float kHeadShotOutlasted = 1000;
 // The player's capsule centre stands this far above its feet, plus a hand's width to settle.
 constexpr float kStartHeight = 1.0f;
 // How far a squad's men stand from its post, and how far they walk from theirs: close in a room
@@ -67,7 +72,7 @@ int visitOfEnvironment(int level) {
 
 // The campaign's difficulty curve, in one place, before each role's own scaling. Level 1 brings 3
 // enemies of 150 hit points that land 35% of their 5-point shots up close and take 0.8 s to
-// react; level 30 brings 8 of 1024 that land 81% of 19.5 and react in 0.37 s. As a hit is heard
+// react; level 30 brings 8 of 1120 that land 81% of 19.5 and react in 0.37 s. As a hit is heard
 // by the enemies around it, they fight as a group, so the starting weapons carry a player through
 // the first half and the last levels call for upgraded ones (bench/autoplay_rates.sh measures how
 // often the autoplay bot wins each level on either).
@@ -75,8 +80,10 @@ LevelEnemies levelEnemies(int level) {
   int step = level - 1;
   LevelEnemies enemies;
   enemies.count = 3 + step / 5;
-  // Steeper at the end, so that even an upgraded sniper rifle's head shot stops killing at once.
   enemies.stats.hitPoints = 150 + 20.f * step + 0.35f * step * step;
+  if (level >= kOutlastHeadShot)
+    enemies.stats.hitPoints = std::max(enemies.stats.hitPoints,
+                                       kHeadShotOutlasted + 20.f * (level - kOutlastHeadShot + 1));
   enemies.stats.damage = 5 + 0.5f * step;
   enemies.stats.accuracy = 0.35f + 0.016f * step;
   enemies.stats.fireInterval = 1.4f - 0.01f * step;

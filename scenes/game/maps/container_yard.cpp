@@ -22,7 +22,7 @@ EnvironmentLayout containerYard() {
                {"Office", {0.60f, 0.58f, 0.52f, 1}, "Concrete"},
                {"Office Floor", {0.40f, 0.40f, 0.40f, 1}, "Metal"}};
   // Overcast: a weak sun through the clouds, the light mostly from the grey sky.
-  e.lighting = {{-0.3f, -0.9f, 0.3f}, {0.85f, 0.87f, 0.9f, 1}, 0.55f, true,
+  e.lighting = {{-0.3f, -0.9f, 0.3f},     {0.85f, 0.87f, 0.9f, 1},  0.55f, true,
                 {0.55f, 0.58f, 0.62f, 1}, {0.30f, 0.30f, 0.29f, 1}, false};
   e.visits = {
       // Level 1: two pairs behind the first rows, out of sight of the south gate.
@@ -30,11 +30,11 @@ EnvironmentLayout containerYard() {
       {{-44, 0, -42},
        {{{21, 0, 11}, Kind::Ground}, {{12, 5.2f, 6}, Kind::High}, {{-30, 0, 28}, Kind::Inside}}},
       {{44, 0, -12},
-       {{{-24, 0, -2}, Kind::Patrol},
-        {{-31, 3.2f, 35.5f}, Kind::Inside},
-        {{30, 0, 38}, Kind::Inside}}},
+       {{{-31, 3.2f, 35.5f}, Kind::Inside},
+        {{-30, 0, 28}, Kind::Inside},
+        {{-34, 0, -14}, Kind::Patrol}}},
       {{0, 0, 44},
-       {{{12, 5.2f, 6}, Kind::High}, {{0, 0, -30}, Kind::Ground}, {{-34, 0, -14}, Kind::Patrol}}},
+       {{{0, 0, -30}, Kind::Ground}, {{-34, 0, -14}, Kind::Patrol}, {{21, 0, 11}, Kind::Ground}}},
   };
   groundAndWalls(e);
   constexpr float kHigh = 2.6f, kDeep = 2.4f;

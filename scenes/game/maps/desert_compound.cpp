@@ -22,7 +22,7 @@ EnvironmentLayout desertCompound() {
       {"Stall", {0.50f, 0.38f, 0.22f, 1}, "Wood"},   {"Barrel", {0.25f, 0.35f, 0.25f, 1}, "Rust"},
       {"Ruin", {0.62f, 0.55f, 0.42f, 1}, "Concrete"}};
   // Harsh high sun: short hard shadows, bleached sand throwing light back up.
-  e.lighting = {{0.25f, -0.95f, 0.2f}, {1.0f, 0.96f, 0.86f, 1}, 1.35f, true,
+  e.lighting = {{0.25f, -0.95f, 0.2f},    {1.0f, 0.96f, 0.86f, 1},  1.35f, true,
                 {0.55f, 0.62f, 0.75f, 1}, {0.62f, 0.52f, 0.36f, 1}, false};
   e.visits = {
       {{0, 0, -61}, {{{-40, 0, -18}, Kind::Inside}, {{8, 0, 0}, Kind::Patrol}}},
@@ -35,9 +35,9 @@ EnvironmentLayout desertCompound() {
         {{16.5f, 6, 26.5f}, Kind::High},
         {{0, 0, 12}, Kind::Inside}}},
       {{-50, 0, 61},
-       {{{40, 3.8f, -25}, Kind::High},
-        {{16.5f, 6, -6.5f}, Kind::High},
-        {{-45, 3, -45}, Kind::High}}},
+       {{{16.5f, 6, -6.5f}, Kind::High},
+        {{2, 3.2f, 16}, Kind::Inside},
+        {{40, 2, -50}, Kind::High}}},
       {{50, 0, 61},
        {{{-2, 3.2f, 16}, Kind::Inside}, {{-40, 0, -18}, Kind::Inside}, {{40, 2, -50}, Kind::High}}},
   };

@@ -29,20 +29,20 @@ EnvironmentLayout harbourDocks() {
                {"Tank", {0.70f, 0.70f, 0.66f, 1}, "Metal"},
                {"Crane", {0.85f, 0.60f, 0.10f, 1}, "Metal"}};
   // Late afternoon: a low gold sun, a steel-blue sky.
-  e.lighting = {{-0.65f, -0.42f, 0.63f}, {1.0f, 0.78f, 0.48f, 1}, 1.15f, true,
+  e.lighting = {{-0.65f, -0.42f, 0.63f},  {1.0f, 0.78f, 0.48f, 1},  1.15f, true,
                 {0.40f, 0.50f, 0.66f, 1}, {0.26f, 0.24f, 0.22f, 1}, false};
   e.visits = {
-      {{0, 0, -71}, {{{-26, 0, -6}, Kind::Inside}, {{-16, 0, 30}, Kind::Patrol}}},
+      {{0, 0, -71}, {{{-12, 0, 40}, Kind::Patrol}, {{-10, 4, 62}, Kind::High}}},
       {{-71, 0, 20},
        {{{30, 3.2f, -6}, Kind::Inside}, {{0, 5.2f, 22}, Kind::High}, {{10, 4, 62}, Kind::High}}},
       {{71, 0, 30},
        {{{-30, 0, -14}, Kind::Inside}, {{-55, 0, -45}, Kind::Inside}, {{-10, 4, 62}, Kind::High}}},
       {{-40, 0, -71},
-       {{{30, 0, -14}, Kind::Inside}, {{4, 5.2f, 22}, Kind::High}, {{20, 4, 62}, Kind::High}}},
-      {{66, 0, -71},
-       {{{-28, 3.2f, -6}, Kind::Inside},
+       {{{30, 0, -14}, Kind::Inside},
         {{-12, 0, 40}, Kind::Patrol},
-        {{-55, 3.8f, -45}, Kind::High}}},
+        {{-28, 3.2f, -6}, Kind::Inside}}},
+      {{66, 0, -71},
+       {{{-28, 3.2f, -6}, Kind::Inside}, {{-12, 0, 40}, Kind::Patrol}, {{20, 4, 62}, Kind::High}}},
   };
   groundAndWalls(e);
   for (float x : {-30.f, 30.f}) {
