@@ -10,6 +10,7 @@ FrameLoop::FrameLoop(platform::Platform& platform, eng::Engine& engine,
 
 bool FrameLoop::runFrame() {
   if (!platform_.pollEvents(engine_.input())) return false;
+  engine_.setInterfaceScale(options::current().display.uiScale);
   pointAt();
   const double seconds = platform_.beginFrame();
   const double frameStart = platform_.now();

@@ -1,5 +1,7 @@
 #include "app/desktop/scene_view.h"
 
+#include "app/desktop/display_quality.h"
+#include "game/options/running_settings.h"
 #include "render/png_file.h"
 
 namespace app::desktop {
@@ -16,6 +18,7 @@ std::unique_ptr<SceneView> SceneView::create(const render::RendererOptions& opti
 
 void SceneView::draw(const eng::Engine& engine, const platform::DrawableSize& target) {
   render::buildDrawList(engine, target.width, target.height, list_);
+  applyDisplayQuality(options::current().display, renderer_->options());
   renderer_->draw(list_, engine.time().realTime());
   const eng::UiPointer& pointer = engine.uiPointer();
   // The ring is for the keyboard and the pad: a mouse player sees the hover look instead.

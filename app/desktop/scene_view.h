@@ -1,7 +1,7 @@
 #pragma once
 // The game drawn with OpenGL: each frame the engine's scene becomes a draw list and the renderer
-// draws it into the current context's window, with the interface over it. Screenshots draw the
-// scene as it stands and save it as a PNG.
+// draws it into the current context's window, with the interface over it, at the player's shadow
+// and multisampling settings. Screenshots draw the scene as it stands and save it as a PNG.
 #include <memory>
 #include <string>
 

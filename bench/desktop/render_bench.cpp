@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/desktop/desktop_game.h"
+#include "game/options/running_settings.h"
 #include "mission_under_fire.h"
 #include "render/gl/gl.h"
 
@@ -49,8 +50,11 @@ void BM_RenderedMissionFrame(benchmark::State& state) {
     return;
   }
   app::desktop::SceneView& view = *offscreen->view;
-  view.renderer().options().shadows = state.range(0) != 0;
-  view.renderer().options().samples = int(state.range(1));
+  // The player's settings are what the view draws with.
+  options::Settings settings;
+  settings.display.shadowQuality = state.range(0) != 0 ? 2 : 0;
+  settings.display.msaaSamples = int(state.range(1));
+  options::install(settings, nullptr);
   auto looped = bench::missionUnderFire();
   const eng::Engine& engine = looped->engine;
   const platform::DrawableSize size{kWidth, kHeight, 1};

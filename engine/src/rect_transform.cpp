@@ -1,9 +1,15 @@
 #include "engine/rect_transform.h"
 
+#include "engine/engine.h"
+
 namespace eng {
 
 void Canvas::describe(TypeBuilder<Canvas>& t) {
   t.field("sortOrder", &Canvas::sortOrder);
+}
+
+float Canvas::scaleFor(Vec2 window) const {
+  return window.y / referenceSize.y * engine().interfaceScale();
 }
 
 RectTransform& RectTransform::pin(Vec2 anchor, Vec2 at, Vec2 extent, Vec2 pivotPoint) {

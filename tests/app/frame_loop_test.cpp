@@ -199,6 +199,17 @@ TEST(FrameLoop, ThePlayersVsyncAndTheirWindowReachThePlatform) {
   EXPECT_EQ(windows, Steps{"window 1920x1080 borderless"});
 }
 
+TEST(FrameLoop, ThePlayersInterfaceScaleReachesTheEngineFromTheNextFrame) {
+  LoopScene s;
+  s.loop.runFrame();
+  EXPECT_EQ(s.engine.interfaceScale(), 1);
+  options::Settings settings = withoutVsync();
+  settings.display.uiScale = 1.25f;
+  options::change(settings);
+  s.loop.runFrame();
+  EXPECT_EQ(s.engine.interfaceScale(), 1.25f);
+}
+
 TEST(FrameLoop, TellsThePlatformOfAVsyncChangeOnce) {
   LoopScene s;
   s.engine.time().setVSyncCount(1);

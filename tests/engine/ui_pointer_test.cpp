@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/rect_transform.h"
+#include "engine/ui_layout.h"
 #include "probe.h"
 
 namespace {
@@ -72,6 +73,32 @@ TEST_F(UiPointerTest, AModalPanelOnTopBlocksTheButtonsUnderIt) {
   panel->setActive(false);
   tap(onLeft, onLeft);
   EXPECT_EQ(events, (std::vector<std::string>{"Left:ping"}));
+}
+
+TEST_F(UiPointerTest, ALargerInterfaceScaleGrowsButtonsAndTapsFollowWhatIsDrawn) {
+  eng::Object& left = *engine.find("Left");
+  const eng::Rect authored = *eng::layoutRect(left, window);
+  engine.setInterfaceScale(1.5f);
+  const eng::Rect grown = *eng::layoutRect(left, window);
+  EXPECT_FLOAT_EQ(grown.width, authored.width * 1.5f);
+  EXPECT_FLOAT_EQ(grown.height, authored.height * 1.5f);
+  // Drawn where the layout puts it, and a tap at its new centre presses it.
+  bool drawn = false;
+  for (const eng::UiElement& e : eng::layoutUi(engine, window))
+    if (e.object == &left) {
+      drawn = true;
+      EXPECT_FLOAT_EQ(e.rect.x, grown.x);
+      EXPECT_FLOAT_EQ(e.rect.width, grown.width);
+      EXPECT_FLOAT_EQ(e.scale, 1.5f);
+    }
+  EXPECT_TRUE(drawn);
+  const eng::Vec2 centre{grown.x + grown.width / 2, grown.y + grown.height / 2};
+  tap(centre, centre);
+  // Inside the grown button only: at the authored scale this point is beside it.
+  const eng::Vec2 grownOnly{grown.x + 4, centre.y};
+  ASSERT_FALSE(authored.contains(grownOnly));
+  tap(grownOnly, grownOnly);
+  EXPECT_EQ(events, (std::vector<std::string>{"Left:ping", "Left:ping"}));
 }
 
 }  // namespace

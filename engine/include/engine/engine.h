@@ -120,6 +120,10 @@ class Engine {
   const UiPointer& uiPointer() const { return uiPointer_; }
   UiFocus& uiFocus() { return uiFocus_; }
   const UiFocus& uiFocus() const { return uiFocus_; }
+  // How much larger than its canvas's own scale the interface is drawn and tapped (1 as
+  // authored). Kept across scene loads.
+  float interfaceScale() const { return interfaceScale_; }
+  void setInterfaceScale(float scale) { interfaceScale_ = scale; }
   PhysicsWorld& physics() { return *physics_; }
   Scheduler& scheduler() { return *scheduler_; }
   // Engine only: which collider owns each physics body.
@@ -178,6 +182,7 @@ class Engine {
   RawInput input_;
   UiPointer uiPointer_;
   UiFocus uiFocus_;
+  float interfaceScale_ = 1;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<PhysicsBindings> physicsBindings_;
   std::unique_ptr<Scheduler> scheduler_;

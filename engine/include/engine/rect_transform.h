@@ -41,8 +41,9 @@ class Canvas : public Behaviour<Canvas> {
   Vec2 referenceSize{1280, 720};  // the frame the layout is authored against
   int sortOrder = 0;
 
-  // Reference units per window pixel, inverted: the window's height over the reference height.
-  float scaleFor(Vec2 window) const { return window.y / referenceSize.y; }
+  // Window pixels per reference unit: the window's height over the reference height, times the
+  // engine's interface scale.
+  float scaleFor(Vec2 window) const;
 };
 
 }  // namespace eng

@@ -1,7 +1,8 @@
 // Real frames from the renderer on SDL's offscreen driver (Mesa's software renderer), checked at
 // the pixels that matter: the sky against the fog, an enemy in front, the weapon over a wall,
 // the environments told apart, the muzzle flash; and the interface over them: Chinese labels,
-// full-window panels and the scope on every window shape, the health bar, a modal offer.
+// full-window panels and the scope on every window shape, the health bar, a modal offer; and the
+// player's shadow setting.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "game/kit/enemy.h"
 #include "game/kit/player.h"
 #include "game/kit/player_weapons.h"
+#include "game/options/running_settings.h"
 
 namespace {
 
@@ -352,6 +354,46 @@ TEST_F(OffscreenFrames, TheFocusRingShowsForTheKeyboardAndNotForTheMouse) {
   const float plain = ringOrange();
   EXPECT_GT(ringed, 80) << ringed;
   EXPECT_LT(plain, 30) << plain;
+}
+
+// A wide slab hung between the sun and the ground ahead: with the player's shadows on (low or
+// high) the ground under its shadow is darker than with them off, from the next frame drawn.
+TEST_F(OffscreenFrames, ThePlayersShadowSettingDecidesWhetherTheGroundIsShaded) {
+  mission(7);
+  eng::Transform& view = eye().transform();
+  const eng::Vec3 flat = eng::Vec3{view.forward().x, 0, view.forward().z}.normalized();
+  const eng::Vec3 ground = view.position() + flat * 5 - eng::Vec3{0, 1.6f, 0};
+  const eng::Vec3 sun = eng::activeLighting(driver_->engine()).sunDirection.normalized();
+  eng::Object& slab = driver_->engine().createObject("ShadeSlab");
+  slab.transform().setPosition(ground - sun * (4 / std::fabs(sun.y)));
+  auto& look = slab.add<eng::MeshRenderer>();
+  look.size = {14, 0.2f, 14};
+  play("frames 1\n");
+  auto groundAhead = [&](int quality) {
+    options::Settings settings;
+    settings.display.shadowQuality = quality;
+    options::install(settings, nullptr);
+    draw();
+    return average(kWidth / 2 - 60, kHeight - 50, kWidth / 2 + 60, kHeight - 10).brightness();
+  };
+  const float off = groundAhead(0), low = groundAhead(1), high = groundAhead(2);
+  options::install({}, nullptr);
+  EXPECT_GT(off - low, 15) << off << " " << low;
+  EXPECT_GT(off - high, 15) << off << " " << high;
+}
+
+// Multisampling is the samples a pixel of the renderer's own frame, so a change needs no new
+// window: the next frame drawn asks for it.
+TEST_F(OffscreenFrames, ThePlayersMultisamplingIsWhatTheNextFrameDrawsWith) {
+  const std::pair<int, int> kCases[] = {{0, 1}, {2, 2}, {8, 8}, {4, 4}};  // setting, samples
+  for (auto [setting, samples] : kCases) {
+    options::Settings settings;
+    settings.display.msaaSamples = setting;
+    options::install(settings, nullptr);
+    draw();
+    EXPECT_EQ(offscreen_->view->renderer().options().samples, samples) << setting;
+  }
+  options::install({}, nullptr);
 }
 
 }  // namespace
