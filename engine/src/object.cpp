@@ -1,5 +1,6 @@
 #include "engine/object.h"
 
+#include "engine/block_pool.h"
 #include "engine/engine.h"
 #include "lifecycle.h"
 
@@ -15,6 +16,19 @@ Object::Object(Engine& engine, std::string name, uint32_t index, uint64_t serial
     : engine_(engine), index_(index), serial_(serial), name_(std::move(name)) {}
 
 Object::~Object() = default;
+
+void* Object::operator new(size_t size) {
+  BlockPool& pool = poolOf<Object>();
+  return size == sizeof(Object) ? pool.take() : ::operator new(size);
+}
+
+void Object::operator delete(void* object, size_t size) {
+  BlockPool& pool = poolOf<Object>();
+  if (size == sizeof(Object))
+    pool.give(object);
+  else
+    ::operator delete(object);
+}
 
 void Object::refreshActive() {
   bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/block_pool.h"
 #include "engine/handle.h"
 #include "engine/inspector.h"
 #include "engine/math.h"
@@ -110,6 +111,20 @@ constexpr uint8_t hooksOf() {
 template <class T>
 class Behaviour : public Component {
  public:
+  // The components of one type come from their own pool (see block_pool.h); a type derived from
+  // T with a size of its own is allocated on its own.
+  static void* operator new(size_t size) {
+    BlockPool& pool = poolOf<T>();
+    return size == sizeof(T) ? pool.take() : ::operator new(size);
+  }
+  static void operator delete(void* component, size_t size) {
+    BlockPool& pool = poolOf<T>();
+    if (size == sizeof(T))
+      pool.give(component);
+    else
+      ::operator delete(component);
+  }
+
   const TypeInfo& type() const override { return typeInfoOf<T>(); }
   uint8_t hooks() const override { return hooksOf<T>(); }
   ComponentRef<T> ref() { return ComponentRef<T>(static_cast<T*>(this)); }

@@ -19,6 +19,9 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   ~Object();
+  // Objects come from one pool (see block_pool.h).
+  static void* operator new(size_t size);
+  static void operator delete(void* object, size_t size);
 
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
