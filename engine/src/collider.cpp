@@ -47,6 +47,7 @@ void Collider::createBody() {
   if (!bindings.find(binding_)) {
     PhysicsBinding fresh;
     fresh.collider = ComponentRef<Collider>(this);
+    fresh.owner = this;
     binding_ = bindings.add(fresh);
   }
   PhysicsWorld& world = engine().physics();

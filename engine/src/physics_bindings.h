@@ -15,6 +15,9 @@ namespace eng {
 
 struct PhysicsBinding {
   ComponentRef<Collider> collider;  // empty while the slot is free
+  // The same collider for the sync before each step, which visits every body: the collider's
+  // onDestroy removes the binding before its memory goes, so this never outlives it.
+  Collider* owner = nullptr;
   BodyId body;
   BodyMotion motion = BodyMotion::Static;
   int layer = 0;

@@ -45,15 +45,16 @@ void Engine::stepPhysics() {
   PhysicsBindings& bindings = *physicsBindings_;
 
   for (PhysicsBinding& binding : bindings.slots()) {
-    if (!binding.inUse()) continue;
-    Collider* collider = binding.collider.get();
-    if (!collider) {
+    Collider* collider = binding.owner;
+    if (!collider) continue;  // a free slot
+    const Object& object = collider->object();
+    if (object.destroyed()) {
       // Its object was destroyed during this frame; the body goes with it at the frame's end.
       world.setEnabled(binding.body, false);
       continue;
     }
-    if (!collider->isActiveAndEnabled()) continue;
-    if (collider->object().layer() != binding.layer)
+    if (!collider->enabled() || !object.activeInHierarchy()) continue;
+    if (object.layer() != binding.layer)
       collider->rebuildBody();
     else
       placeFromObject(world, binding, *collider);
