@@ -9,6 +9,8 @@ namespace eng {
 
 namespace {
 
+constexpr size_t kFetchAhead = 4;
+
 constexpr uint8_t kPassHooks[] = {kUpdateHook, kLateUpdateHook, kFixedUpdateHook};
 
 int listOf(uint8_t hook) { return hook == kUpdateHook ? 0 : hook == kLateUpdateHook ? 1 : 2; }
@@ -40,6 +42,12 @@ void Lifecycle::runPass(Engine& engine, uint8_t hook) {
   HookList& list = engine.hookLists_[listOf(hook)];
   for (size_t i = 0; i < list.entries.size();) {
     auto [order, c] = list.entries[i];
+    // The components and objects a few calls ahead are fetched while this one runs.
+    if (i + kFetchAhead < list.entries.size()) {
+      const Component* ahead = list.entries[i + kFetchAhead].component;
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead->object_);
+    }
     const Object& o = *c->object_;
     uint64_t changes = list.changes;
     if (c->enabled_ && !o.pendingDestroy_ && o.activeInHierarchy_) {
