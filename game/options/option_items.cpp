@@ -147,8 +147,9 @@ std::vector<OptionItem> makeItems() {
       "msaaSamples", "MULTISAMPLING", Tab::Display, {0, 2, 4, 8}, {"OFF", "2x", "4x", "8x"},
       [](const Settings& s) { return float(s.display.msaaSamples); },
       [](Settings& s, float v) { s.display.msaaSamples = static_cast<int>(v); }));
+  // The menus fill the window's height as authored, so the interface can shrink but not grow.
   items.push_back(range(
-      "uiScale", "INTERFACE SCALE", Tab::Display, 0.75f, 1.5f, 0.25f, "%.0f%%", 100,
+      "uiScale", "INTERFACE SCALE", Tab::Display, 0.7f, 1.0f, 0.1f, "%.0f%%", 100,
       [](const Settings& s) { return s.display.uiScale; },
       [](Settings& s, float v) { s.display.uiScale = v; }));
 

@@ -138,7 +138,7 @@ Settings readSettings(const json& document) {
   s.display.fieldOfView = std::clamp(s.display.fieldOfView, 60.f, 110.f);
   s.display.shadowQuality = std::clamp(s.display.shadowQuality, 0, 2);
   s.display.msaaSamples = std::clamp(s.display.msaaSamples, 0, 8);
-  s.display.uiScale = std::clamp(s.display.uiScale, 0.5f, 2.f);
+  s.display.uiScale = std::clamp(s.display.uiScale, 0.5f, 1.f);
 
   const json& a = sectionOf(document, "audio");
   read(a, "master", s.audio.volumes.master);

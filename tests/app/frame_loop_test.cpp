@@ -204,10 +204,10 @@ TEST(FrameLoop, ThePlayersInterfaceScaleReachesTheEngineFromTheNextFrame) {
   s.loop.runFrame();
   EXPECT_EQ(s.engine.interfaceScale(), 1);
   options::Settings settings = withoutVsync();
-  settings.display.uiScale = 1.25f;
+  settings.display.uiScale = 0.8f;
   options::change(settings);
   s.loop.runFrame();
-  EXPECT_EQ(s.engine.interfaceScale(), 1.25f);
+  EXPECT_EQ(s.engine.interfaceScale(), 0.8f);
 }
 
 TEST(FrameLoop, TellsThePlatformOfAVsyncChangeOnce) {

@@ -56,7 +56,7 @@ TEST_F(SettingsFileTest, EverySettingSurvivesARestart) {
   s.controls.look = {0.25f, 200, 0.3f, true, false, 0.4f, 1.5f};
   s.controls.zoomToggles = true;
   s.controls.padAimSlowdown = false;
-  s.display = {options::DisplaySettings::Mode::Borderless, 1920, 1080, false, 144, 95, 1, 8, 1.5f};
+  s.display = {options::DisplaySettings::Mode::Borderless, 1920, 1080, false, 144, 95, 1, 8, 0.8f};
   s.audio.volumes = {0.5f, 0.25f, 0.75f};
   s.audio.muteInBackground = false;
   s.gameplay = {"#FF0000FF", 2, false, 0.5f};
