@@ -26,6 +26,8 @@ const std::array kPlates{
     PlateEntry{"panel", "slate card", kPanel, kPanelEdge, 8, 1},
     PlateEntry{"reward_panel", "full-screen dim", rgb(0x000000, 0.6f), rgb(0, 0), 0, 0},
     PlateEntry{"trial_offer", "full-screen dim", rgb(0x000000, 0.7f), rgb(0, 0), 0, 0},
+    // An offer over the main menu: solid, so the menu's title does not read through its picture.
+    PlateEntry{"offer_card", "opaque slate card", rgb(0x14181F), kPanelEdge, 8, 1},
     PlateEntry{"prize_panel", "slate card, gold edge", kPanel, rgb(0xF2C14E, 0.8f), 12, 2},
     PlateEntry{"weapon_card", "slate card", rgb(0x1B2029, 0.92f), kPanelEdge, 10, 1},
     PlateEntry{"package_card", "slate card, gold edge", rgb(0x1B2029, 0.92f), rgb(0xF2C14E, 0.6f),

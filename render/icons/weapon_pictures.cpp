@@ -61,13 +61,15 @@ Paint finish(Rgba c, float y0, float y1) {
   return Paint::linear({0, y0}, shade(c, 1.35f), {0, y1}, shade(c, 0.75f));
 }
 
-// Every part is drawn twice: a dark edge a little larger, then its face, so parts that touch
-// stay apart to the eye.
+// Every part is drawn three times: a light steel rim around the whole weapon, so a dark gun still
+// stands out on the dark slate of a card; a dark edge a little larger than the part; then its
+// face, so parts that touch stay apart to the eye.
 struct PartPainter {
   Painter& p;
   std::vector<std::pair<Path, Paint>> faces;
   void add(Path path, Paint paint) { faces.emplace_back(std::move(path), std::move(paint)); }
   void draw() {
+    for (auto& [path, paint] : faces) p.stroke(path, 8, kSteelLight);
     for (auto& [path, paint] : faces) p.stroke(path, 3, kInk);
     for (auto& [path, paint] : faces) p.fill(path, paint);
   }

@@ -48,10 +48,10 @@ TextStyle labelStyle(const eng::Text& label, float scale) {
   TextStyle style;
   style.pixelSize = pixels(label.fontSize, scale);
   style.minPixelSize =
-      label.fit == eng::TextFit::Shrink ? pixels(label.minFontSize, scale) : style.pixelSize;
+      label.fit == eng::TextFit::Wrap ? style.pixelSize : pixels(label.minFontSize, scale);
   style.horizontal = horizontalOf(label.align);
   style.vertical = verticalOf(label.align);
-  style.wrap = true;
+  style.wrap = label.fit != eng::TextFit::ShrinkToLine;
   return style;
 }
 

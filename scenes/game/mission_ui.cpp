@@ -96,15 +96,20 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
   headShot.setActive(false);
   manager.headShotText = headShot;
 
-  // The scope overlay, one picture per sniper weapon; the crosshair makes way for it.
+  // Part of the HUD canvas, so the pause and end panels hide it with the rest of the HUD.
+  if (eng::Object* cross = crossHair.get()) cross->setParent(&uiCanvas);
+}
+
+// The scope overlay, one picture per sniper weapon; the crosshair makes way for it. First in the
+// HUD canvas, so the readouts draw over it: a sniper keeps the kill count, the timer, health and
+// ammo in sight while aiming.
+void buildScope(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectRef crossHair) {
   eng::Image& scope = addOverlay(uiCanvas, "scopeImage", "scope_frame");
   manager.scopeImage = scope;
   manager.scopeSprite = addOverlay(scope.object(), "scopeSprite", "scope_AS50");
   manager.scopeSprites = {"scope_AS50", "scope_S32A", "scope_KSR29", "scope_DragonOv", "scope_MSR"};
   scope.object().setActive(false);
   manager.scopes = {crossHair};
-  // Part of the HUD canvas, so the pause and end panels hide it with the rest of the HUD.
-  if (eng::Object* cross = crossHair.get()) cross->setParent(&uiCanvas);
 }
 
 void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m, const eng::ObjectRef& options) {
@@ -231,6 +236,7 @@ void buildMissionUi(eng::Engine& engine, mission::GameManager& manager, eng::Obj
   // The panel switch hides the HUD canvas, so the panels are its siblings, not its children.
   eng::Object& uiCanvas = menu::addGroup(canvas, "uiCanvas");
   manager.uiCanvas = uiCanvas;
+  buildScope(uiCanvas, manager, crossHair);
   buildHud(uiCanvas, manager, crossHair);
 
   eng::Object& pause = addPanel(canvas, "pausePanel");

@@ -218,7 +218,7 @@ void buildShops(const MenuLayout& layout) {
 
 void buildMegaPack(const MenuLayout& layout) {
   eng::Object& panel = *layout.menu().megaPackPanel.get();
-  addCard(panel, {0, -10, 900, 500});
+  addPicture(panel, "Card", "offer_card", {0, -10, 900, 500});
   addPicture(panel, "Rays", "offer_rays", {0, -20, 640, 320}).raycastTarget = false;
   addLabel(panel, "Title", "MEGA PACK: MK16 FULLY UPGRADED", {0, -160, 700, 70}, 44);
   addPicture(panel, "WeaponPicture", "weapon_MK16", {0, -20, 480, 200});

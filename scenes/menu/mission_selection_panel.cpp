@@ -83,10 +83,10 @@ void buildMissionSelectionPanel(eng::Engine&, const MenuLayout& layout) {
 
   // Top to bottom: the mission and its objectives, the two weapon slots with the swap button
   // between them and their upgrade buttons, then the supplies, the shop and the start button.
-  manager.missionNumberText = addLabel(*panel, "MissionNumberText", "", {0, -270, 400, 56}, 40);
-  manager.firstObjectiveText = addLabel(*panel, "FirstObjectiveText", "", {0, -215, 600, 36});
-  manager.secondObjectiveText = addLabel(*panel, "SecondObjectiveText", "", {0, -180, 600, 36});
-  manager.thirdObjectiveText = addLabel(*panel, "ThirdObjectiveText", "", {0, -145, 600, 36});
+  manager.missionNumberText = addLabel(*panel, "MissionNumberText", "", {0, -245, 400, 56}, 40);
+  manager.firstObjectiveText = addLabel(*panel, "FirstObjectiveText", "", {0, -188, 600, 36});
+  manager.secondObjectiveText = addLabel(*panel, "SecondObjectiveText", "", {0, -153, 600, 36});
+  manager.thirdObjectiveText = addLabel(*panel, "ThirdObjectiveText", "", {0, -118, 600, 36});
 
   manager.primaryWeapons = addWeaponDisplays(*panel, "Primary", -250);
   manager.secondaryWeapons = addWeaponDisplays(*panel, "Secondary", 250);

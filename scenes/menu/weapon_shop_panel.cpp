@@ -6,6 +6,7 @@
 // the button once the weapon is owned), its equip button with the equipped marker, and an upgrade
 // button that is always there: levels may be bought before the weapon.
 #include <string>
+#include <utility>
 
 #include "game/armory/weapon_packages.h"
 #include "game/armory/weapon_shop_manager.h"
@@ -38,21 +39,25 @@ std::string packageCaption(const armory::WeaponPackage& package) {
          std::string(package.assaultWeapon) + " + " + std::string(package.sniperWeapon);
 }
 
-// The rewarded-video offer of a weapon, if it has one, placed inside its buy button.
+// The rewarded-video offer of a weapon, if it has one, placed inside its buy button: as wide as
+// the card allows, its caption on one line.
 void addVideoOffer(eng::Object& buyButton, eng::ObjectRef shop, const WeaponEntry& weapon,
                    WeaponShopManager& manager) {
-  const eng::Rect below{0, kButtonHeight + 10, kButtonWidth, kButtonHeight};
+  const eng::Rect below{0, kButtonHeight + 10, kCardWidth - 8, kButtonHeight};
   const std::string name(weapon.name);
+  const auto offer = [&](const char* object, const char* handler,
+                         eng::Argument argument = {}) -> eng::ObjectRef {
+    eng::Button& button = addButton(buyButton, object, "FREE: WATCH A VIDEO", below, shop, kShop,
+                                    handler, std::move(argument));
+    button.object().child("Text")->get<eng::Text>()->fit = eng::TextFit::ShrinkToLine;
+    return eng::ObjectRef(button.object());
+  };
   if (name == "MK16") {
-    addButton(buyButton, "UnlockButton", "FREE: WATCH A VIDEO", below, shop, kShop,
-              "PurchaseUnlockMK16");
+    offer("UnlockButton", "PurchaseUnlockMK16");
   } else if (name == "DragonOv") {
-    addButton(buyButton, "UnlockButton", "FREE: WATCH A VIDEO", below, shop, kShop,
-              "PurchaseUnlockDragonOv");
+    offer("UnlockButton", "PurchaseUnlockDragonOv");
   } else {
-    eng::Button& video = addButton(buyButton, "VideoBuyButton", "FREE: WATCH A VIDEO", below, shop,
-                                   kShop, "_VideoBuyButton", name);
-    manager._viedoButton.push_back(video.object());
+    manager._viedoButton.push_back(offer("VideoBuyButton", "_VideoBuyButton", name));
   }
 }
 

@@ -22,9 +22,10 @@ enum class TextAlign {
   BottomRight
 };
 
-// What a label does with text that is wider than its box: wrap onto more lines, or shrink its
-// font (down to minFontSize) until the text fits.
-enum class TextFit { Wrap, Shrink };
+// What a label does with text that is wider than its box: wrap onto more lines, shrink its font
+// (down to minFontSize) until the text fits, wrapping as it goes, or shrink it until the text fits
+// on one line.
+enum class TextFit { Wrap, Shrink, ShrinkToLine };
 
 class Text : public Behaviour<Text> {
  public:
