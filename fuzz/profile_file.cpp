@@ -1,7 +1,6 @@
 // A profile file made of arbitrary bytes: opening it never crashes, and whatever it was, the store
 // that comes of it saves and reads back a value (unless the file could not be used at all).
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,18 +10,10 @@
 
 #include "engine/log.h"
 #include "engine/pref_store.h"
+#include "scratch_folder.h"
 #include "sqlite_pool.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-fs::path scratchFolder() {
-  const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-  return base / ("strike-fuzz-profile-" + std::to_string(getpid()));
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::SqlitePool::install();
@@ -30,7 +21,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const fs::path folder = scratchFolder();
+  static const fs::path folder = fuzz::scratchFolder("profile");
   fs::remove_all(folder);
   fs::create_directories(folder);
   const fs::path file = folder / "profile.db";

@@ -2,7 +2,6 @@
 // could: every row the store can hold reads back exactly, the others are left out, and the file
 // that remains opens clean.
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 
 #include "engine/log.h"
 #include "engine/pref_store.h"
+#include "scratch_folder.h"
 #include "sqlite_pool.h"
 
 namespace fs = std::filesystem;
@@ -22,11 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Value = std::variant<int32_t, std::string>;
-
-fs::path scratchFolder() {
-  const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-  return base / ("strike-fuzz-rows-" + std::to_string(getpid()));
-}
 
 // Reads the input as rows: a kind byte, a key length byte, the key, then the value.
 class Reader {
@@ -62,7 +57,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const fs::path folder = scratchFolder();
+  static const fs::path folder = fuzz::scratchFolder("rows");
   fs::remove_all(folder);
   fs::create_directories(folder);
   const fs::path file = folder / "profile.db";
