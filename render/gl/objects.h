@@ -50,30 +50,22 @@ using Texture = Owned<detail::deleteTexture>;
 using Framebuffer = Owned<detail::deleteFramebuffer>;
 using Renderbuffer = Owned<detail::deleteRenderbuffer>;
 
-inline Buffer makeBuffer() {
+namespace detail {
+// Asks GL for one new name through gen (glGenBuffers and its kin) and hands it to its owner.
+template <class Handle, class Generate>
+Handle generate(Generate gen) {
   GLuint id = 0;
-  glGenBuffers(1, &id);
-  return Buffer(id);
+  gen(1, &id);
+  return Handle(id);
 }
-inline VertexArray makeVertexArray() {
-  GLuint id = 0;
-  glGenVertexArrays(1, &id);
-  return VertexArray(id);
-}
-inline Texture makeTexture() {
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  return Texture(id);
-}
-inline Framebuffer makeFramebuffer() {
-  GLuint id = 0;
-  glGenFramebuffers(1, &id);
-  return Framebuffer(id);
-}
+}  // namespace detail
+
+inline Buffer makeBuffer() { return detail::generate<Buffer>(glGenBuffers); }
+inline VertexArray makeVertexArray() { return detail::generate<VertexArray>(glGenVertexArrays); }
+inline Texture makeTexture() { return detail::generate<Texture>(glGenTextures); }
+inline Framebuffer makeFramebuffer() { return detail::generate<Framebuffer>(glGenFramebuffers); }
 inline Renderbuffer makeRenderbuffer() {
-  GLuint id = 0;
-  glGenRenderbuffers(1, &id);
-  return Renderbuffer(id);
+  return detail::generate<Renderbuffer>(glGenRenderbuffers);
 }
 
 // A float attribute of the bound vertex array, read from the bound array buffer: count floats at
