@@ -58,7 +58,6 @@ void FrameLoop::reshapeWindow() {
     window.height = now.height;
     window.mode = static_cast<platform::WindowMode>(now.mode);
     window.vsync = vsync_ == 1;
-    window.multisamples = now.msaaSamples;
     platform_.openWindow(window);
   }
   display_ = now;

@@ -18,7 +18,6 @@ struct WindowSettings {
   int height = 720;
   WindowMode mode = WindowMode::Windowed;
   bool vsync = true;
-  int multisamples = 0;  // samples per pixel, 0 for none
 };
 
 // The size in pixels a renderer draws to, and how many of them one window pixel holds.
