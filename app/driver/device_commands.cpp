@@ -93,6 +93,11 @@ void registerDeviceCommands(CommandTable& table) {
     const bool focused = args[0] == "gained";
     driver.platform().queueEvent([focused](eng::RawInput& input) { input.setFocused(focused); });
   });
+  // The pad pulled out of the machine.
+  table.addAction("input unplug", [](Driver& driver, const Args& args) {
+    args.require(0);
+    driver.platform().queueEvent([](eng::RawInput& input) { input.unplugGamepad(); });
+  });
   // What the game last had the window do with the pointer.
   table.addQuery("input pointer", [](Driver& driver, const Args& args) {
     args.require(0);

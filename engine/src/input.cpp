@@ -82,7 +82,7 @@ void RawInput::beginFrame() {
   for (auto& s : pad_) s.pressed = s.released = false;
   motionX_ = motionY_ = wheel_ = 0;
   text_.clear();
-  focusLost_ = false;
+  controlsLost_ = false;
   captureWanted_ = false;
 }
 
@@ -143,9 +143,14 @@ void RawInput::releaseGamepad() {
   axes_.fill(0);
 }
 
+void RawInput::unplugGamepad() {
+  releaseGamepad();
+  if (lastDevice_ == Device::Gamepad) controlsLost_ = true;
+}
+
 void RawInput::setFocused(bool focused) {
   if (focused_ && !focused) {
-    focusLost_ = true;
+    controlsLost_ = true;
     releaseAll();
   }
   focused_ = focused;

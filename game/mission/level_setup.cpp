@@ -37,12 +37,13 @@ void GameManager::onUpdate() {
   const bool playing = !isLevelFail && !isLevelComplete && !isLevelPause;
   if (remainingTime >= 0 && playing) remainingTime -= engine().time().deltaTime();
   // The health-kit and pause keys press the HUD's buttons while the mission runs; a window sent
-  // to the background pauses as the pause button does.
+  // to the background, or the pad the player plays with pulled out, pauses as the pause button
+  // does.
   kit::Player* p = player.get();
   if (p && playing && engine().time().timeScale() > 0) {
     const controls::Actions& actions = controls::actionsOf(*p);
     if (actions.healthKit) _HealthKitButton();
-    if (actions.pause || engine().input().focusLost()) _PauseButton();
+    if (actions.pause || engine().input().controlsLost()) _PauseButton();
   }
   // After the keys, so the frame that pauses lets the pointer go.
   if (wantsPointerCaptured()) engine().input().capturePointer();

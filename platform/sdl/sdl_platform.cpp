@@ -185,13 +185,14 @@ void SdlPlatform::Impl::plugPad(int deviceIndex) {
   if (!pads.emplace(instance, pad).second) SDL_GameControllerClose(pad);  // already open
 }
 
-// A pad pulled out mid-press must not leave the player running or firing.
+// A pad pulled out mid-press must not leave the player running or firing (nor a mission running
+// that its player can no longer play).
 void SdlPlatform::Impl::unplugPad(SDL_JoystickID instance, eng::RawInput& input) {
   auto it = pads.find(instance);
   if (it == pads.end()) return;
   SDL_GameControllerClose(it->second);
   pads.erase(it);
-  input.releaseGamepad();
+  input.unplugGamepad();
 }
 
 SdlPlatform::SdlPlatform(bool offscreen) : impl_(std::make_unique<Impl>()) {

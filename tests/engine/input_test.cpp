@@ -71,6 +71,29 @@ TEST(RawInput, ReleaseAllLetsGoOfEverythingHeld) {
   EXPECT_FLOAT_EQ(in.axis(eng::GamepadAxis::RightTrigger), 0);
 }
 
+// A pad pulled out lets go of what it held; it loses the controls only if it was what the player
+// was playing with, and only for the frame it happened in.
+TEST(RawInput, PullingOutThePadInUseLosesTheControlsForThatFrame) {
+  struct Case {
+    bool playingWithPad;
+    bool lost;
+  };
+  for (const Case c : {Case{true, true}, Case{false, false}}) {
+    RawInput in;
+    in.beginFrame();
+    in.setGamepadButton(eng::GamepadButton::South, true);
+    in.setGamepadAxis(eng::GamepadAxis::LeftY, 1);
+    if (!c.playingWithPad) in.setKey(Key::W, true);
+    in.beginFrame();
+    in.unplugGamepad();
+    EXPECT_FALSE(in.held(eng::GamepadButton::South));
+    EXPECT_FLOAT_EQ(in.axis(eng::GamepadAxis::LeftY), 0);
+    EXPECT_EQ(in.controlsLost(), c.lost) << "playing with the pad: " << c.playingWithPad;
+    in.beginFrame();
+    EXPECT_FALSE(in.controlsLost());
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -127,9 +127,11 @@ class RawInput {
   // device sends it again, so the game does not act on it too.
   void take(Key key);
   void take(GamepadButton button);
-  // Lets go of the pad's buttons and centres its sticks and triggers (it was unplugged).
-  void releaseGamepad();
-  // The window gained or lost the keyboard's focus (it starts focused).
+  // The pad was pulled out: lets go of its buttons and centres its sticks and triggers. Pulled
+  // out while the player was playing with it, the controls read as lost this frame.
+  void unplugGamepad();
+  // The window gained or lost the keyboard's focus (it starts focused); losing it loses the
+  // controls this frame.
   void setFocused(bool focused);
 
   // --- asked by the game, applied by the platform after the frame -----------------------------
@@ -155,13 +157,15 @@ class RawInput {
   const std::string& text() const { return text_; }
   Device lastDevice() const { return lastDevice_; }
   bool focused() const { return focused_; }
-  bool focusLost() const { return focusLost_; }  // this frame
+  // The player lost hold of the game this frame (focus gone, or the pad in use pulled out).
+  bool controlsLost() const { return controlsLost_; }
 
  private:
   struct Switch {
     bool held = false, pressed = false, released = false;
     void set(bool down);
   };
+  void releaseGamepad();
   template <class E>
   static size_t index(E e) {
     return static_cast<size_t>(e);
@@ -174,7 +178,7 @@ class RawInput {
   float pointerX_ = 0, pointerY_ = 0, motionX_ = 0, motionY_ = 0, wheel_ = 0;
   std::string text_;
   Device lastDevice_ = Device::None;
-  bool focused_ = true, focusLost_ = false;
+  bool focused_ = true, controlsLost_ = false;
   bool captureWanted_ = false;
 };
 
