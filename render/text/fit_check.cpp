@@ -1,5 +1,6 @@
 #include "render/text/fit_check.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/ui_layout.h"
@@ -14,11 +15,15 @@ std::vector<Misfit> findMisfits(const eng::Engine& engine, eng::Vec2 window, Fon
     if (const eng::Text* label = object.get<eng::Text>();
         label && label->isActiveAndEnabled() && !label->text.empty()) {
       const TextLayout layout = layoutLabel(fonts, *label, element.rect, element.scale);
-      if (!layout.fits) {
+      const float smallest =
+          static_cast<float>(std::min(label->fontSize, kSmallestTextSize)) * element.scale;
+      const bool tooSmall = static_cast<float>(layout.pixelSize) < smallest - 0.5f;
+      if (!layout.fits || tooSmall) {
         std::ostringstream what;
         what << '"' << label->text << "\" takes " << layout.width << "x" << layout.height
              << " px in " << layout.lineCount << " line(s) at " << layout.pixelSize
              << " px, in a box of " << element.rect.width << "x" << element.rect.height;
+        if (tooSmall) what << ", under the smallest size that reads (" << smallest << " px)";
         misfits.push_back({object.path(), what.str()});
       }
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The check that the interface reads on every screen size: each shown label fits its rectangle
-// (wrapping and shrinking as it is allowed to), and each shown button is tall enough to hit.
+// (wrapping and shrinking as it is allowed to) without shrinking past the smallest size that
+// reads, and each shown button is tall enough to hit.
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace render::text {
 
 // Buttons lower than this, in reference units, are too small for a finger.
 inline constexpr float kMinButtonHeight = 48;
+
+// Text shrunk below this, in reference units (the small size of the interface's type), no longer
+// reads; a label drawn smaller on purpose may stay at its own size.
+inline constexpr int kSmallestTextSize = 18;
 
 struct Misfit {
   std::string path;  // the object's path in its scene

@@ -40,9 +40,15 @@ void buildBalanceBar(const MenuLayout& layout) {
   constexpr float kPlus = 64, kAmount = 110, kIcon = 44, kGap = 8;
   float right = -14 - 2 * kBalanceWidth;  // the plus button's right edge, from the window's
   for (const Balance& balance : kBalances) {
-    // The icon, the amount read from it rightwards, and its shop's plus button close after it:
-    // the three read as one, with the slot's spare room before the next balance.
+    // The icon, the amount read from it rightwards, and its shop's plus button close after it,
+    // on one backing so the three read as one, apart from the next balance.
     const float amountLeft = right - kPlus - kGap - kAmount;
+    const float groupLeft = amountLeft - 2 * kGap - kIcon;
+    eng::Image& backing =
+        pin(addPicture(bar, std::string(balance.label) + "Backing", "panel",
+                       {(groupLeft + right) / 2, 50, right - groupLeft, kPlus}),
+            kTopRight);
+    backing.raycastTarget = false;  // the plus button takes the taps
     pin(addPicture(bar, std::string(balance.label) + "Icon", balance.icon,
                    {amountLeft - kGap - kIcon / 2, 50, kIcon, kIcon}),
         kTopRight);

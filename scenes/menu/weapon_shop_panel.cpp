@@ -40,7 +40,7 @@ std::string packageCaption(const armory::WeaponPackage& package) {
 }
 
 // The rewarded-video offer of a weapon, if it has one, placed inside its buy button: as wide as
-// the card allows, its caption on one line.
+// the card allows.
 void addVideoOffer(eng::Object& buyButton, eng::ObjectRef shop, const WeaponEntry& weapon,
                    WeaponShopManager& manager) {
   const eng::Rect below{0, kButtonHeight + 10, kCardWidth - 8, kButtonHeight};
@@ -49,7 +49,11 @@ void addVideoOffer(eng::Object& buyButton, eng::ObjectRef shop, const WeaponEntr
                          eng::Argument argument = {}) -> eng::ObjectRef {
     eng::Button& button = addButton(buyButton, object, "FREE: WATCH A VIDEO", below, shop, kShop,
                                     handler, std::move(argument));
-    button.object().child("Text")->get<eng::Text>()->fit = eng::TextFit::ShrinkToLine;
+    // On two lines if it must: one line would shrink it below the smallest readable size.
+    eng::Text& caption = *button.object().child("Text")->get<eng::Text>();
+    caption.fontSize = 22;
+    caption.minFontSize = 18;
+    caption.fit = eng::TextFit::Shrink;
     return eng::ObjectRef(button.object());
   };
   if (name == "MK16") {

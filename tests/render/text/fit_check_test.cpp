@@ -104,29 +104,44 @@ TEST_F(FitCheck, EveryMissionPanelForEveryLevel) {
   expectNoReports();
 }
 
-// The check itself: it must see a label that overflows and a button too small to hit.
-TEST_F(FitCheck, ReportsAnOverflowingLabelAndASmallButton) {
+// The check itself: it must see a label that overflows, one shrunk past the size that reads and a
+// button too small to hit, and pass what fits at a readable size.
+TEST_F(FitCheck, ReportsWhatDoesNotFitOrRead) {
+  struct Case {
+    const char* what;
+    eng::TextFit fit;
+    int fontSize, minFontSize;
+    eng::Vec2 box;
+    float buttonHeight;
+    std::vector<std::string> misfits;
+  };
+  const Case cases[] = {
+      {"overflows, and a low button", eng::TextFit::Wrap, 28, 12, {100, 30}, 40,
+       {"Canvas/Label", "Canvas/Button"}},
+      {"shrunk to one line past the small size", eng::TextFit::ShrinkToLine, 28, 6, {168, 64}, 48,
+       {"Canvas/Label"}},
+      {"wrapped and shrunk, still readable", eng::TextFit::Shrink, 22, 18, {168, 64}, 48, {}},
+      {"small on purpose, and fits", eng::TextFit::ShrinkToLine, 12, 12, {168, 20}, 48, {}},
+  };
   eng::Object& canvas = engine.createObject("Canvas");
   canvas.add<eng::Canvas>();
   eng::Object& label = engine.createObject("Label", &canvas);
-  label.add<eng::RectTransform>().pin({0.5f, 0.5f}, {0, 0}, {100, 30});
+  eng::RectTransform& labelBox = label.add<eng::RectTransform>();
   eng::Text& text = label.add<eng::Text>();
-  text.text = "A LABEL FAR TOO LONG FOR ITS BOX";
-  text.fontSize = 28;
+  text.text = "FREE: WATCH A VIDEO";
   eng::Object& button = engine.createObject("Button", &canvas);
-  button.add<eng::RectTransform>().pin({0.5f, 0.5f}, {0, 200}, {100, 40});
+  eng::RectTransform& buttonBox = button.add<eng::RectTransform>();
   button.add<eng::Button>();
-
-  const std::vector<Misfit> misfits = findMisfits(engine, {1280, 720}, systemFonts());
-  ASSERT_EQ(misfits.size(), 2u);
-  EXPECT_EQ(misfits[0].path, "Canvas/Label");
-  EXPECT_EQ(misfits[1].path, "Canvas/Button");
-
-  // Allowed to shrink far enough, the label fits; a taller button passes.
-  text.fit = eng::TextFit::Shrink;
-  text.minFontSize = 6;
-  button.get<eng::RectTransform>()->size.y = 48;
-  EXPECT_TRUE(findMisfits(engine, {1280, 720}, systemFonts()).empty());
+  for (const Case& c : cases) {
+    labelBox.pin({0.5f, 0.5f}, {0, 0}, c.box);
+    text.fit = c.fit;
+    text.fontSize = c.fontSize;
+    text.minFontSize = c.minFontSize;
+    buttonBox.pin({0.5f, 0.5f}, {0, 200}, {100, c.buttonHeight});
+    std::vector<std::string> paths;
+    for (const Misfit& m : findMisfits(engine, {1280, 720}, systemFonts())) paths.push_back(m.path);
+    EXPECT_EQ(paths, c.misfits) << c.what;
+  }
 }
 
 }  // namespace
