@@ -41,9 +41,10 @@ done
 { mission 3; echo "screenshot $out/foggy-level-3.png"; } > "$script" && shot foggy-level-3.png
 { mission 7; echo "screenshot $out/clear-level-7.png"; } > "$script" && shot clear-level-7.png
 
-# An enemy close up: the nearest one walks up to the player.
-{ mission 7; echo "kit ai on"; echo "kit aim"; echo "frames 400"; echo "kit aim"; echo "frames 2"
-  echo "screenshot $out/enemy-close-up.png"; } > "$script" && shot enemy-close-up.png
+# An enemy close up: the nearest one is stood a few metres ahead, in the open, and raises his
+# rifle at the player.
+{ mission 7; echo "mouse move 60 0"; echo "frames 1"; echo "kit enemy-ahead 3.5"; echo "kit ai on"
+  echo "frames 50"; echo "screenshot $out/enemy-close-up.png"; } > "$script" && shot enemy-close-up.png
 
 weapons=(MP5 AK47 M4 C46 MK16 AS50 S32A KSR29 DragonOv MSR)
 for n in $(seq 1 10); do

@@ -10,13 +10,16 @@
 #include "app/driver/script_error.h"
 #include "app/driver/value_text.h"
 #include "bot/autoplay_bot.h"
+#include "engine/physics.h"
 #include "game/controls/player_actions.h"
 #include "game/kit/enemy.h"
 #include "game/kit/enemy_ai.h"
+#include "game/kit/enemy_body.h"
 #include "game/kit/fatal_blow.h"
 #include "game/kit/grenade_throw.h"
 #include "game/kit/head_shot.h"
 #include "game/kit/hit_part.h"
+#include "game/kit/layers.h"
 #include "game/kit/player.h"
 #include "game/kit/player_controller.h"
 #include "game/kit/player_weapons.h"
@@ -33,6 +36,9 @@ namespace {
 constexpr float kNearDistance = 5;
 constexpr float kFarDistance = 30;
 constexpr double kAutoplaySeconds = 600;
+// How far ahead an enemy can be brought, and how far below the eye its ground is looked for.
+constexpr double kMinAheadMetres = 1, kMaxAheadMetres = 50;
+constexpr float kGroundSearch = 10;
 // Slow motion stretches game time over more frames; a game frozen for good still ends the run.
 constexpr double kFramesPerGameSecondAllowance = 10;
 
@@ -100,6 +106,30 @@ void killNearest(Driver& driver, const Args& args) {
     throw ScriptError("the nearest enemy has no such part");
 }
 
+// Stages a close-up: the nearest enemy stands on the ground metres ahead of the player along the
+// view's heading, turned to face him. Only the level's ground is looked for, so a spot inside a
+// wall puts him inside it: the script chooses where the player looks.
+void bringEnemyAhead(Driver& driver, const Args& args) {
+  args.require(1);
+  const double metres = args.number(0);
+  if (!(metres >= kMinAheadMetres && metres <= kMaxAheadMetres))
+    throw ScriptError("kit enemy-ahead takes " + formatDouble(kMinAheadMetres) + " to " +
+                      formatDouble(kMaxAheadMetres) + " metres, not " + args[0]);
+  kit::Player& player = requirePlayer(driver);
+  kit::Enemy& enemy = requireNearestEnemy(driver, player);
+  const eng::Vec3 eye = kit::eyeObject(player).transform().position();
+  const eng::Vec3 forward = kit::eyeObject(player).transform().forward();
+  const eng::Vec3 heading = eng::Vec3{forward.x, 0, forward.z}.normalized();
+  const eng::Vec3 above = eye + heading * float(metres);
+  const auto ground = eng::raycast(driver.engine(), above, {0, -1, 0}, kGroundSearch,
+                                   kit::layers::bit(kit::layers::kLevel));
+  if (!ground) throw ScriptError("no ground " + args[0] + " metres ahead");
+  eng::Transform& body = enemy.object().transform();
+  body.setPosition(ground->point + eng::Vec3{0, kit::kEnemyBodyHeight / 2, 0});
+  const float facing = std::atan2(-heading.x, -heading.z) * eng::kRadToDeg;
+  body.setEulerAngles({0, facing, 0});
+}
+
 void setEnemiesActing(Driver& driver, bool acting) {
   for (eng::Component* c : driver.engine().componentsOfType(kit::EnemyAI::kTypeName)) {
     const auto* enemy = c->sibling<kit::Enemy>();
@@ -159,6 +189,8 @@ std::string autoplay(Driver& driver, const Args& args) {
 
 void registerKitCommands(CommandTable& table) {
   table.addAction("kit kill [head|body|grenade] [near|far]", killNearest);
+
+  table.addAction("kit enemy-ahead METRES", bringEnemyAhead);
 
   table.addAction("kit hit-player DAMAGE", [](Driver& driver, const Args& args) {
     args.require(1);

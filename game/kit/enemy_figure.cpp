@@ -23,8 +23,8 @@ constexpr Color kSkin{0.78f, 0.60f, 0.46f, 1};
 constexpr Color kBoots{0.09f, 0.08f, 0.07f, 1};
 constexpr Color kGun{0.08f, 0.08f, 0.09f, 1};
 
-eng::Object& piece(eng::Engine& engine, eng::Object& parent, const char* name, Shape shape,
-                   Vec3 at, Vec3 size, Color color, const char* material) {
+eng::Object& piece(eng::Engine& engine, eng::Object& parent, const char* name, Shape shape, Vec3 at,
+                   Vec3 size, Color color, const char* material) {
   eng::Object& p = engine.createObject(name, &parent);
   p.transform().setLocalPosition(at);
   auto& look = p.add<eng::MeshRenderer>();
@@ -49,7 +49,7 @@ eng::Object& leg(eng::Engine& engine, eng::Object& root, const char* name, float
 }
 
 eng::Object& arm(eng::Engine& engine, eng::Object& root, const char* name, float side) {
-  eng::Object& shoulder = pivot(engine, root, name, {side * 0.29f, 0.52f, 0});
+  eng::Object& shoulder = pivot(engine, root, name, {side * 0.29f, 0.62f, 0});
   piece(engine, shoulder, "Arm", Shape::Box, {0, -0.28f, 0}, {0.12f, 0.56f, 0.13f}, kUniform,
         "Cloth");
   piece(engine, shoulder, "Armband", Shape::Box, {0, -0.12f, 0}, {0.135f, 0.09f, 0.145f}, kAccent,
@@ -58,8 +58,8 @@ eng::Object& arm(eng::Engine& engine, eng::Object& root, const char* name, float
   return shoulder;
 }
 
-void turn(const eng::ObjectRef& ref, float pitchDegrees) {
-  if (eng::Object* o = ref.get()) o->transform().setLocalEulerAngles({pitchDegrees, 0, 0});
+void turn(const eng::ObjectRef& ref, float pitchDegrees, float yawDegrees = 0) {
+  if (eng::Object* o = ref.get()) o->transform().setLocalEulerAngles({pitchDegrees, yawDegrees, 0});
 }
 
 }  // namespace
@@ -94,11 +94,12 @@ void EnemyFigure::onLateUpdate() {
   kick_ *= std::exp(-12 * dt);
 
   if (aiming) {
-    // Rifle to the shoulder, both arms along it.
-    turn(rightShoulder, -82);
-    turn(leftShoulder, -88);
+    // Rifle to the shoulder, both arms along it: the right hand on the grip, the left under the
+    // fore-end, so both arms turn in towards the rifle.
+    turn(rightShoulder, -82, -14);
+    turn(leftShoulder, -88, 28);
     if (eng::Object* r = rifle.get()) {
-      r->transform().setLocalPosition({0.1f, 0.42f, 0.42f - 0.06f * kick_});
+      r->transform().setLocalPosition({0.1f, 0.52f, 0.42f - 0.06f * kick_});
       r->transform().setLocalEulerAngles({-8 * kick_, 0, 0});
     }
   } else {
@@ -106,7 +107,7 @@ void EnemyFigure::onLateUpdate() {
     turn(rightShoulder, -30 + swing * 0.3f);
     turn(leftShoulder, -50 - swing * 0.3f);
     if (eng::Object* r = rifle.get()) {
-      r->transform().setLocalPosition({0.05f, 0.18f, 0.32f});
+      r->transform().setLocalPosition({0.05f, 0.26f, 0.32f});
       r->transform().setLocalEulerAngles({30, -20, 0});
     }
   }
@@ -114,14 +115,16 @@ void EnemyFigure::onLateUpdate() {
 
 void buildEnemyFigure(eng::Engine& engine, eng::Object& root, eng::Object& head) {
   auto& figure = root.add<EnemyFigure>();
-  piece(engine, root, "Torso", Shape::Box, {0, 0.3f, 0}, {0.44f, 0.56f, 0.26f}, kUniform, "Cloth");
-  piece(engine, root, "Vest", Shape::Box, {0, 0.32f, 0}, {0.47f, 0.36f, 0.3f}, kVest, "Canvas");
+  piece(engine, root, "Torso", Shape::Box, {0, 0.36f, 0}, {0.44f, 0.68f, 0.26f}, kUniform, "Cloth");
+  piece(engine, root, "Vest", Shape::Box, {0, 0.42f, 0}, {0.47f, 0.4f, 0.3f}, kVest, "Canvas");
+  // The neck carries the head over the shoulders: without it the head floats above the collar.
+  piece(engine, root, "Neck", Shape::Box, {0, 0.76f, 0}, {0.13f, 0.2f, 0.13f}, kSkin, "Skin");
   piece(engine, root, "Hips", Shape::Box, {0, 0.0f, 0}, {0.38f, 0.16f, 0.24f}, kUniform, "Cloth");
   figure.leftHip = leg(engine, root, "LeftHip", -1);
   figure.rightHip = leg(engine, root, "RightHip", 1);
   figure.leftShoulder = arm(engine, root, "LeftShoulder", -1);
   figure.rightShoulder = arm(engine, root, "RightShoulder", 1);
-  eng::Object& rifle = piece(engine, root, "Rifle", Shape::Box, {0.05f, 0.18f, 0.32f},
+  eng::Object& rifle = piece(engine, root, "Rifle", Shape::Box, {0.05f, 0.26f, 0.32f},
                              {0.06f, 0.1f, 0.78f}, kGun, "Metal");
   eng::Object& muzzle = engine.createObject("Muzzle", &rifle);
   muzzle.transform().setLocalPosition({0, 0.02f, 0.42f});
