@@ -16,6 +16,9 @@ constexpr int kOverlaySortOrder = 100;
 constexpr eng::Rect kPanel{0, 0, 640, 360};
 constexpr eng::Color kDim{0, 0, 0, 0.6f};
 constexpr eng::Color kSlate{0x14 / 255.0f, 0x18 / 255.0f, 0x1F / 255.0f, 0.85f};
+// A dialog over the game's own panels hides them: through a translucent one their buttons would
+// read as its own.
+constexpr eng::Color kSolidSlate{kSlate.r, kSlate.g, kSlate.b, 1};
 constexpr eng::Color kSignalOrange{1, 0x8A / 255.0f, 0x1F / 255.0f, 1};
 constexpr eng::Color kQuiet{0.35f, 0.38f, 0.42f, 1};
 
@@ -40,7 +43,7 @@ eng::Button& button(eng::Object& parent, std::string name, std::string caption, 
 eng::Object& backdropAndPanel(HostOverlay& overlay, std::string title) {
   eng::Object& backdrop = menu::addPanel(overlay.object(), "Backdrop", kDim);
   eng::Image& panel = menu::addPicture(backdrop, "Panel", "", kPanel);
-  panel.color = kSlate;
+  panel.color = kSolidSlate;
   menu::addLabel(panel.object(), "Title", std::move(title), {0, -130, 600, 50}, 28);
   return panel.object();
 }
