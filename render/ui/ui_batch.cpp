@@ -245,14 +245,17 @@ void UiBatcher::buildOnce(const eng::Engine& engine, eng::Vec2 window, double se
     const bool pressed = buttonShown && button == pointer.pressed && button == pointer.hovered;
     if (pressed) place = Place::shift(0, kPressedDrop * scale).then(place);
     if (buttonShown && !button->interactable) opacity *= kDisabledOpacity;
+    // A panel's backdrop comes at once, so nothing under it shows through while what it holds
+    // fades in.
+    float heldOpacity = opacity;
     if (isPanel(object)) {
       auto it = shownSince_.find(object.serial());
       const double since = it == shownSince_.end() ? seconds : it->second;
       shown[object.serial()] = since;
-      opacity *= static_cast<float>(std::clamp((seconds - since) / kFadeSeconds, 0.0, 1.0));
+      heldOpacity *= static_cast<float>(std::clamp((seconds - since) / kFadeSeconds, 0.0, 1.0));
     }
     frame.places[&object] = place;
-    frame.opacities[&object] = opacity;
+    frame.opacities[&object] = heldOpacity;
 
     if (const eng::Image* image = object.get<eng::Image>(); image && image->isActiveAndEnabled()) {
       const std::vector<eng::Vec2> shape = fillShape(*image);

@@ -52,7 +52,8 @@ struct PointerLook {
 inline constexpr float kFocusRingGap = 4;
 inline constexpr float kFocusRingWidth = 3;
 
-// Panels fade in over this long when they show; the rules they serve never wait for it.
+// What a panel holds fades in over this long when it shows (its backdrop comes at once); the
+// rules it serves never wait for it.
 inline constexpr double kFadeSeconds = 0.18;
 
 class UiBatcher {

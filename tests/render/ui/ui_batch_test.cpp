@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/rect_transform.h"
 #include "engine/render.h"
@@ -124,20 +125,34 @@ TEST_F(UiBatchTest, ButtonsShowHoverPressAndDisabledLooks) {
   EXPECT_NEAR(plate({}).a, normal.a * 0.4f, 1e-4);
 }
 
-TEST_F(UiBatchTest, APanelFadesInButIsWhollyThereSoonAfter) {
+// The backdrop hides what is under it from the first frame; what the panel holds fades in, and
+// does so again each time the panel shows.
+TEST_F(UiBatchTest, APanelsBackdropComesAtOnceAndWhatItHoldsFadesIn) {
   eng::Object& panel = engine.createObject("Panel", canvas);
   panel.add<eng::RectTransform>().stretch();
   panel.add<eng::Image>().color = {0, 0, 0, 0.6f};
-  EXPECT_TRUE(batcher.build(engine, {1280, 720}, 5.0).vertices.empty());  // it starts clear
-  const float halfway = batcher.build(engine, {1280, 720}, 5.0 + kFadeSeconds / 2).vertices[0].a;
-  EXPECT_NEAR(halfway, 0.3f, 0.01);
-  EXPECT_NEAR(batcher.build(engine, {1280, 720}, 5.5).vertices[0].a, 0.6f, 1e-4);
-  // Hidden and shown again: it fades in again.
-  panel.setActive(false);
-  batcher.build(engine, {1280, 720}, 6);
-  panel.setActive(true);
-  EXPECT_TRUE(batcher.build(engine, {1280, 720}, 7).vertices.empty());
-  EXPECT_NEAR(batcher.build(engine, {1280, 720}, 7 + kFadeSeconds / 2).vertices[0].a, 0.3f, 0.01);
+  eng::Object& card = engine.createObject("Card", &panel);
+  card.add<eng::RectTransform>().pin({0.5f, 0.5f}, {0, 0}, {200, 100});
+  card.add<eng::Image>().color = {1, 1, 1, 0.8f};
+  // The backdrop's alpha, and the card's: white, premultiplied, so its red is its alpha (the
+  // black backdrop's red is 0); a card not yet drawn reads 0.
+  const auto alphas = [&](double seconds) {
+    const UiBatch& batch = batcher.build(engine, {1280, 720}, seconds);
+    float card = 0;
+    for (const UiVertex& v : batch.vertices) card = std::max(card, v.r);
+    return std::pair{batch.vertices.empty() ? 0.0f : batch.vertices.front().a, card};
+  };
+  for (double shownAt : {5.0, 7.0}) {
+    if (shownAt > 5) {  // hidden and shown again
+      panel.setActive(false);
+      batcher.build(engine, {1280, 720}, shownAt - 1);
+      panel.setActive(true);
+    }
+    EXPECT_NEAR(alphas(shownAt).first, 0.6f, 1e-4);
+    EXPECT_NEAR(alphas(shownAt).second, 0, 1e-4);
+    EXPECT_NEAR(alphas(shownAt + kFadeSeconds / 2).second, 0.4f, 0.01);
+    EXPECT_NEAR(alphas(shownAt + 0.5).second, 0.8f, 1e-4);
+  }
 }
 
 TEST_F(UiBatchTest, TheScopeFrameIsBlackWhereTheSquareLeavesTheWideScreen) {
