@@ -72,6 +72,7 @@ void Engine::destroy(Object& object) {
     Object* o = stack.back();
     stack.pop_back();
     o->pendingDestroy_ = true;
+    Lifecycle::stateChanged(*o);
     for (Object* c : o->children_) stack.push_back(c);
   }
   destroyQueue_.push_back(&object);

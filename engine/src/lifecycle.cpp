@@ -9,19 +9,26 @@ namespace eng {
 
 namespace {
 
-constexpr size_t kFetchAhead = 4;
-
 constexpr uint8_t kPassHooks[] = {kUpdateHook, kLateUpdateHook, kFixedUpdateHook};
 
-int listOf(uint8_t hook) { return hook == kUpdateHook ? 0 : hook == kLateUpdateHook ? 1 : 2; }
+int listOf(uint8_t hook) {
+  return hook == kUpdateHook ? 0 : hook == kLateUpdateHook ? 1 : 2;
+}
 
-bool earlier(const HookList::Entry& entry, uint64_t order) { return entry.order < order; }
-bool later(uint64_t order, const HookList::Entry& entry) { return order < entry.order; }
+bool earlier(const HookList::Entry& entry, uint64_t order) {
+  return entry.order < order;
+}
+bool later(uint64_t order, const HookList::Entry& entry) {
+  return order < entry.order;
+}
 
 }  // namespace
 
 void Lifecycle::relist(Component& c) {
-  uint8_t wanted = c.started_ && c.notifiedEnabled_ ? c.hooks() : 0;
+  // Everything a pass would otherwise check before each call: a listed component is called.
+  const Object& o = *c.object_;
+  bool live = c.started_ && c.notifiedEnabled_ && o.activeInHierarchy_ && !o.pendingDestroy_;
+  uint8_t wanted = live ? c.hooks() : 0;
   if (wanted == c.listed_) return;
   uint64_t order = uint64_t{c.object_->index_} << 32 | c.order_;
   for (int i = 0; i < 3; ++i) {
@@ -38,34 +45,35 @@ void Lifecycle::relist(Component& c) {
   c.listed_ = wanted;
 }
 
+// One pass over one list, the hook fixed at compile time. The list is read again only after a
+// call changed it.
+template <void (Component::*kHook)()>
+void Lifecycle::runList(HookList& list) {
+  const HookList::Entry* entries = list.entries.data();
+  size_t count = list.entries.size();
+  uint64_t changes = list.changes;
+  for (size_t i = 0; i < count;) {
+    auto [order, c] = entries[i];
+    (c->*kHook)();
+    ++i;
+    if (list.changes == changes) [[likely]]
+      continue;
+    // The call changed the list: go on after its own place.
+    entries = list.entries.data();
+    count = list.entries.size();
+    changes = list.changes;
+    i = static_cast<size_t>(std::upper_bound(entries, entries + count, order, later) - entries);
+  }
+}
+
 void Lifecycle::runPass(Engine& engine, uint8_t hook) {
   HookList& list = engine.hookLists_[listOf(hook)];
-  for (size_t i = 0; i < list.entries.size();) {
-    auto [order, c] = list.entries[i];
-    // The components and objects a few calls ahead are fetched while this one runs.
-    if (i + kFetchAhead < list.entries.size()) {
-      const Component* ahead = list.entries[i + kFetchAhead].component;
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead->object_);
-    }
-    const Object& o = *c->object_;
-    uint64_t changes = list.changes;
-    if (c->enabled_ && !o.pendingDestroy_ && o.activeInHierarchy_) {
-      if (hook == kUpdateHook)
-        c->onUpdate();
-      else if (hook == kLateUpdateHook)
-        c->onLateUpdate();
-      else
-        c->onFixedUpdate();
-    }
-    if (list.changes == changes) {
-      ++i;
-      continue;
-    }
-    // The call changed the list: go on after its own place.
-    i = static_cast<size_t>(std::upper_bound(list.entries.begin(), list.entries.end(), order, later) -
-                            list.entries.begin());
-  }
+  if (hook == kUpdateHook)
+    runList<&Component::onUpdate>(list);
+  else if (hook == kLateUpdateHook)
+    runList<&Component::onLateUpdate>(list);
+  else
+    runList<&Component::onFixedUpdate>(list);
 }
 
 void Lifecycle::sendEnable(Component& c) {
@@ -121,6 +129,10 @@ void Lifecycle::enabledChanged(Component& c) {
   if (o.awaitingAwake_ || o.destroyed() || !o.activeInHierarchy() || !c.awoken_) return;
   if (c.enabled_ && !c.notifiedEnabled_) sendEnable(c);
   if (!c.enabled_ && c.notifiedEnabled_) sendDisable(c);
+}
+
+void Lifecycle::stateChanged(Object& o) {
+  for (const auto& c : o.components_) relist(*c);
 }
 
 void Lifecycle::teardown(Object& o) {

@@ -34,6 +34,7 @@ void Object::refreshActive() {
   bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   if (active == activeInHierarchy_) return;
   activeInHierarchy_ = active;
+  Lifecycle::stateChanged(*this);
   for (Object* child : children_) child->refreshActive();
 }
 

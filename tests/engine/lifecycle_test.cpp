@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/singleton.h"
 #include "probe.h"
@@ -130,6 +133,106 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldPlaceAndFollowsTheNewParentsState)
   EXPECT_TRUE(item.setParent(nullptr));
   EXPECT_EQ(events.back(), "I:enable");
   EXPECT_TRUE(hidden.children().empty());
+}
+
+// Counts its updates in a count that outlives it.
+class Counter : public eng::Behaviour<Counter> {
+ public:
+  static constexpr std::string_view kTypeName = "Counter";
+  explicit Counter(int* calls) : calls_(calls) {}
+  void onUpdate() override { ++*calls_; }
+
+ private:
+  int* calls_;
+};
+
+// Does one thing on its first update, before the components made after it are called.
+class Trigger : public eng::Behaviour<Trigger> {
+ public:
+  static constexpr std::string_view kTypeName = "Trigger";
+  std::function<void()> action;
+  void onUpdate() override {
+    if (action) std::exchange(action, {})();
+  }
+};
+
+TEST_F(LifecycleTest, AnUpdateReachesALaterComponentOnlyIfItIsStillActiveEnabledAndAlive) {
+  struct Case {
+    const char* name;
+    std::function<void(eng::Engine&, eng::Object& holder, eng::Object& target)> act;
+    int callsThatFrame, callsNextFrame;
+  };
+  auto counter = [](eng::Object& o) -> eng::Component& { return *o.components().front(); };
+  const Case cases[] = {
+      {"left alone", [](eng::Engine&, eng::Object&, eng::Object&) {}, 1, 1},
+      {"disabled",
+       [&](eng::Engine&, eng::Object&, eng::Object& t) { counter(t).setEnabled(false); }, 0, 0},
+      {"disabled and enabled again",
+       [&](eng::Engine&, eng::Object&, eng::Object& t) {
+         counter(t).setEnabled(false);
+         counter(t).setEnabled(true);
+       },
+       1, 1},
+      {"its object deactivated",
+       [](eng::Engine&, eng::Object&, eng::Object& t) { t.setActive(false); }, 0, 0},
+      {"its parent deactivated",
+       [](eng::Engine&, eng::Object& h, eng::Object&) { h.setActive(false); }, 0, 0},
+      {"its parent deactivated and activated again",
+       [](eng::Engine&, eng::Object& h, eng::Object&) {
+         h.setActive(false);
+         h.setActive(true);
+       },
+       1, 1},
+      {"its object destroyed", [](eng::Engine& e, eng::Object&, eng::Object& t) { e.destroy(t); },
+       0, 0},
+      {"its parent destroyed", [](eng::Engine& e, eng::Object& h, eng::Object&) { e.destroy(h); },
+       0, 0},
+      {"disabled on a destroyed object",
+       [&](eng::Engine& e, eng::Object&, eng::Object& t) {
+         e.destroy(t);
+         counter(t).setEnabled(false);
+       },
+       0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Engine e;
+    int calls = 0;
+    Trigger& trigger = e.createObject("trigger").add<Trigger>();
+    eng::Object& holder = e.createObject("holder");
+    eng::Object& target = e.createObject("target", &holder);
+    target.add<Counter>(&calls);
+    e.runFrame(kFrame);  // both start and update once
+    ASSERT_EQ(calls, 1);
+
+    trigger.action = [&] { c.act(e, holder, target); };
+    e.runFrame(kFrame);
+    EXPECT_EQ(calls - 1, c.callsThatFrame);
+    e.runFrame(kFrame);
+    EXPECT_EQ(calls - 1 - c.callsThatFrame, c.callsNextFrame);
+  }
+}
+
+TEST_F(LifecycleTest, AnAwakeObjectHiddenInsideASceneBeingBuiltIsNoLongerUpdated) {
+  int calls = 0;
+  eng::Object& keeper = engine.createObject("keeper");
+  keeper.add<Counter>(&calls);
+  engine.markPersistent(keeper);
+  engine.runFrame(kFrame);
+  ASSERT_EQ(calls, 1);
+
+  // The new scene takes the kept object under one of its own and hides that one before the
+  // scene wakes: the kept object is told nothing, but it is no longer active.
+  engine.scenes().add("S", [&](eng::Engine& e) {
+    eng::Object& hidden = e.createObject("hidden");
+    keeper.setParent(&hidden);
+    hidden.setActive(false);
+  });
+  engine.scenes().load("S");
+  engine.applySceneLoad();
+  ASSERT_FALSE(keeper.activeInHierarchy());
+  engine.runFrame(kFrame);
+  EXPECT_EQ(calls, 1);
 }
 
 class Solo : public eng::Behaviour<Solo> {
