@@ -49,7 +49,11 @@ class Builder {
 
   void visit(const eng::Object& object, const Placed& parent, uint64_t rootKey) {
     // A canvas and what lies under it are the interface's, drawn over the frame in its own units.
-    if (!object.activeSelf() || object.get<eng::Canvas>()) return;
+    if (object.get<eng::Canvas>()) return;
+    if (!object.activeSelf()) {
+      notePatterns(object);
+      return;
+    }
     const eng::Transform& t = object.transform();
     Placed here{parent.position + parent.basis.apply(t.localPosition()),
                 parent.basis * eng::Basis::fromEuler(t.localEulerAngles())};
@@ -67,6 +71,13 @@ class Builder {
       }
     }
     for (const eng::Object* child : object.children()) visit(*child, here, rootKey);
+  }
+
+  void notePatterns(const eng::Object& object) {
+    for (const auto& component : object.components())
+      if (auto* look = dynamic_cast<const eng::MeshRenderer*>(component.get()))
+        notePattern(materialIndex(look->material));
+    for (const eng::Object* child : object.children()) notePatterns(*child);
   }
 
   void finish() {
@@ -87,6 +98,7 @@ class Builder {
     MeshItem item;
     item.color = look.color;
     item.material = materialIndex(look.material);
+    notePattern(item.material);
     item.layerBit = layerBit(object);
     item.castsShadows = look.castsShadows;
     const eng::Vec3 centre = at.position + at.basis.apply(look.center);
@@ -199,6 +211,10 @@ class Builder {
     list_.lights.resize(DrawList::kMaxLights);
   }
 
+  void notePattern(uint8_t material) {
+    list_.patterns |= 1u << unsigned(materials()[material].pattern);
+  }
+
   DrawList& list_;
   std::vector<FoundCamera> cameras_;
   size_t batchCount_ = 0;
@@ -214,6 +230,7 @@ void buildDrawList(const eng::Engine& engine, int width, int height, DrawList& l
   list.meshes.clear();
   list.lights.clear();
   list.particles.clear();
+  list.patterns = 0;
   const eng::RenderSettings& settings = engine.render();
   list.lighting = eng::activeLighting(engine);
   list.fog = settings.fog;

@@ -70,6 +70,9 @@ struct DrawList {
   std::vector<StaticBatch> batches;
   std::vector<LightItem> lights;  // the nearest to the first camera, at most kMaxLights
   std::vector<ParticleItem> particles;
+  // A bit for each material pattern of every mesh in the scene, hidden ones included (the
+  // weapons not in hand, what a level shows later): the shaders a level may need.
+  uint32_t patterns = 0;
 
   static constexpr size_t kMaxLights = 4;
 };

@@ -10,6 +10,7 @@
 #include "render/materials.h"
 #include "render/shaders.h"
 #include "render/shapes.h"
+#include "render/sky_cube.h"
 
 namespace render {
 
@@ -89,7 +90,14 @@ struct SceneRenderer::Impl {
   // One for each pattern, shadows or none, day or night, with no point lights or with slots for
   // all of them; each built when first drawn.
   std::array<gl::Program, kPatternCount * 8> lit;
-  std::array<gl::Program, 4> skies;
+  std::array<gl::Program, 4> skies, skyFaces;
+  int programsBuilt = 0;
+  // A box of each pattern's first material, merged like a level's batch, to warm programs with.
+  BatchBuffers warmBatch;
+  // The patterns whose programs are built and warmed, for each set of shadows or none, by day
+  // or night.
+  std::array<uint32_t, 4> warmedPatterns{};
+  SkyCube skyCube;
   gl::Program shadow, particles;
   gl::Dialect dialect = gl::Dialect::Desktop;
   std::string buildError;
@@ -116,13 +124,23 @@ struct SceneRenderer::Impl {
     particles =
         gl::Program::build(shaders::kParticleVertex, shaders::kParticleFragment, dialect, error);
     // The richest variants are built now, so a shader that does not compile says so at once.
-    if (!shadow || !particles || !litProgram(2, true, true, true) || !skyProgram(3)) {
+    if (!shadow || !particles || !litProgram(2, true, true, true) || !skyProgram(3, false) ||
+        !skyProgram(3, true)) {
       if (error.empty()) error = buildError;
       return false;
     }
 
     for (size_t i = 0; i < kDrawnShapes.size(); ++i)
       buildShape(shapes[i], unitShape(kDrawnShapes[i]));
+    StaticBatch samples;
+    for (size_t pattern = 0; pattern < kPatternCount; ++pattern) {
+      auto m = std::ranges::find(materials(), Pattern(pattern), &MaterialLook::pattern);
+      if (m == materials().end()) continue;
+      MeshItem item;
+      item.material = uint8_t(m - materials().begin());
+      samples.items.push_back(item);
+    }
+    mergeBatch(warmBatch, samples);
     emptyVao = gl::makeVertexArray();
     particleVao = gl::makeVertexArray();
     particleBuffer = gl::makeBuffer();
@@ -143,6 +161,7 @@ struct SceneRenderer::Impl {
     std::string head =
         defines({{"PATTERN", pattern}, {"SHADOWS", shadows}, {"NIGHT", night}, {"LIGHTS", slots}});
     p = gl::Program::build(shaders::kLitVertex, head + shaders::kLitFragment, dialect, buildError);
+    ++programsBuilt;
     if (!p) return nullptr;
     p.use();
     std::vector<float> looks;
@@ -153,12 +172,18 @@ struct SceneRenderer::Impl {
     return &p;
   }
 
-  gl::Program* skyProgram(int kind) {
-    gl::Program& p = skies[size_t(kind)];
-    if (!p)
-      p = gl::Program::build(shaders::kSkyVertex, defines({{"SKY", kind}}) + shaders::kSkyFragment,
-                             dialect, buildError);
-    return p ? &p : nullptr;
+  // The sky of a kind behind the world, or (face) its broad light into a face of the cube map.
+  gl::Program* skyProgram(int kind, bool face) {
+    gl::Program& p = (face ? skyFaces : skies)[size_t(kind)];
+    if (p) return &p;
+    p = gl::Program::build(shaders::kSkyVertex,
+                           defines({{"SKY", kind}, {"FACE", face}}) + shaders::kSkyFragment,
+                           dialect, buildError);
+    ++programsBuilt;
+    if (!p) return nullptr;
+    p.use();
+    glUniform1i(p.uniform("uSkyCube"), 1);
+    return &p;
   }
 
   void buildShape(ShapeBuffers& s, const ShapeMesh& mesh) {
@@ -276,8 +301,9 @@ struct SceneRenderer::Impl {
     shadowSize = size;
     shadowMap = gl::makeTexture();
     glBindTexture(GL_TEXTURE_2D, shadowMap.id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    // 16 bits hold the 240 m of sun depth to 4 mm, at half the memory to clear and read.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
     gl::sampleLinearClamped();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
@@ -401,6 +427,46 @@ struct SceneRenderer::Impl {
     glBindVertexArray(0);
   }
 
+  // Builds the programs of every pattern the scene holds, for the frame's shadows and time of
+  // day, with and without point lights, and draws a triangle with each into a corner of the
+  // bound frame (which is cleared after), as a static batch and as an instance: the software
+  // renderer compiles a program's machine code for each pipeline state on its first draw, so a
+  // level pays for all of it on its first frame, not on the first shot or the first new
+  // material in sight.
+  void prepareLit(const DrawList& list) {
+    uint32_t& warmed = warmedPatterns[size_t(shadowsOn) * 2 + list.lighting.night];
+    if ((list.patterns & ~warmed) == 0) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowsOn ? shadowMap.id() : 0);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glViewport(0, 0, 1, 1);
+    setIdentityModel();
+    const float instance[kInstanceFloats] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1,
+                                             0, 0, 0, 0, 1, 1, 1, 1, 1, 0};
+    glBindBuffer(GL_ARRAY_BUFFER, shapes[0].instances.id());
+    glBufferData(GL_ARRAY_BUFFER, sizeof instance, instance, GL_STREAM_DRAW);
+    for (const PatternRun& run : warmBatch.runs) {
+      const uint32_t bit = 1u << run.pattern;
+      if (!(list.patterns & bit) || (warmed & bit)) continue;
+      warmed |= bit;
+      for (bool lights : {false, true}) {
+        gl::Program* p = litProgram(run.pattern, shadowsOn, list.lighting.night, lights);
+        if (!p) continue;
+        p->use();
+        glBindVertexArray(warmBatch.vao.id());
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT,
+                       (void*)(size_t(run.first) * sizeof(uint32_t)));
+        glBindVertexArray(shapes[0].vao.id());
+        glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, nullptr, 1);
+      }
+    }
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    glViewport(0, 0, list.width, list.height);
+  }
+
   void drawShadowMap(const DrawList& list, const RendererOptions& options) {
     const eng::Lighting& l = list.lighting;
     shadowsOn = options.shadows && l.shadows && !list.cameras.empty();
@@ -458,13 +524,56 @@ struct SceneRenderer::Impl {
     glUniform1f(p.uniform("uTime"), float(std::fmod(seconds, 3600.0)));
   }
 
-  void drawSky(const DrawList& list, const CameraView& camera, double seconds, float exposure) {
-    gl::Program* sky = skyProgram(skyKind(list));
-    if (!sky) return;
+  // Brings the sky's cube map up to date for the camera that shows the sky: all of it when the
+  // level's light, fog or sky changes, else one face every few frames as the clouds drift.
+  void updateSky(const DrawList& list, const CameraView& camera, double seconds) {
+    const eng::Lighting& l = list.lighting;
+    const int kind = skyKind(list);
+    SkyLook look{kind,
+                 -l.sunDirection.normalized(),
+                 linear(l.sunColor, l.sunIntensity),
+                 linear(l.ambientSky),
+                 linear(list.fogColor),
+                 list.fog && camera.fog ? list.fogDensity : 0};
+    gl::Program* face = skyProgram(kind, true);
+    if (!face) return;
+    const bool whole = skyCube.prepare(look);
+    if (!whole && !skyCube.faceDue()) return;
+    face->use();
+    setSkyLook(*face, look, seconds);
+    glUniform1f(face->uniform("uSkyRange"), skyCube.range());
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(emptyVao.id());
+    skyCube.draw(whole, [&](const float* faceMatrix) {
+      glUniformMatrix3fv(face->uniform("uFace"), 1, GL_FALSE, faceMatrix);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      stats->drawCalls++;
+    });
+    glEnable(GL_DEPTH_TEST);
+  }
+
+  void setSkyLook(gl::Program& p, const SkyLook& look, double seconds) {
+    uniform3(p, "uSunDirection", look.sunDirection);
+    uniform3(p, "uSunColor", look.sunColor);
+    uniform3(p, "uAmbientSky", look.ambientSky);
+    uniform3(p, "uFogColor", look.fogColor);
+    glUniform1f(p.uniform("uFogDensity"), look.fogDensity);
+    glUniform1f(p.uniform("uTime"), float(std::fmod(seconds, 3600.0)));
+  }
+
+  void drawSky(const DrawList& list, const CameraView& camera, float exposure) {
+    gl::Program* sky = skyProgram(skyKind(list), false);
+    if (!sky || !skyCube.ready()) return;
     sky->use();
-    setLighting(*sky, list, camera, seconds, exposure);
+    setSkyLook(*sky, skyCube.look(), 0);
+    glUniform1f(sky->uniform("uExposure"), exposure);
+    glUniform1f(sky->uniform("uSkyRange"), skyCube.range());
+    uniform3(*sky, "uCameraPosition", camera.position);
     Mat4 inverse = camera.viewProjection.inverse();
     glUniformMatrix4fv(sky->uniform("uInverseViewProjection"), 1, GL_FALSE, inverse.data());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, skyCube.texture());
+    glActiveTexture(GL_TEXTURE0);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao.id());
@@ -579,6 +688,10 @@ SceneRenderer::SceneRenderer(const RendererOptions& options)
 
 SceneRenderer::~SceneRenderer() = default;
 
+int SceneRenderer::programsBuilt() const {
+  return impl_->programsBuilt;
+}
+
 void SceneRenderer::draw(const DrawList& list, double seconds, unsigned framebuffer) {
   stats_ = {};
   Impl& r = *impl_;
@@ -592,23 +705,37 @@ void SceneRenderer::draw(const DrawList& list, double seconds, unsigned framebuf
   GLint maxSamples = 1;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   int samples = std::clamp(options_.samples, 1, std::max(1, int(maxSamples)));
+  for (const CameraView& camera : list.cameras)
+    if (camera.clearMode == eng::Camera::ClearMode::Skybox) {
+      r.updateSky(list, camera, seconds);
+      break;
+    }
   r.ensureFrame(list.width, list.height, samples);
   glBindFramebuffer(GL_FRAMEBUFFER, r.frameFbo.id());
   glViewport(0, 0, list.width, list.height);
+  if (!list.cameras.empty()) r.prepareLit(list);
+  // The software renderer clears every sample of the frame by hand, so the frame is cleared
+  // once: a sky behind the first camera covers whatever it leaves, and each camera after it
+  // draws in a nearer slice of the depth range instead of clearing depth.
+  const bool skyBehind =
+      !list.cameras.empty() && list.cameras.front().clearMode == eng::Camera::ClearMode::Skybox;
   // With no camera on (a menu) the frame is the interface's dark slate.
   glClearColor(0.078f, 0.094f, 0.122f, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (const CameraView& camera : list.cameras) {
+  glClear(skyBehind ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const auto cameras = float(list.cameras.size());
+  for (size_t i = 0; i < list.cameras.size(); ++i) {
+    const CameraView& camera = list.cameras[i];
     if (camera.clearMode == eng::Camera::ClearMode::SolidColor) {
       glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
       glClear(GL_COLOR_BUFFER_BIT);
     }
-    glClear(GL_DEPTH_BUFFER_BIT);
+    gl::depthRange((cameras - 1 - float(i)) / cameras, (cameras - float(i)) / cameras);
     r.drawLit(list, camera, seconds, options_.exposure);
     if (camera.clearMode == eng::Camera::ClearMode::Skybox)
-      r.drawSky(list, camera, seconds, options_.exposure);
+      r.drawSky(list, camera, options_.exposure);
     r.drawParticles(list, camera);
   }
+  gl::depthRange(0, 1);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, r.frameFbo.id());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   glBlitFramebuffer(0, 0, list.width, list.height, 0, 0, list.width, list.height,

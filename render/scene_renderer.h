@@ -34,6 +34,9 @@ class SceneRenderer {
   // clouds.
   void draw(const DrawList& list, double seconds, unsigned framebuffer = 0);
   const FrameStats& lastFrame() const { return stats_; }
+  // Shader programs compiled since the renderer was made: a frame that adds to it waited on
+  // the compiler.
+  int programsBuilt() const;
   RendererOptions& options() { return options_; }
 
   // The frame last drawn into the window's framebuffer, top row first, 8-bit RGBA.

@@ -181,20 +181,20 @@ void main() {
   float sunLit = max(dot(n, uSunDirection), 0.0) * sunShadow();
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vec3 light = ambient + uSunColor * sunLit;
+  // The highlight's power curve as exp(n (x - 1)), which follows pow(x, n) closely where a
+  // highlight shows, for one exponential where the software renderer would pay a log and an exp.
   float power = mix(8.0, 96.0, shine);
-  vec3 h = normalize(uSunDirection + v);
-  vec3 specular = uSunColor * sunLit * pow(max(dot(n, h), 0.0), power) * shine;
+  float facing = max(dot(n, normalize(uSunDirection + v)), 0.0);
+  vec3 specular = uSunColor * sunLit * shine * exp2(power * 1.4427 * (facing - 1.0));
   // A fixed count with no branch inside, so the loop unrolls: the software renderer would run
-  // every slot and both sides of a branch for every pixel. Unused slots have no reach.
+  // every slot and both sides of a branch for every pixel. Unused slots have no reach. The
+  // lights are brief flashes and lamps: they light what they reach, without a highlight.
   for (int i = 0; i < LIGHTS; ++i) {
     vec3 d = uLightPosition[i].xyz - vWorld;
-    float range = uLightPosition[i].w;
-    float dist = length(d);
-    vec3 l = d / max(dist, 1e-4);
-    float fall = max(1.0 - dist / max(range, 1e-4), 0.0);
-    fall *= fall;
-    light += uLightColor[i] * max(dot(n, l), 0.0) * fall;
-    specular += uLightColor[i] * fall * pow(max(dot(n, normalize(l + v)), 0.0), power) * shine;
+    float reach = uLightPosition[i].w;
+    float d2 = max(dot(d, d), 1e-8);
+    float fall = max(1.0 - sqrt(d2 / max(reach * reach, 1e-8)), 0.0);
+    light += uLightColor[i] * (max(dot(n, d), 0.0) * inversesqrt(d2) * fall * fall);
   }
   vec3 colour = albedo * light + specular + glow;
   float fogDepth = uFogDensity * distanceToEye;
@@ -222,21 +222,31 @@ void main() { fragColor = vec4(1.0); }
 )";
 
 const char* const kSkyVertex = R"(
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
 out vec2 vScreen;
+out vec3 vRay;
 void main() {
   // One triangle that covers the screen at the far plane: drawn after the world, it is shaded only
   // where nothing stands in front of the sky.
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
   vScreen = p;
+  // The far plane is flat in world space, so the ray to it can be interpolated across the screen.
+  vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vRay = far.xyz / far.w - uCameraPosition;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
+// The sky comes in two parts. Its broad light (the gradient, the glow about the sun, clouds, the
+// ground below the horizon and the fog) changes slowly, so it is drawn into the faces of a cube
+// map now and then (FACE) and looked up per pixel; the sharp lights (the sun's disc, the moon,
+// the stars) are drawn per pixel over it, dimmed by what the cube map keeps in alpha: how much
+// of them the clouds and the fog let through.
 const char* const kSkyFragment =
     "in vec2 vScreen;\n"
+    "in vec3 vRay;\n"
     "out vec4 fragColor;\n"
-    "uniform mat4 uInverseViewProjection;\n"
-    "uniform vec3 uCameraPosition;\n"
     "uniform vec3 uSunDirection;\n"
     "uniform vec3 uSunColor;\n"
     "uniform vec3 uAmbientSky;\n"
@@ -244,13 +254,16 @@ const char* const kSkyFragment =
     "uniform float uFogDensity;\n"
     "uniform float uExposure;\n"
     "uniform float uTime;\n"
+    "uniform float uSkyRange;\n"  // the cube map holds the broad light divided by this
+    "uniform mat3 uFace;\n"        // a face's screen corners to world directions
+    "uniform samplerCube uSkyCube;\n"
     COLOUR_FUNCTIONS NOISE_FUNCTIONS R"(
-void main() {
-  vec4 far = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+// The broad light towards dir, and in alpha how much of the sharp lights shows through.
+vec4 broadLight(vec3 dir) {
   float up = dir.y;
   float sunAngle = max(dot(dir, uSunDirection), 0.0);
   vec3 sky;
+  float through = 1.0;
   // Clouds on a dome: further off towards the horizon, so they thin out there.
   vec2 cloudAt = dir.xz / (max(up, 0.0) + 0.12);
 #if SKY == 1
@@ -265,34 +278,65 @@ void main() {
   sky = mix(horizon, zenith, pow(max(up, 0.0), 0.6));
   float streak = fbm(vec2(cloudAt.x * 0.3, cloudAt.y * 1.5));
   sky = mix(sky, vec3(0.95), smoothstep(0.55, 0.85, streak) * 0.5 * step(0.0, up));
-  sky += uSunColor * (pow(sunAngle, 600.0) * 12.0 + pow(sunAngle, 12.0) * 0.5);
+  sky += uSunColor * pow(sunAngle, 12.0) * 0.5;
 #elif SKY == 3
-  // Night: deep blue to black, stars, the moon.
+  // Night: deep blue to black, the moon's halo, thin cloud drifting over it.
   sky = mix(vec3(0.025, 0.035, 0.08), vec3(0.004, 0.006, 0.02), pow(max(up, 0.0), 0.5));
-  vec2 cell = floor(dir.xz / (abs(dir.y) + 0.35) * 160.0 + vec2(dir.y * 91.0));
-  float star = step(0.993, hash(cell)) * smoothstep(0.0, 0.25, up);
-  sky += vec3(star) * (0.4 + 0.6 * hash(cell + 3.1));
-  sky += uSunColor * (smoothstep(0.9993, 0.9996, sunAngle) * 3.0 + pow(sunAngle, 40.0) * 0.08);
+  sky += uSunColor * pow(sunAngle, 40.0) * 0.08;
   float c = fbm(cloudAt * 0.6 + vec2(uTime * 0.005, 0.0));
-  sky = mix(sky, vec3(0.04, 0.05, 0.09), smoothstep(0.55, 0.9, c) * 0.7 * step(0.0, up));
+  float cover = smoothstep(0.55, 0.9, c) * 0.7 * step(0.0, up);
+  sky = mix(sky, vec3(0.04, 0.05, 0.09), cover);
+  through = 1.0 - cover;
 #else
-  // Clear day: blue overhead, paler at the horizon, tinted by the sun's colour; a sun disc
+  // Clear day: blue overhead, paler at the horizon, tinted by the sun's colour; the sun's glow
   // and fair-weather clouds.
   vec3 zenith = vec3(0.10, 0.28, 0.65);
   vec3 horizon = mix(vec3(0.62, 0.72, 0.85), uSunColor * 0.8, 0.35);
   sky = mix(horizon, zenith, pow(max(up, 0.0), 0.5));
-  sky += uSunColor * (smoothstep(0.9990, 0.9995, sunAngle) * 30.0 + pow(sunAngle, 24.0) * 0.4);
+  sky += uSunColor * pow(sunAngle, 24.0) * 0.4;
   float c = fbm(cloudAt * 0.5 + vec2(uTime * 0.01, 0.0));
-  float cover = smoothstep(0.5, 0.75, c) * step(0.0, up);
-  sky = mix(sky, mix(vec3(0.75), vec3(1.0), c) * (0.6 + 0.5 * uSunColor), cover * 0.85);
+  float cover = smoothstep(0.5, 0.75, c) * step(0.0, up) * 0.85;
+  sky = mix(sky, mix(vec3(0.75), vec3(1.0), c) * (0.6 + 0.5 * uSunColor), cover);
+  through = 1.0 - cover;
 #endif
   // Below the horizon the sky is the distant ground's dim colour.
-  if (up < 0.0) sky = mix(sky, uAmbientSky * 0.4, smoothstep(0.0, -0.1, up));
+  float ground = up < 0.0 ? smoothstep(0.0, -0.1, up) : 0.0;
+  sky = mix(sky, uAmbientSky * 0.4, ground);
   // The fog swallows the horizon; thick fog swallows most of the sky.
   float horizonFog = 1.0 - smoothstep(-0.02, 0.35, up);
   float overall = 1.0 - exp(-pow(uFogDensity * 45.0, 2.0));
-  sky = mix(sky, uFogColor, clamp(max(horizonFog * min(1.0, uFogDensity * 150.0), overall), 0.0, 1.0));
+  float fog = clamp(max(horizonFog * min(1.0, uFogDensity * 150.0), overall), 0.0, 1.0);
+  sky = mix(sky, uFogColor, fog);
+  return vec4(sky, through * (1.0 - ground) * (1.0 - fog));
+}
+
+// The lights too small for the cube map to hold: the sun's disc, the moon, the stars.
+vec3 sharpLights(vec3 dir) {
+  float sunAngle = max(dot(dir, uSunDirection), 0.0);
+#if SKY == 1
+  return vec3(0.0);
+#elif SKY == 2
+  return uSunColor * pow(sunAngle, 600.0) * 12.0;
+#elif SKY == 3
+  vec2 cell = floor(dir.xz / (abs(dir.y) + 0.35) * 160.0 + vec2(dir.y * 91.0));
+  float star = step(0.993, hash(cell)) * smoothstep(0.0, 0.25, dir.y);
+  return vec3(star) * (0.4 + 0.6 * hash(cell + 3.1)) +
+         uSunColor * smoothstep(0.9993, 0.9996, sunAngle) * 3.0;
+#else
+  return uSunColor * smoothstep(0.9990, 0.9995, sunAngle) * 30.0;
+#endif
+}
+
+void main() {
+#if FACE
+  vec4 broad = broadLight(normalize(uFace * vec3(vScreen, 1.0)));
+  fragColor = vec4(broad.rgb / uSkyRange, broad.a);
+#else
+  vec3 dir = normalize(vRay);
+  vec4 broad = texture(uSkyCube, dir);
+  vec3 sky = broad.rgb * uSkyRange + sharpLights(dir) * broad.a;
   fragColor = vec4(filmic(sky), 1.0);
+#endif
 }
 )";
 

@@ -10,7 +10,8 @@ extern const char* const kLitFragment;
 // Depth only, from the sun, for the shadow map.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
-// The procedural skies, drawn behind everything on a full-screen triangle.
+// The procedural skies on a full-screen triangle: with FACE set, the slowly changing part into a
+// face of a cube map; without, the sky behind everything from that cube map and its sharp lights.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 // Camera-facing particles: soft puffs, additive glows and streaks.

@@ -58,13 +58,21 @@ void BM_RenderedMissionFrame(benchmark::State& state) {
   auto looped = bench::missionUnderFire();
   const eng::Engine& engine = looped->engine;
   const platform::DrawableSize size{kWidth, kHeight, 1};
-  // The static batches merge on the first frame and the shaders compile on the first frames
-  // that need them: a level's start, not its play.
+  // The static batches merge and the shaders compile on the level's first frame; the slowest
+  // frame after it shows whether play still waits on a compiler.
+  double firstFrame = 0, slowestWarmUp = 0;
   for (int i = 0; i < kWarmUpFrames; ++i) {
+    auto start = std::chrono::steady_clock::now();
     looped->frame();
     view.draw(engine, size);
+    glFinish();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (i == 0)
+      firstFrame = ms;
+    else
+      slowestWarmUp = std::max(slowestWarmUp, ms);
   }
-  glFinish();
   std::vector<double> frames;
   const double cpuBefore = processCpuMs();
   for (auto _ : state) {
@@ -80,6 +88,8 @@ void BM_RenderedMissionFrame(benchmark::State& state) {
   std::sort(frames.begin(), frames.end());
   state.counters["median_ms"] = frames[frames.size() / 2];
   state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+  state.counters["first_frame_ms"] = firstFrame;
+  state.counters["slowest_warm_up_ms"] = slowestWarmUp;
   state.counters["draw_calls"] = view.renderer().lastFrame().drawCalls;
   state.counters["triangles"] = view.renderer().lastFrame().triangles;
 }

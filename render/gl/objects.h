@@ -78,6 +78,15 @@ inline void floatAttribute(GLuint index, GLint count, GLsizei stride, size_t off
   if (divisor) glVertexAttribDivisor(index, divisor);
 }
 
+// The window depths [near, far] that depth 0 to 1 map to: glDepthRange on the desktop, its float
+// form on ES, where the double one does not exist.
+inline void depthRange(float nearDepth, float farDepth) {
+  if (epoxy_is_desktop_gl())
+    glDepthRange(nearDepth, farDepth);
+  else
+    glDepthRangef(nearDepth, farDepth);
+}
+
 // Linear filtering, clamped at the edges, for the bound 2D texture.
 inline void sampleLinearClamped() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

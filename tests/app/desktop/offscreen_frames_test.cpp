@@ -1,8 +1,8 @@
 // Real frames from the renderer on SDL's offscreen driver (Mesa's software renderer), checked at
 // the pixels that matter: the sky against the fog, an enemy in front, the weapon over a wall,
 // the environments told apart, the muzzle flash; and the interface over them: Chinese labels,
-// full-window panels and the scope on every window shape, the health bar, a modal offer; and the
-// player's shadow setting.
+// full-window panels and the scope on every window shape, the health bar, a modal offer; the
+// player's shadow setting; and a level's shaders all built on its first frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/desktop/desktop_game.h"
+#include "app/desktop/scene_view.h"
 #include "app/driver/driver.h"
 #include "engine/ui_layout.h"
 #include "game/kit/enemy.h"
@@ -380,6 +381,37 @@ TEST_F(OffscreenFrames, ThePlayersShadowSettingDecidesWhetherTheGroundIsShaded) 
   options::install({}, nullptr);
   EXPECT_GT(off - low, 15) << off << " " << low;
   EXPECT_GT(off - high, 15) << off << " " << high;
+}
+
+// A level's first frame builds every shader its play will draw with: after it, the fight (shots
+// and their flashes, the other weapons, a grenade's blast, the kill of an enemy) and a look
+// round the level compile nothing more. A renderer of its own, so that nothing another test drew
+// has built its shaders already.
+TEST_F(OffscreenFrames, ALevelsFirstFrameBuildsEveryShaderItsPlayNeeds) {
+  std::string error;
+  auto view = app::desktop::SceneView::create({}, error);
+  ASSERT_NE(view, nullptr) << error;
+  auto drawWith = [&] { view->draw(driver_->engine(), {kWidth, kHeight, 1}); };
+  for (int level : {2, 7}) {  // Night Town by night, Desert Compound by day
+    mission(level);
+    drawWith();
+    const int built = view->renderer().programsBuilt();
+    EXPECT_GT(built, 0);
+    const char* kPlay[] = {"kit ai on\nkit aim\nkit fire\nframes 2\n",
+                           "kit weapon 6\nframes 30\nkit fire\nframes 2\n",
+                           "kit weapon 9\nframes 30\nkit fire\nframes 2\n",
+                           "kit throw-grenade\nframes 100\n",
+                           "kit kill body near\nframes 30\n"};
+    for (const char* step : kPlay) {
+      play(step);
+      drawWith();
+      for (int turn = 0; turn < 4; ++turn) {
+        eye().transform().setLocalEulerAngles({turn == 3 ? 60.f : 0.f, 90.f * float(turn), 0});
+        drawWith();
+      }
+      EXPECT_EQ(view->renderer().programsBuilt(), built) << level << ": " << step;
+    }
+  }
 }
 
 // Multisampling is the samples a pixel of the renderer's own frame, so a change needs no new
