@@ -21,12 +21,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const fs::path folder = fuzz::scratchFolder("profile");
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  const fs::path file = folder / "profile.db";
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                              static_cast<std::streamsize>(size));
+  static const fuzz::ScratchFolder folder("profile");
+  const fs::path file = folder.path() / "profile.db";
+  // What the last input left beside the file: its journals, the copy it was moved aside to.
+  folder.clearAllBut(file);
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   eng::Log log;
   {
     auto store = eng::PrefStore::open(file, log);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,6 +51,82 @@ class Reader {
   size_t at_ = 0;
 };
 
+// Writes the rows an input describes into a profile file. The rows go into a copy of an empty
+// profile held in memory, and the file is written in one go: built on the file itself, each input
+// would also cost a journal, its syncs and its removal, all SQLite's and none the store's.
+class RowsWriter {
+ public:
+  RowsWriter(const fs::path& file, eng::Log& log) {
+    eng::PrefStore::open(file, log);  // the store makes the empty profile, and closes it
+    std::ifstream in(file, std::ios::binary);
+    empty_.assign(std::istreambuf_iterator<char>(in), {});
+    if (empty_.size() < kHeaderBytes) std::abort();
+    // SQLite cannot open a database in memory that is marked for a write-ahead log, as the
+    // store leaves its file: the copy is marked for a rollback journal, the written file back.
+    empty_[kWriteVersion] = empty_[kReadVersion] = kRollbackJournal;
+    if (sqlite3_open(":memory:", &db_) != SQLITE_OK ||
+        sqlite3_exec(db_, "PRAGMA ignore_check_constraints = ON", nullptr, nullptr, nullptr) !=
+            SQLITE_OK) {
+      std::abort();
+    }
+  }
+  ~RowsWriter() {
+    sqlite3_finalize(insert_);
+    sqlite3_close(db_);
+  }
+
+  // Starts a profile with no rows.
+  void begin() {
+    auto* image = static_cast<unsigned char*>(sqlite3_malloc64(empty_.size()));
+    if (!image) std::abort();
+    std::memcpy(image, empty_.data(), empty_.size());
+    if (sqlite3_deserialize(db_, "main", image, static_cast<sqlite3_int64>(empty_.size()),
+                            static_cast<sqlite3_int64>(empty_.size()),
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) !=
+            SQLITE_OK ||
+        sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      std::abort();
+    }
+    if (!insert_ && sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs VALUES (?1, ?2)", -1,
+                                       &insert_, nullptr) != SQLITE_OK) {
+      std::abort();
+    }
+  }
+  // The statement for the next row, its key bound; the value is bound by the caller.
+  sqlite3_stmt* row(const std::string& key) {
+    sqlite3_bind_text(insert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    return insert_;
+  }
+  // Whether the row was written.
+  bool write() {
+    const int rc = sqlite3_step(insert_);
+    sqlite3_reset(insert_);
+    return rc == SQLITE_DONE;
+  }
+  // Writes the profile's rows over the file.
+  void finish(const fs::path& file) {
+    sqlite3_int64 size = 0;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
+    const unsigned char* image = sqlite3_serialize(db_, "main", &size, SQLITE_SERIALIZE_NOCOPY);
+    if (!image || size < static_cast<sqlite3_int64>(kHeaderBytes)) std::abort();
+    std::string bytes(reinterpret_cast<const char*>(image), static_cast<size_t>(size));
+    bytes[kWriteVersion] = bytes[kReadVersion] = kWriteAheadLog;
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+
+ private:
+  // The file format's header: its bytes 18 and 19 say whether the file is changed through a
+  // rollback journal (1) or a write-ahead log (2).
+  static constexpr size_t kHeaderBytes = 100;
+  static constexpr size_t kWriteVersion = 18, kReadVersion = 19;
+  static constexpr char kRollbackJournal = 1, kWriteAheadLog = 2;
+
+  std::string empty_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* insert_ = nullptr;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -57,32 +135,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const fs::path folder = fuzz::scratchFolder("rows");
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  const fs::path file = folder / "profile.db";
+  static const fuzz::ScratchFolder folder("rows");
+  const fs::path file = folder.path() / "profile.db";
   eng::Log log;
-  // An empty profile of the right layout, made once and copied for each input.
-  static const fs::path empty = [&] {
-    const fs::path made = folder.string() + "-empty.db";
-    fs::remove(made);
-    eng::PrefStore::open(made, log);
-    return made;
-  }();
-  fs::copy_file(empty, file);
+  static RowsWriter writer(file, log);
+  // The copy of what the last input left out, made beside the file.
+  folder.clearAllBut(file);
 
   // What the store must read afterwards: the last readable value of each key, or nothing.
   std::map<std::string, std::optional<Value>> wanted;
-  sqlite3* db = nullptr;
-  sqlite3_open(file.c_str(), &db);
-  sqlite3_exec(db, "PRAGMA ignore_check_constraints = ON", nullptr, nullptr, nullptr);
-  sqlite3_stmt* insert = nullptr;
-  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs VALUES (?1, ?2)", -1, &insert, nullptr);
+  writer.begin();
   Reader in(data, size);
   for (int rows = 0; !in.done() && rows < 64; ++rows) {
     const uint8_t kind = in.byte() % 4;
     const std::string key = in.bytes(in.byte() % 16);
-    sqlite3_bind_text(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_stmt* insert = writer.row(key);
     std::optional<Value> readable;
     if (kind == 0) {
       const int64_t number = in.integer();
@@ -101,12 +168,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const std::string blob = in.bytes(in.byte() % 16);
       sqlite3_bind_blob(insert, 2, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
     }
-    const int rc = sqlite3_step(insert);
-    sqlite3_reset(insert);
-    if (rc == SQLITE_DONE) wanted[key] = readable;
+    if (writer.write()) wanted[key] = readable;
   }
-  sqlite3_finalize(insert);
-  sqlite3_close(db);
+  writer.finish(file);
 
   {
     auto store = eng::PrefStore::open(file, log);

@@ -43,7 +43,8 @@ class SqlitePool {
     uint64_t asked;
     uint64_t sizeClass;
   };
-  static constexpr int kClasses = 13;  // blocks of 16 bytes to 64 KiB
+  // Blocks of 16 bytes to 256 KiB: each connection's page cache takes 85 KiB in one piece.
+  static constexpr int kClasses = 15;
   static constexpr uint64_t kLarge = ~uint64_t{0};
   static constexpr size_t kSlab = size_t{1} << 20;
 

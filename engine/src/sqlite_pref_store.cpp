@@ -228,19 +228,33 @@ int loadRows(sqlite3* db, MemoryPrefStore& store, std::vector<LeftOut>& leftOut)
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Copies the open file's pages, as they read now, to a new file: every row as it is, without the
+// statements a VACUUM INTO would compile for it.
+std::string copyTo(sqlite3* db, const fs::path& target) {
+  sqlite3* raw = nullptr;
+  const int rc =
+      sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  SqliteDb copy(raw);
+  if (rc != SQLITE_OK) return raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+  sqlite3_backup* backup = sqlite3_backup_init(raw, "main", db, "main");
+  if (!backup) return sqlite3_errmsg(raw);
+  const int stepped = sqlite3_backup_step(backup, -1);
+  // Finishing reports errors, not a copy left unfinished because a file was busy.
+  if (sqlite3_backup_finish(backup) != SQLITE_OK) return sqlite3_errmsg(raw);
+  return stepped == SQLITE_DONE ? std::string() : sqlite3_errstr(stepped);
+}
+
 // Writes a copy of the whole file, unreadable rows included, beside it; then takes those rows
-// out of the file in one transaction. Empty on success, otherwise why not.
+// out of the file. Empty on success, otherwise why not.
 std::string setUnreadableRowsAside(sqlite3* db, const fs::path& file, fs::path& copy) {
   std::error_code error;
   copy = freeNameBeside(file, "unreadable-rows", error);
   if (error) return error.message();
-  SqliteStatement vacuum;
-  if (prepare(db, "VACUUM INTO ?1", vacuum) != SQLITE_OK) return sqlite3_errmsg(db);
-  const std::string target = copy.string();
-  sqlite3_bind_text(vacuum.get(), 1, target.c_str(), -1, SQLITE_TRANSIENT);
-  if (sqlite3_step(vacuum.get()) != SQLITE_DONE) return sqlite3_errmsg(db);
-  return execute(db, "BEGIN IMMEDIATE; DELETE FROM prefs WHERE NOT " + std::string(kReadableRow) +
-                         "; COMMIT");
+  if (std::string failure = copyTo(db, copy); !failure.empty()) {
+    fs::remove(copy, error);  // what was copied of it is no copy
+    return failure;
+  }
+  return execute(db, "DELETE FROM prefs WHERE NOT " + std::string(kReadableRow));
 }
 
 // Opened in exclusive locking mode, the connection holds the file from its first read until it
