@@ -52,10 +52,10 @@ void PointLight::describe(TypeBuilder<PointLight>& t) {
 void ParticleEffect::describe(TypeBuilder<ParticleEffect>& t) {
   t.field("time", &ParticleEffect::time)
       .field("useGameTime", &ParticleEffect::useGameTime)
-      .field("rate", &ParticleEffect::rate)
-      .field("burst", &ParticleEffect::burst)
-      .field("lifetime", &ParticleEffect::lifetime)
-      .field("loop", &ParticleEffect::loop);
+      .field<float>("rate", &ParticleEffect::rate)
+      .field<int>("burst", &ParticleEffect::burst)
+      .field<float>("lifetime", &ParticleEffect::lifetime)
+      .field<bool>("loop", &ParticleEffect::loop);
 }
 
 bool ParticleEffect::done() const {
@@ -90,7 +90,8 @@ void ParticleEffect::emit(int count) {
     float turn = 2 * 3.14159265f * random01();
     Vec3 local{sinTilt * std::cos(turn), sinTilt * std::sin(turn), cosTilt};
     float v = speed + speedSpread * (2 * random01() - 1);
-    particles_.push_back({origin, basis.apply(local) * v, 0, lifetime * (0.8f + 0.4f * random01())});
+    particles_.push_back(
+        {origin, basis.apply(local) * v, 0, lifetime * (0.8f + 0.4f * random01())});
   }
 }
 

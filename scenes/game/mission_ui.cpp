@@ -141,6 +141,15 @@ void addConfetti(eng::Object& panel) {
                                      {0.420f, 0.796f, 0.467f, 1},
                                      {0.298f, 0.788f, 0.941f, 1},
                                      {0.898f, 0.282f, 0.302f, 1}};
+  constexpr eng::ParticleLook kPiece{.burst = 30,
+                                     .duration = 0,
+                                     .lifetime = 3,
+                                     .speed = 650,
+                                     .speedSpread = 350,
+                                     .gravity = {0, -700, 0},
+                                     .drag = 1.2f,
+                                     .startSize = 16,
+                                     .endSize = 16};
   eng::Engine& engine = panel.engine();
   eng::Object& confetti = engine.createObject("Confetti", &panel);
   menu::place(confetti, {0, -230, 0, 0});
@@ -150,17 +159,11 @@ void addConfetti(eng::Object& panel) {
       burst = &engine.createObject("Confetti" + std::to_string(i), &confetti);
       menu::place(*burst, {0, 0, 0, 0});
     }
+    eng::ParticleLook look = kPiece;
+    look.startColor = kColours[i];
+    look.endColor = {kColours[i].r, kColours[i].g, kColours[i].b, 0};
     auto& effect = burst->add<eng::ParticleEffect>();
-    effect.burst = 30;
-    effect.duration = 0;
-    effect.lifetime = 3;
-    effect.speed = 650;
-    effect.speedSpread = 350;
-    effect.gravity = {0, -700, 0};
-    effect.drag = 1.2f;
-    effect.startSize = effect.endSize = 16;
-    effect.startColor = kColours[i];
-    effect.endColor = {kColours[i].r, kColours[i].g, kColours[i].b, 0};
+    effect.setLook(look);
     effect.seed = static_cast<uint32_t>(11 + i);
   }
   confetti.add<shell::UnScaledTime>();

@@ -94,11 +94,32 @@ class PointLight : public Behaviour<PointLight> {
   float range = 10;  // metres; no light beyond
 };
 
+// How a particle effect emits and how its particles look: one value, so that the game's effects
+// can stand in a table of looks.
+struct ParticleLook {
+  // Emission: a burst at the start, then rate a second while the effect plays.
+  int burst = 0;
+  float rate = 0;
+  float duration = 1;  // seconds of emission
+  bool loop = false;   // emit for ever
+  // Each particle.
+  float lifetime = 1;  // seconds
+  float speed = 1;     // metres a second at birth, up to speedSpread more or less
+  float speedSpread = 0;
+  float coneAngle = 180;                   // degrees off the forward axis; 180 for every direction
+  Vec3 gravity{};                          // metres a second squared
+  float drag = 0;                          // share of the speed lost per second
+  float startSize = 0.1f, endSize = 0.1f;  // metres
+  Color startColor{}, endColor{1, 1, 1, 0};  // over life
+  bool additive = false;                     // glows: adds light rather than covering
+  float stretch = 0;  // drawn as a streak this many seconds of its velocity long
+};
+
 // A particle effect: particles leave the object's position along its forward axis (within a
-// cone), live a while, and change size and colour over their life. Advanced by the engine's game
-// time each frame, or by a given time (see simulate), so an effect can play in real time while
-// the game stands still.
-class ParticleEffect : public Behaviour<ParticleEffect> {
+// cone), live a while, and change size and colour over their life (its look). Advanced by the
+// engine's game time each frame, or by a given time (see simulate), so an effect can play in real
+// time while the game stands still.
+class ParticleEffect : public Behaviour<ParticleEffect>, public ParticleLook {
  public:
   static constexpr std::string_view kTypeName = "ParticleEffect";
   static void describe(TypeBuilder<ParticleEffect>& t);
@@ -110,28 +131,12 @@ class ParticleEffect : public Behaviour<ParticleEffect> {
     float lifetime = 1;
   };
 
-  bool useGameTime = true;  // advance with game time each frame on its own
-  float time = 0;           // seconds of effect played so far
-
-  // Emission: a burst at the start, then rate a second while the effect plays.
-  int burst = 0;
-  float rate = 0;
-  float duration = 1;  // seconds of emission
-  bool loop = false;   // emit for ever
-  // Each particle.
-  float lifetime = 1;  // seconds
-  float speed = 1;     // metres a second at birth, up to speedSpread more or less
-  float speedSpread = 0;
-  float coneAngle = 180;                   // degrees off the forward axis; 180 for every direction
-  Vec3 gravity;                            // metres a second squared
-  float drag = 0;                          // share of the speed lost per second
-  float startSize = 0.1f, endSize = 0.1f;  // metres
-  Color startColor, endColor{1, 1, 1, 0};  // over life
-  bool additive = false;                   // glows: adds light rather than covering
-  float stretch = 0;             // drawn as a streak this many seconds of its velocity long
+  bool useGameTime = true;       // advance with game time each frame on its own
+  float time = 0;                // seconds of effect played so far
   bool destroyWhenDone = false;  // the object goes once the last particle has died
   uint32_t seed = 1;
 
+  void setLook(const ParticleLook& look) { static_cast<ParticleLook&>(*this) = look; }
   const std::vector<Particle>& particles() const { return particles_; }
   bool done() const;
   // Size and colour of a particle at its age.
