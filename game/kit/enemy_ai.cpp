@@ -20,21 +20,21 @@ namespace kit {
 
 namespace {
 
-constexpr eng::Vec3 kEyeHeight{0, 0.95f, 0};         // the head, above the body's centre
-constexpr float kBodyCentre = kEnemyBodyHeight / 2;  // above the feet
-constexpr eng::Vec3 kPlayerEyeHeight{0, 0.7f, 0};    // a player without a camera rig
-constexpr float kArrived = 0.6f;                     // close enough to a point walked to
-constexpr float kOffMesh = 0.6f;                     // farther than this from walkable ground
-constexpr double kRepathSeconds = 0.5;               // a route is planned again this often
-constexpr float kRepathMoved = 1;                    // ... or when its goal has moved this far
-constexpr float kAimTolerance = 12;                  // degrees off the player it still shoots
-constexpr float kFarChance = 0.3f;                   // share of its accuracy left at sight range
-constexpr double kBurstGap = 0.12;                   // between the shots of one burst
-constexpr double kTracerSeconds = 1;                 // how long a shot's tracer is kept
-constexpr float kClearOfHead = 0.3f;           // sight and shots start this far out of the head
-constexpr eng::Vec3 kPlayerChest{0, 0.3f, 0};  // above the player's capsule centre
-constexpr float kSearchRadius = 8;             // it looks round where the player was lost
-constexpr float kCampRadius = 2;               // moving less than this is staying put
+constexpr float kBodyCentre = kEnemyBodyHeight / 2;                   // above the feet
+constexpr eng::Vec3 kEyeHeight{0, kEnemyEyeHeight - kBodyCentre, 0};  // above the body's centre
+constexpr eng::Vec3 kPlayerEyeHeight{0, 0.7f, 0};  // a player without a camera rig
+constexpr float kArrived = 0.6f;                   // close enough to a point walked to
+constexpr float kOffMesh = 0.6f;                   // farther than this from walkable ground
+constexpr double kRepathSeconds = 0.5;             // a route is planned again this often
+constexpr float kRepathMoved = 1;                  // ... or when its goal has moved this far
+constexpr float kAimTolerance = 12;                // degrees off the player it still shoots
+constexpr float kFarChance = 0.3f;                 // share of its accuracy left at sight range
+constexpr double kBurstGap = 0.12;                 // between the shots of one burst
+constexpr double kTracerSeconds = 1;               // how long a shot's tracer is kept
+constexpr float kClearOfHead = 0.3f;               // sight and shots start this far out of the head
+constexpr eng::Vec3 kPlayerChest{0, 0.3f, 0};      // above the player's capsule centre
+constexpr float kSearchRadius = 8;                 // it looks round where the player was lost
+constexpr float kCampRadius = 2;                   // moving less than this is staying put
 constexpr float kThrowFrom = 8, kThrowTo = 30;
 constexpr float kLobSeconds = 1.2f;  // a thrown grenade's flight
 constexpr float kFuseAfterLanding = 0.6f;
@@ -47,6 +47,13 @@ constexpr float kFogThickness = 15;    // fog of density d leaves 1 / (1 + 15 d)
 // An enemy casts its line of sight on one frame in this many (at 60 frames a second, a twentieth
 // of a second between looks, well inside its reaction time); the enemies take turns.
 constexpr long long kSightRound = 3;
+// Its rhythm behind cover: ducked for about this long between peeks, out for at most this long
+// (the player's moment to hit it), and its first shot no sooner than this after stepping out.
+constexpr double kDuckSeconds = 1.2, kLongestPeek = 2.5, kPeekAim = 0.4;
+constexpr double kCoverAgain = 2;     // having found no cover, it looks again after this
+constexpr float kOnSpot = 0.1f;       // at a cover's spot
+constexpr double kLookSettles = 0.1;  // longer than a sight round
+constexpr double kCoverRunSlack = 1;
 
 eng::Vec3 flat(eng::Vec3 v) {
   return eng::Vec3{v.x, 0, v.z};
@@ -84,11 +91,13 @@ void EnemyAI::describe(eng::TypeBuilder<EnemyAI>& t) {
       .field("burst", &EnemyAI::burst)
       .field("glintSeconds", &EnemyAI::glintSeconds)
       .field("holdsPosition", &EnemyAI::holdsPosition)
-      .field("guardRadius", &EnemyAI::guardRadius);
+      .field("guardRadius", &EnemyAI::guardRadius)
+      .field("coverRadius", &EnemyAI::coverRadius);
   t.property("state", &EnemyAI::state)
       .property("pose", &EnemyAI::pose)
       .property("role", &EnemyAI::role)
-      .property("glinting", &EnemyAI::glinting);
+      .property("glinting", &EnemyAI::glinting)
+      .property("ducked", &EnemyAI::ducked);
 }
 
 void EnemyAI::alert() {
@@ -98,6 +107,7 @@ void EnemyAI::alert() {
   alerted_ = true;
   lastSeenAt_ = engine().time().gameTime();
   lastKnown_ = player->object().transform().position();
+  coverAgainAt_ = 0;  // under fire, it looks for cover at once
 }
 
 void EnemyAI::hear(eng::Vec3 where) {
@@ -122,6 +132,7 @@ void EnemyAI::takeRole(EnemyRole role) {
   glintSeconds = t.glintSeconds;
   holdsPosition = t.holdsPosition;
   guardRadius = t.guardRadius;
+  coverRadius = t.coverRadius;
   grenades = t.grenades;
 }
 
@@ -163,8 +174,17 @@ void EnemyAI::onStart() {
   sightTurn_ = static_cast<int>((mine - enemies.begin()) % kSightRound);
 }
 
+LevelNavigation* EnemyAI::navigation() const {
+  LevelNavigation* known = navigation_.get();
+  if (known && known->object().activeInHierarchy()) return known;
+  known = activeNavigation(engine());
+  navigation_ = known;
+  steppedOnMesh_ = false;  // on other ground now
+  return known;
+}
+
 const NavMesh* EnemyAI::navMesh() const {
-  LevelNavigation* navigation = activeNavigation(engine());
+  LevelNavigation* navigation = this->navigation();
   const NavMesh* mesh = navigation ? &navigation->mesh() : nullptr;
   return mesh && !mesh->empty() ? mesh : nullptr;
 }
@@ -217,15 +237,19 @@ void EnemyAI::onUpdate() {
   double now = engine().time().gameTime();
   Player* player = target();
   bool huntable = player && player->alive();
-  if (huntable && sees(*player)) {
+  bool seen = huntable && sees(*player);
+  float distance = 0;
+  if (seen) {
     if (!alerted_) nextShotAt_ = now + reactionSeconds;
     alerted_ = true;
     lastSeenAt_ = now;
     lastKnown_ = player->object().transform().position();
-    float distance = eng::distance(eye(), playerEye(*player));
-    if (distance <= attackRange) return attack(*player, distance, dt);
+    distance = eng::distance(eye(), playerEye(*player));
   }
   if (alerted_ && (!huntable || now - lastSeenAt_ > forgetSeconds)) alerted_ = false;
+  if (!alerted_ && cover_ >= 0) leaveCover(now);
+  if (alerted_ && huntable && fightFromCover(*player, seen, distance, dt)) return;
+  if (seen && distance <= attackRange) return attack(*player, distance, dt);
   if (alerted_)
     hunt(dt);
   else
@@ -238,27 +262,162 @@ void EnemyAI::attack(Player& player, float distance, float dt) {
   float offAim = turnTowards(player.object().transform().position(), dt);
   if (!holdsPosition && distance > closeRange && walkTo(guarded(lastKnown_), runSpeed * dt, dt))
     pose_ = Pose::Run;
+  pullTrigger(player, distance, offAim);
+}
+
+bool EnemyAI::pullTrigger(Player& player, float distance, float offAim) {
   double now = engine().time().gameTime();
-  if (offAim > kAimTolerance || now < nextShotAt_) return;
+  if (offAim > kAimTolerance || now < nextShotAt_) return false;
   if (shotsLeft_ == 0 && throwAtCamper(player, distance)) {
     nextShotAt_ = now + fireInterval;
-    return;
+    return true;
   }
   // A marksman's scope glints for a moment before each shot: the player's warning.
   if (shotsLeft_ == 0 && glintSeconds > 0) {
     if (glintFrom_ < 0) glintFrom_ = now;
-    if (now < glintFrom_ + glintSeconds) return;
+    if (now < glintFrom_ + glintSeconds) return false;
   }
   if (shotsLeft_ == 0) shotsLeft_ = burst;
   fire(player, distance);
   pose_ = Pose::Fire;
   if (--shotsLeft_ > 0) {
     nextShotAt_ = now + kBurstGap;
-    return;
+    return false;
   }
   glintFrom_ = -1;
   // A little unevenness keeps a group of enemies from firing in step.
   nextShotAt_ = now + fireInterval * (0.8f + 0.4f * engine().random().value01());
+  return true;
+}
+
+const std::vector<CoverPoint>* EnemyAI::covers() const {
+  LevelNavigation* navigation = this->navigation();
+  if (!navigation || navigation->mesh().empty() || navigation->covers().empty()) return nullptr;
+  return &navigation->covers();
+}
+
+const CoverPoint* EnemyAI::cover() const {
+  const std::vector<CoverPoint>* all = cover_ >= 0 ? covers() : nullptr;
+  return all && cover_ < static_cast<int>(all->size()) ? &(*all)[cover_] : nullptr;
+}
+
+bool EnemyAI::takeCover(eng::Vec3 threat, int leaving) {
+  CoverSearch search{home_, coverRadius, feet(), threat, attackRange, {}};
+  if (leaving >= 0) search.unavailable.push_back(leaving);
+  // A mate's cover is his.
+  for (eng::Component* c : engine().componentsOfType(kTypeName)) {
+    auto* mate = static_cast<EnemyAI*>(c);
+    if (mate != this && mate->cover_ >= 0 && mate->isActiveAndEnabled())
+      search.unavailable.push_back(mate->cover_);
+  }
+  cover_ = chooseCover(engine(), *covers(), search);
+  coverStep_ = CoverStep::Taking;
+  // Time enough to run there twice over, round what stands in the way.
+  if (cover_ >= 0)
+    coverStepUntil_ = engine().time().gameTime() + kCoverRunSlack +
+                      2 * flat((*covers())[cover_].feet - feet()).length() / runSpeed;
+  route_.clear();
+  return cover_ >= 0;
+}
+
+void EnemyAI::leaveCover(double againAt) {
+  cover_ = -1;
+  coverStep_ = CoverStep::Taking;
+  coverAgainAt_ = againAt;
+  route_.clear();
+}
+
+bool EnemyAI::fightFromCover(Player& player, bool seen, float distance, float dt) {
+  const std::vector<CoverPoint>* all = coverRadius > 0 ? covers() : nullptr;
+  if (!all) return false;
+  double now = engine().time().gameTime();
+  // Where it looks for the player: his eye where it last saw or heard him.
+  eng::Vec3 threat = lastKnown_ + playerEye(player) - player.object().transform().position();
+  if (cover_ >= static_cast<int>(all->size())) leaveCover(now);  // the level was baked again
+  if (cover_ < 0) {
+    if (now < coverAgainAt_) return false;
+    if (!takeCover(threat)) {
+      leaveCover(now + kCoverAgain);
+      return false;
+    }
+  }
+  const CoverPoint spot = (*all)[cover_];
+  const eng::Vec3 body{0, kBodyCentre, 0};
+  auto at = [&](eng::Vec3 point) { return flat(point - feet()).length() < kOnSpot; };
+  switch (coverStep_) {
+    case CoverStep::Taking:
+      state_ = State::Chase;
+      pose_ = Pose::Run;
+      // On its way while it gets on: stuck on the way, it gives the cover up.
+      if (!at(spot.feet) && now < coverStepUntil_ && walkTo(spot.feet + body, runSpeed * dt, dt))
+        return true;
+      if (flat(spot.feet - feet()).length() > kArrived) {  // no way there
+        leaveCover(now + kCoverAgain);
+        return false;
+      }
+      duck(now);
+      return true;
+    case CoverStep::Ducked:
+      state_ = State::Attack;
+      pose_ = Pose::Aim;
+      // He has a line to it past the box: flanked, it runs for a cover that hides it from him.
+      // (Its last look from the peek may stand for a frame or two after it ducks.)
+      if (seen && now >= duckedAt_ + kLookSettles) {
+        if (takeCover(threat, cover_)) return true;
+        leaveCover(now + kCoverAgain);
+        return false;
+      }
+      turnTowards(lastKnown_, dt);
+      if (now >= coverStepUntil_) {
+        coverStep_ = CoverStep::Peeking;
+        coverStepUntil_ = now + kLongestPeek;
+        nextShotAt_ = std::max(nextShotAt_, now + kPeekAim);
+      }
+      return true;
+    case CoverStep::Peeking: {
+      state_ = State::Attack;
+      pose_ = Pose::Aim;
+      if (!sideStep(spot.peek, runSpeed * dt)) pose_ = Pose::Walk;
+      if (!seen) {
+        turnTowards(lastKnown_, dt);
+      } else if (float offAim = turnTowards(player.object().transform().position(), dt);
+                 distance <= attackRange && pullTrigger(player, distance, offAim)) {
+        coverStep_ = CoverStep::Returning;
+        return true;
+      }
+      if (now < coverStepUntil_ || shotsLeft_ > 0) return true;
+      // He is not where it peeked for him, or out of its reach: it goes after him.
+      if (!seen || distance > attackRange) {
+        leaveCover(now + kCoverAgain);
+        return false;
+      }
+      coverStep_ = CoverStep::Returning;
+      return true;
+    }
+    case CoverStep::Returning:
+      state_ = State::Attack;
+      pose_ = Pose::Walk;
+      if (sideStep(spot.feet, runSpeed * dt)) duck(now);
+      return true;
+  }
+  return false;
+}
+
+void EnemyAI::duck(double now) {
+  coverStep_ = CoverStep::Ducked;
+  duckedAt_ = now;
+  coverStepUntil_ = now + kDuckSeconds * (0.7 + 0.6 * engine().random().value01());
+}
+
+bool EnemyAI::sideStep(eng::Vec3 to, float step) {
+  eng::Vec3 from = feet(), way = to - from;
+  float length = flat(way).length();
+  if (length <= step) {
+    placeFeet(to);
+    return true;
+  }
+  placeFeet(from + way * (step / length));
+  return false;
 }
 
 bool EnemyAI::throwAtCamper(Player& player, float distance) {
@@ -369,6 +528,7 @@ bool EnemyAI::walkTo(eng::Vec3 goal, float step, float dt) {
   if (!steppedOnMesh_ || object().transform().position() != steppedTo_) {
     auto ground = mesh->nearest(from, 1, 1);
     if (!ground || flat(*ground - from).length() > kOffMesh) return false;
+    standingOn_ = 0;
   }
   double now = engine().time().gameTime();
   if (route_.empty() || now >= repathAt_ || eng::distance(goal, routeGoal_) > kRepathMoved) {
@@ -383,7 +543,7 @@ bool EnemyAI::walkTo(eng::Vec3 goal, float step, float dt) {
   eng::Vec3 way = flat(route_.front() - from);
   float length = way.length();
   eng::Vec3 target = from + way * (std::min(step, length) / length);
-  placeFeet(mesh->moveAlong(from, target));
+  placeFeet(mesh->moveAlong(from, target, &standingOn_));
   steppedOnMesh_ = true;
   steppedTo_ = object().transform().position();
   if (state_ != State::Attack) turnTowards(object().transform().position() + way, dt);

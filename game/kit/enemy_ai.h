@@ -7,14 +7,20 @@
 // stops, each one left behind as a tracer; a rifleman lobs a grenade at a player who camps. A hit
 // from the player on it or on a mate nearby tells it where the player is. It walks on the level's
 // navigation mesh, round walls and up steps; without walkable ground under it, it holds its place.
+// A soldier whose role takes cover fights from behind a tall box near its post that hides it from
+// the player: it ducks there, steps out past the box's edge to fire a burst and steps back, and
+// when the player gets a line past the box, it moves to another that hides it from him.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/kit/cover_points.h"
 #include "game/kit/enemy_role.h"
 
 namespace kit {
 
+class LevelNavigation;
 class NavMesh;
 class Player;
 
@@ -52,6 +58,7 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   float glintSeconds = 0;     // a scope glint shows this long before each shot
   bool holdsPosition = false;
   float guardRadius = 1e6f;  // it goes after the player no farther than this from its post
+  float coverRadius = 0;     // it takes cover within this of its post; 0 fights in the open
   int grenades = 0;          // lobbed at a player who stays put
   float campSeconds = 8;     // staying within a couple of metres this long is camping
 
@@ -71,6 +78,10 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   // How far it sees now: its sight, shortened by the scene's fog and by night, lengthened once it
   // knows where the player is.
   float sight() const;
+  // Behind its cover, out of the player's sight, between peeks.
+  bool ducked() const { return cover_ >= 0 && coverStep_ == CoverStep::Ducked; }
+  // The cover it holds or is on its way to; null for none.
+  const CoverPoint* cover() const;
   // Its shots of the last second, oldest first.
   const std::vector<Tracer>& tracers() const { return tracers_; }
 
@@ -85,10 +96,26 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   bool sees(const Player& player);
   void patrol(float dt);
   void attack(Player& player, float distance, float dt);
+  // Aims and fires as its role does, aimed offAim degrees off him; whether the burst under way (or
+  // a grenade) has just ended the trigger pull.
+  bool pullTrigger(Player& player, float distance, float offAim);
+  // Its fight from cover: taking one, ducked behind it, peeking out to fire. False when it has no
+  // cover to fight from and fights in the open.
+  bool fightFromCover(Player& player, bool seen, float distance, float dt);
+  // Chooses a cover that hides it from an eye at threat, other than leaving; whether it found one.
+  bool takeCover(eng::Vec3 threat, int leaving = -1);
+  void leaveCover(double againAt);
+  void duck(double now);
+  // A step of at most step straight towards to, between a cover and its peek (the mesh was found
+  // clear along that line when the cover was); whether it is there.
+  bool sideStep(eng::Vec3 to, float step);
+  const std::vector<CoverPoint>* covers() const;
   void hunt(float dt);
   void fire(Player& player, float distance);
   // Lobs a grenade at a camping player within throwing reach; whether it did.
   bool throwAtCamper(Player& player, float distance);
+  // The walkable ground it is on: the switched-on level set's, kept while that stays on.
+  LevelNavigation* navigation() const;
   const NavMesh* navMesh() const;
   eng::Vec3 feet() const;
   // goal, or the nearest point to it within its guard radius of its post.
@@ -100,6 +127,7 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   float turnTowards(eng::Vec3 point, float dt);
 
   eng::ComponentRef<Player> player_;
+  mutable eng::ComponentRef<LevelNavigation> navigation_;
   EnemyRole role_ = EnemyRole::Rifleman;
   State state_ = State::Patrol;
   Pose pose_ = Pose::Idle;
@@ -117,11 +145,18 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   std::vector<Tracer> tracers_;
   eng::Vec3 campPlace_;  // where the player was when he last moved off
   double campSince_ = 0;
-  int sightTurn_ = 0;        // which of the frames of a sight round it casts its line on
-  bool lineLooked_ = false;  // whether the last verdict still stands
-  bool lineClear_ = false;   // that verdict: the player in the open
-  bool steppedOnMesh_ = false;
-  eng::Vec3 steppedTo_;  // where its last step along the mesh put its body
+  int sightTurn_ = 0;                   // which of the frames of a sight round it casts its line on
+  bool lineLooked_ = false;             // whether the last verdict still stands
+  bool lineClear_ = false;              // that verdict: the player in the open
+  mutable bool steppedOnMesh_ = false;  // forgotten when its ground changes
+  eng::Vec3 steppedTo_;                 // where its last step along the mesh put its body
+  std::uint64_t standingOn_ = 0;        // the mesh's polygon that step ended on
+  enum class CoverStep { Taking, Ducked, Peeking, Returning };
+  int cover_ = -1;  // in the level's cover points
+  CoverStep coverStep_ = CoverStep::Taking;
+  double coverStepUntil_ = 0;
+  double duckedAt_ = 0;
+  double coverAgainAt_ = 0;  // having found none, it looks again from then on
 };
 
 // Where an enemy aims at and looks for the player: the player's eye.

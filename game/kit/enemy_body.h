@@ -15,6 +15,9 @@ struct EnemyStats {
 };
 
 inline constexpr float kEnemyBodyHeight = 1.5f;  // the body's centre stands half of this up
+// Above the feet: where its eyes are, and the top of its head.
+inline constexpr float kEnemyEyeHeight = kEnemyBodyHeight / 2 + 0.95f;
+inline constexpr float kEnemyHeadTop = kEnemyBodyHeight + 0.05f + 0.3f;
 inline constexpr float kHeadDamageMultiplier = 2;
 
 // An enemy standing on the ground point feet, facing yawDegrees, below parent.

@@ -2,6 +2,7 @@
 // The three kinds of soldier a squad is made of, and what sets them apart, in one table: a
 // rifleman fights at mid range in bursts, a marksman sees far and fires slow, accurate single
 // shots after a glint of his scope gives him away, a rusher runs in and fires short bursts close.
+// Riflemen fight from cover near their post; a marksman takes it only right beside his.
 #include <string_view>
 
 namespace kit {
@@ -22,6 +23,7 @@ struct RoleTraits {
   float glintSeconds;   // the scope's glint shows this long before each shot (0: none)
   bool holdsPosition;   // fights from where it first sees the player
   float guardRadius;    // goes after the player no farther than this from its post
+  float coverRadius;    // takes cover within this of its post (0: fights in the open)
   int grenades;         // for a player who camps in one place
 };
 

@@ -19,27 +19,30 @@ void collectBoxes(const eng::Object& object, std::vector<NavBox>& boxes) {
 }
 
 // One bake per set of boxes for the life of the game: reloading a level costs no second bake.
-std::shared_ptr<const NavMesh> bakeOnce(const std::vector<NavBox>& boxes) {
-  static std::map<std::vector<float>, std::shared_ptr<const NavMesh>> baked;
+std::shared_ptr<const LevelNavigation::Ground> bakeOnce(const std::vector<NavBox>& boxes) {
+  static std::map<std::vector<float>, std::shared_ptr<const LevelNavigation::Ground>> baked;
   std::vector<float> key;
   for (const NavBox& b : boxes)
     key.insert(key.end(), {b.centre.x, b.centre.y, b.centre.z, b.size.x, b.size.y, b.size.z});
-  std::shared_ptr<const NavMesh>& mesh = baked[key];
-  if (!mesh) mesh = std::make_shared<const NavMesh>(boxes);
-  return mesh;
+  std::shared_ptr<const LevelNavigation::Ground>& ground = baked[key];
+  if (!ground) ground = std::make_shared<const LevelNavigation::Ground>(boxes);
+  return ground;
 }
 
 }  // namespace
 
 void LevelNavigation::describe(eng::TypeBuilder<LevelNavigation>&) {}
 
-const NavMesh& LevelNavigation::mesh() {
-  if (!mesh_) {
+LevelNavigation::Ground::Ground(const std::vector<NavBox>& boxes)
+    : mesh(boxes), covers(findCoverPoints(boxes, mesh)) {}
+
+const LevelNavigation::Ground& LevelNavigation::ground() {
+  if (!ground_) {
     std::vector<NavBox> boxes;
     collectBoxes(object(), boxes);
-    mesh_ = bakeOnce(boxes);
+    ground_ = bakeOnce(boxes);
   }
-  return *mesh_;
+  return *ground_;
 }
 
 LevelNavigation* activeNavigation(const eng::Engine& engine) {

@@ -221,17 +221,23 @@ bool NavMesh::straightWalk(eng::Vec3 from, eng::Vec3 to) const {
   return t > 1;  // FLT_MAX when the ray reaches the end
 }
 
-eng::Vec3 NavMesh::moveAlong(eng::Vec3 from, eng::Vec3 to) const {
+eng::Vec3 NavMesh::moveAlong(eng::Vec3 from, eng::Vec3 to, std::uint64_t* polygon) const {
   if (!query_) return from;
   float extents[3] = {1, 2, 1}, a[3], b[3], startPos[3], result[3];
   toArray(from, a);
   toArray(to, b);
-  dtPolyRef start = 0;
-  query_->findNearestPoly(a, extents, &walkFilter(), &start, startPos);
+  dtPolyRef start = polygon ? static_cast<dtPolyRef>(*polygon) : 0;
+  if (start && mesh_->isValidPolyRef(start)) {
+    toArray(from, startPos);
+  } else {
+    start = 0;
+    query_->findNearestPoly(a, extents, &walkFilter(), &start, startPos);
+  }
   if (!start) return from;
   dtPolyRef visited[16];
   int visitedCount = 0;
   query_->moveAlongSurface(start, startPos, b, &walkFilter(), result, visited, &visitedCount, 16);
+  if (polygon) *polygon = visitedCount > 0 ? visited[visitedCount - 1] : start;
   float height = result[1];
   if (visitedCount > 0 &&
       dtStatusSucceed(query_->getPolyHeight(visited[visitedCount - 1], result, &height)))

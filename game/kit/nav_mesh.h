@@ -2,6 +2,7 @@
 // Where a soldier can walk: a navigation mesh baked from a level's solid boxes for a body of a
 // given radius, height, step and slope, and the questions asked of it (a path between two points,
 // the nearest walkable point, whether a straight walk stays on the mesh).
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,8 +45,9 @@ class NavMesh {
   // Whether walking straight from one point to another stays on the mesh.
   bool straightWalk(eng::Vec3 from, eng::Vec3 to) const;
   // Walks from a point towards another as far as the mesh allows; the point it reaches, on the
-  // mesh's surface.
-  eng::Vec3 moveAlong(eng::Vec3 from, eng::Vec3 to) const;
+  // mesh's surface. A walker that keeps polygon between walks (0 at first) spares the search for
+  // the polygon it stands on when it walks on from where the last walk left it.
+  eng::Vec3 moveAlong(eng::Vec3 from, eng::Vec3 to, std::uint64_t* polygon = nullptr) const;
   // How many polygons the mesh holds (0 when empty).
   int polygonCount() const;
 

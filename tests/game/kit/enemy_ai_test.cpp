@@ -310,3 +310,122 @@ TEST(EnemyAI, ADeadEnemyStopsFightingAndItsBodyIsThrown) {
 }
 
 }  // namespace
+
+// Soldiers who take cover, on ground with two containers: one between the player and a
+// rifleman's post, the other east of the post.
+struct CoverFight : Fight {
+  CoverFight() {
+    wall({0, 1.3f, 10}, {6, 2.6f, 2.4f});
+    wall({8, 1.3f, 20}, {2.4f, 2.6f, 6});
+    player().hitPoints = 1e6f;  // stays up for the whole fight
+  }
+  kit::EnemyAI& soldier(kit::EnemyRole role, eng::Vec3 post) {
+    kit::EnemyAI& ai = enemy(post, 180);
+    ai.takeRole(role);
+    ai.accuracy = 2;
+    ai.patrolRadius = 0;
+    return ai;
+  }
+  // Whether the level stands between the player's eye and a point.
+  bool levelBetween(eng::Vec3 point) {
+    eng::Vec3 eye = kit::playerEye(player()), line = point - eye;
+    return eng::raycast(engine, eye, line, line.length(), kit::layers::bit(kit::layers::kLevel))
+        .has_value();
+  }
+  // Whether the level hides the soldier's head and body from the player.
+  bool hidden(const kit::EnemyAI& ai) {
+    eng::Vec3 body = ai.object().transform().position();
+    return levelBetween(body) && levelBetween(body + eng::Vec3{0, 0.95f, 0});
+  }
+  void movePlayer(eng::Vec3 feet) {
+    player().object().transform().setPosition(feet + eng::Vec3{0, 0.9f, 0});
+  }
+  // Plays until the soldier is ducked behind a cover, at most the given seconds.
+  bool untilDucked(const kit::EnemyAI& ai, float seconds) {
+    for (int frame = 0; frame < seconds * 60 && !ai.ducked(); ++frame) frames(1);
+    return ai.ducked();
+  }
+};
+
+// Under fire, a rifleman runs to the cover that hides him from the player and fights from it:
+// he steps out past its edge, fires a burst from where he has a clear line and ducks back, again
+// and again; no shot leaves while he is ducked, and none goes through the box.
+TEST(EnemyAI, UnderFireARiflemanFightsFromCoverThatHidesHim) {
+  CoverFight s;
+  kit::EnemyAI& ai = s.soldier(kit::EnemyRole::Rifleman, {1, 0, 16});
+  s.frames(1);
+  ai.alert();
+  ASSERT_TRUE(s.untilDucked(ai, 4));
+  ASSERT_TRUE(ai.cover());
+  EXPECT_TRUE(s.hidden(ai));
+  EXPECT_LT(ai.object().transform().position().z, 12.5f);  // behind the near container
+  double lastShotAt = -1;
+  int shots = 0, ducks = 0, peeks = 0;
+  bool wasDucked = true;
+  for (int frame = 0; frame < 12 * 60; ++frame) {
+    s.frames(1);
+    if (ai.ducked() != wasDucked) (ai.ducked() ? ducks : peeks) += 1;
+    wasDucked = ai.ducked();
+    if (ai.ducked()) {
+      EXPECT_TRUE(s.hidden(ai)) << "seen while ducked at frame " << frame;
+    }
+    for (const kit::Tracer& t : ai.tracers()) {
+      if (t.at <= lastShotAt) continue;
+      lastShotAt = t.at;
+      ++shots;
+      EXPECT_FALSE(ai.ducked()) << "a shot from behind the cover at " << t.at;
+      EXPECT_FALSE(s.levelBetween(t.from)) << "a shot through the box at " << t.at;
+      EXPECT_TRUE(t.hitPlayer);
+    }
+  }
+  EXPECT_GE(peeks, 3);
+  EXPECT_GE(ducks, 3);
+  EXPECT_GE(shots, 3 * 3);  // a burst of three each time he is out
+  EXPECT_LT(s.player().hitPoints, 1e6f);
+}
+
+// Flanked (the player walks round to where he has a line past the box), a ducked rifleman moves
+// to another cover, one that hides him from where the player stands now.
+TEST(EnemyAI, FlankedARiflemanMovesToCoverThatHidesHimFromTheNewSide) {
+  CoverFight s;
+  kit::EnemyAI& ai = s.soldier(kit::EnemyRole::Rifleman, {1, 0, 16});
+  s.frames(1);
+  ai.alert();
+  ASSERT_TRUE(s.untilDucked(ai, 4));
+  const kit::CoverPoint first = *ai.cover();
+  s.movePlayer({14, 0, 14});
+  s.frames(2);
+  EXPECT_FALSE(s.hidden(ai)) << "not flanked";
+  s.seconds(0.5f);
+  ASSERT_TRUE(s.untilDucked(ai, 5));
+  EXPECT_GT(eng::distance(ai.cover()->feet, first.feet), 2);
+  EXPECT_TRUE(s.hidden(ai));
+}
+
+// Only the roles that take cover do: a rifleman near a container takes it, a marksman only when
+// it stands beside his post, a rusher never, however close it is.
+TEST(EnemyAI, ARusherNeverTakesCoverAMarksmanOnlyBesideHisPost) {
+  struct Case {
+    kit::EnemyRole role;
+    eng::Vec3 post;
+    bool takesCover;
+  };
+  const Case cases[] = {
+      {kit::EnemyRole::Rifleman, {1, 0, 16}, true},   {kit::EnemyRole::Marksman, {1, 0, 14}, true},
+      {kit::EnemyRole::Marksman, {1, 0, 24}, false},  {kit::EnemyRole::Rusher, {1, 0, 16}, false},
+      {kit::EnemyRole::Rusher, {2, 0, 12.5f}, false},  // right behind the box
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << kit::traitsOf(c.role).name << " at " << c.post.z);
+    CoverFight s;
+    kit::EnemyAI& ai = s.soldier(c.role, c.post);
+    s.frames(1);
+    ai.alert();
+    bool everCovered = false;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+      s.frames(1);
+      everCovered = everCovered || ai.cover() != nullptr;
+    }
+    EXPECT_EQ(everCovered, c.takesCover);
+  }
+}
