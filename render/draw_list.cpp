@@ -12,6 +12,11 @@ namespace {
 
 using Shape = eng::MeshRenderer::Shape;
 
+// A camera's night fill stands over the viewer's left shoulder, in the camera's axes, and reaches
+// what is held before the eye.
+constexpr eng::Vec3 kNightFillOffset{-0.3f, 0.35f, -0.15f};
+constexpr float kNightFillRange = 4;
+
 struct Placed {
   eng::Vec3 position;
   eng::Basis basis;
@@ -181,6 +186,10 @@ class Builder {
       view.nearClip = c.nearClip;
       view.farClip = c.farClip;
       view.fog = c.fog;
+      const eng::Color& fill = c.nightFill;
+      if (list_.lighting.night && fill.r + fill.g + fill.b > 0 && c.nightFillIntensity > 0)
+        view.fill = {view.position + cameras_[i].placed.basis.apply(kNightFillOffset), fill,
+                     c.nightFillIntensity, kNightFillRange};
       list_.cameras.push_back(view);
     }
   }

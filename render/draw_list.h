@@ -33,6 +33,12 @@ struct StaticBatch {
   std::vector<MeshItem> items;
 };
 
+struct LightItem {
+  eng::Vec3 position;
+  eng::Color color;
+  float intensity = 1, range = 10;
+};
+
 struct CameraView {
   Mat4 view, projection, viewProjection;
   eng::Vec3 position;
@@ -41,12 +47,8 @@ struct CameraView {
   uint32_t cullingMask = ~0u;
   float nearClip = 0.1f, farClip = 1000;
   bool fog = true;
-};
-
-struct LightItem {
-  eng::Vec3 position;
-  eng::Color color;
-  float intensity = 1, range = 10;
+  // The camera's own fill light tonight, for what it draws alone; intensity 0 for none.
+  LightItem fill{{}, {}, 0, 0};
 };
 
 struct ParticleItem {
@@ -65,7 +67,7 @@ struct DrawList {
   bool fog = false;
   eng::Color fogColor;
   float fogDensity = 0;
-  int sky = -1;  // skyIndex of the scene's skybox
+  int sky = -1;                  // skyIndex of the scene's skybox
   std::vector<MeshItem> meshes;  // everything that may move
   std::vector<StaticBatch> batches;
   std::vector<LightItem> lights;  // the nearest to the first camera, at most kMaxLights

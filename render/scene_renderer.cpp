@@ -585,13 +585,25 @@ struct SceneRenderer::Impl {
 
   void drawLit(const DrawList& list, const CameraView& camera, double seconds, float exposure) {
     std::vector<float> positions, colours;
-    for (const LightItem& light : list.lights) {
+    std::vector<LightItem> reaching = list.lights;
+    // The camera's own fill takes a free slot, or the slot of the light farthest from it.
+    if (camera.fill.intensity > 0) {
+      if (reaching.size() == DrawList::kMaxLights) {
+        auto farthest = std::max_element(reaching.begin(), reaching.end(), [&](auto& a, auto& b) {
+          return eng::distance(a.position, camera.position) <
+                 eng::distance(b.position, camera.position);
+        });
+        reaching.erase(farthest);
+      }
+      reaching.push_back(camera.fill);
+    }
+    for (const LightItem& light : reaching) {
       positions.insert(positions.end(),
                        {light.position.x, light.position.y, light.position.z, light.range});
       eng::Vec3 c = linear(light.color, light.intensity);
       colours.insert(colours.end(), {c.x, c.y, c.z});
     }
-    const auto lights = GLsizei(list.lights.size());
+    const auto lights = GLsizei(reaching.size());
     // Slots beyond the lights reach nothing.
     positions.resize(DrawList::kMaxLights * 4, 0);
     colours.resize(DrawList::kMaxLights * 3, 0);

@@ -20,7 +20,8 @@ namespace {
 constexpr float kMass = 75;
 constexpr float kRadius = 0.4f;
 constexpr float kHeight = 1.8f;
-constexpr eng::Vec3 kEye{0, 0.7f, 0};     // above the capsule's centre
+constexpr eng::Vec3 kEye{0, 0.7f, 0};  // above the capsule's centre
+constexpr eng::Color kWeaponNightFill{0.55f, 0.58f, 0.66f, 1};
 constexpr float kWeaponFieldOfView = 55;  // the weapon keeps its size when the scope zooms
 }  // namespace
 
@@ -53,6 +54,10 @@ PlayerRig buildPlayerRig(eng::Engine& engine) {
   weaponView.nearClip = 0.01f;
   weaponView.farClip = 10;
   weaponView.fog = false;
+  // At night the gun has a cool fill of its own: the moon and the night's sky alone leave it a
+  // black shape.
+  weaponView.nightFill = kWeaponNightFill;
+  weaponView.nightFillIntensity = 4;
 
   root.add<controls::PlayerActions>();
   auto& player = root.add<kit::Player>();

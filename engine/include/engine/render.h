@@ -59,6 +59,10 @@ class Camera : public Behaviour<Camera> {
   float farClip = 1000;          // metres
   float fieldOfView = 60;        // degrees, vertical
   bool fog = true;               // the scene's fog veils what it draws
+  // A light of its own over the viewer's left shoulder, on a night only and only for what this
+  // camera draws, so that something held up to the eye still reads in the dark. Black: none.
+  Color nightFill{0, 0, 0, 1};
+  float nightFillIntensity = 1;
 };
 
 // How an object looks: a primitive with a colour and a named material, in the object's own

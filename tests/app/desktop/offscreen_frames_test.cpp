@@ -16,6 +16,7 @@
 #include "app/driver/driver.h"
 #include "engine/ui_layout.h"
 #include "game/kit/enemy.h"
+#include "game/kit/layers.h"
 #include "game/kit/player.h"
 #include "game/kit/player_weapons.h"
 #include "game/options/running_settings.h"
@@ -196,6 +197,32 @@ TEST_F(OffscreenFrames, AShotsMuzzleFlashBrightensTheFrameItFiresIn) {
   const float after = average().brightness();
   EXPECT_GT(firing, before + 2) << before << " " << firing;
   EXPECT_LT(after, firing - 2) << after << " " << firing;
+}
+
+// The weapon camera's fill light shows the gun at night (Night Town, level 2) and leaves it as the
+// sun lights it by day (Desert Compound, level 7): the gun's corner of the frame, with the fill
+// and without.
+TEST_F(OffscreenFrames, TheGunsFillLightShowsItAtNightAndChangesNothingByDay) {
+  for (const int level : {2, 7}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    mission(level);
+    play("frames 30\n");  // the gun comes up once drawn
+    eng::Camera& weaponCamera =
+        *driver_->engine().findWithTag(std::string(kit::tags::kWeaponCam))->get<eng::Camera>();
+    const eng::Color fill = weaponCamera.nightFill;
+    draw();
+    const float lit =
+        average(kWidth * 2 / 3, kHeight * 3 / 4, kWidth * 3 / 4, kHeight).brightness();
+    weaponCamera.nightFill = {0, 0, 0, 1};
+    draw();
+    const float unlit =
+        average(kWidth * 2 / 3, kHeight * 3 / 4, kWidth * 3 / 4, kHeight).brightness();
+    weaponCamera.nightFill = fill;
+    if (level == 2)
+      EXPECT_GT(lit, unlit + 15) << lit << " " << unlit;
+    else
+      EXPECT_NEAR(lit, unlit, 0.5f);
+  }
 }
 
 // The briefing's main objective is written in Chinese: its glyphs draw inside the label's
