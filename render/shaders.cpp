@@ -8,7 +8,9 @@ namespace render::shaders {
   "vec3 filmic(vec3 x) {\n"                                                       \
   "  x *= uExposure;\n"                                                           \
   "  vec3 m = (x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14);\n"        \
-  "  return pow(clamp(m, 0.0, 1.0), vec3(1.0 / 2.2));\n"                         \
+  "  m = clamp(m, 0.0, 1.0);\n"                                                   \
+  "  vec3 r = sqrt(m);\n"                                                          \
+  "  return 0.08614 * sqrt(r) + 0.97390 * r - 0.06137 * m;\n"                      \
   "}\n"
 
 #define NOISE_FUNCTIONS                                                                   \
@@ -30,11 +32,12 @@ layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform vec4 uMaterials[40];  // pattern, shine, detail, scale
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vShadow;
-flat out int vMaterial;
+flat out vec4 vLook;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -45,7 +48,9 @@ void main() {
   vNormal = normalize(m * (aNormal / max(s2, vec3(1e-8))));
   vWorld = world.xyz;
   vColor = vec4(pow(max(aColor.rgb, vec3(0.0)), vec3(2.2)), aColor.a);
-  vMaterial = int(aMaterial + 0.5);
+  // Looked up once a vertex: a per-pixel lookup by a varying index costs the software renderer
+  // a gather for every pixel.
+  vLook = uMaterials[int(aMaterial + 0.5)];
   // Pushed out along the normal a little, so surfaces do not shadow themselves.
   vShadow = uShadowMatrix * vec4(world.xyz + vNormal * 0.06, 1.0);
   gl_Position = uViewProjection * world;
@@ -57,7 +62,7 @@ const char* const kLitFragment =
     "in vec3 vNormal;\n"
     "in vec4 vColor;\n"
     "in vec4 vShadow;\n"
-    "flat in int vMaterial;\n"
+    "flat in vec4 vLook;\n"
     "out vec4 fragColor;\n"
     "uniform vec3 uSunDirection;\n"  // towards the sun
     "uniform vec3 uSunColor;\n"
@@ -72,7 +77,6 @@ const char* const kLitFragment =
     "uniform vec2 uShadowTexel;\n"
     "uniform vec4 uLightPosition[4];\n"  // xyz, range
     "uniform vec3 uLightColor[4];\n"
-    "uniform vec4 uMaterials[40];\n"  // pattern, shine, detail, scale
     COLOUR_FUNCTIONS NOISE_FUNCTIONS R"(
 float sunShadow() {
 #if !SHADOWS
@@ -100,7 +104,7 @@ vec2 surfaceCoords(vec3 n) {
 
 void main() {
   vec3 n = normalize(vNormal);
-  vec4 look = uMaterials[vMaterial];
+  vec4 look = vLook;
   float shine = look.y;
   float detail = look.z;
   vec2 uv = surfaceCoords(n) / look.w;

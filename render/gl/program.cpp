@@ -31,6 +31,7 @@ std::string withHeader(std::string_view source, Dialect dialect) {
   std::string header = dialect == Dialect::Es
                            ? "#version 300 es\n#define GLES 1\nprecision highp float;\n"
                              "precision highp sampler2DShadow;\n"
+                             "precision highp samplerCube;\n"
                            : "#version 330 core\n";
   return header + std::string(source);
 }
