@@ -322,10 +322,16 @@ vec3 sharpLights(vec3 dir) {
 #elif SKY == 2
   return uSunColor * pow(sunAngle, 600.0) * 12.0;
 #elif SKY == 3
-  vec2 cell = floor(dir.xz / (abs(dir.y) + 0.35) * 160.0 + vec2(dir.y * 91.0));
-  float star = step(0.993, hash(cell)) * smoothstep(0.0, 0.25, dir.y);
-  return vec3(star) * (0.4 + 0.6 * hash(cell + 3.1)) +
-         uSunColor * smoothstep(0.9993, 0.9996, sunAngle) * 3.0;
+  // Stars: a sparse scatter of points about a pixel across at any window size, most faint and a
+  // few bright, fading out well above the haze on the horizon.
+  vec2 at = dir.xz / (max(dir.y, 0.0) + 0.35) * 90.0;
+  vec2 cell = floor(at);
+  vec2 spot = cell + 0.25 + 0.5 * vec2(hash(cell + 7.3), hash(cell + 1.7));
+  float reach = max(fwidth(at.x), fwidth(at.y)) * 1.2;
+  float point = 1.0 - smoothstep(0.0, reach, length(at - spot));
+  float magnitude = 0.06 + 1.2 * pow(hash(cell + 3.1), 5.0);
+  float star = step(0.99, hash(cell)) * point * magnitude * smoothstep(0.15, 0.45, dir.y);
+  return vec3(0.9, 0.94, 1.0) * star + uSunColor * smoothstep(0.9993, 0.9996, sunAngle) * 3.0;
 #else
   return uSunColor * smoothstep(0.9990, 0.9995, sunAngle) * 30.0;
 #endif

@@ -225,6 +225,29 @@ TEST_F(OffscreenFrames, TheGunsFillLightShowsItAtNightAndChangesNothingByDay) {
   }
 }
 
+// Night Town's sky holds a sparse scatter of stars, most of them faint, not a snowfall: looking
+// up, a few pixels stand out from the sky around them, and fewer still shine bright.
+TEST_F(OffscreenFrames, TheNightSkyHasAFewFaintStars) {
+  mission(2);
+  eye().transform().setLocalEulerAngles({-60, 0, 0});
+  draw();
+  // A patch of sky clear of the HUD and the gun, and its middling brightness.
+  std::vector<float> sky;
+  for (int y = 30; y < 110; ++y)
+    for (int x = 10; x < 200; ++x) sky.push_back(at(x, y).brightness());
+  std::vector<float> sorted = sky;
+  std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+  const float middle = sorted[sorted.size() / 2];
+  auto shareAbove = [&](float margin) {
+    const auto n =
+        std::count_if(sky.begin(), sky.end(), [&](float b) { return b > middle + margin; });
+    return float(n) / float(sky.size());
+  };
+  EXPECT_GT(shareAbove(20), 0.f);
+  EXPECT_LT(shareAbove(20), 0.008f);
+  EXPECT_LT(shareAbove(100), 0.003f);
+}
+
 // The briefing's main objective is written in Chinese: its glyphs draw inside the label's
 // rectangle, and they are the characters themselves, not the missing-glyph boxes of a font
 // without them (drawn here from a code point no font has, for comparison).
