@@ -12,10 +12,6 @@ void Component::setEnabled(bool enabled) {
   Lifecycle::enabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !object_->destroyed() && object_->activeInHierarchy();
-}
-
 void Component::startSequence(Sequence sequence) { engine().scheduler().start(*this, std::move(sequence)); }
 
 void Component::stopSequences() { engine().scheduler().stopComponent(*this); }

@@ -11,10 +11,6 @@ namespace eng {
 
 uint64_t takeSerial();
 
-namespace {
-Engine* running = nullptr;
-}
-
 Engine::Engine() : Engine(EngineConfig{}) {}
 
 Engine::Engine(EngineConfig config)
@@ -27,18 +23,14 @@ Engine::Engine(EngineConfig config)
       physics_(std::make_unique<PhysicsWorld>()),
       physicsBindings_(std::make_unique<PhysicsBindings>()),
       scheduler_(std::make_unique<Scheduler>()) {
-  running = this;
+  running_ = this;
 }
 
 Engine::~Engine() {
   for (Object* root : roots()) Lifecycle::teardown(*root);
   scheduler_.reset();
   slots_.clear();
-  if (running == this) running = nullptr;
-}
-
-Engine* Engine::current() {
-  return running;
+  if (running_ == this) running_ = nullptr;
 }
 
 Object& Engine::createObject(std::string name, Object* parent) {
@@ -82,13 +74,6 @@ void Engine::markPersistent(Object& object) {
   Object* root = &object;
   while (root->parent_) root = root->parent_;
   root->persistent_ = true;
-}
-
-Object* Engine::resolve(uint32_t index, uint64_t serial) const {
-  if (index >= slots_.size()) return nullptr;
-  const Slot& slot = slots_[index];
-  if (slot.serial != serial || !slot.object || slot.object->pendingDestroy_) return nullptr;
-  return slot.object.get();
 }
 
 std::vector<Object*> Engine::roots() const {

@@ -23,9 +23,9 @@ constexpr float kMaxStep = 1.0f / 30;
 void SceneLight::describe(TypeBuilder<SceneLight>&) {}
 
 const Lighting& activeLighting(const Engine& engine) {
-  for (Component* c : engine.componentsOfType(SceneLight::kTypeName))
-    if (c->isActiveAndEnabled()) return static_cast<SceneLight*>(c)->lighting;
-  return engine.render().lighting;
+  Component* light = engine.firstOfType(SceneLight::kTypeName,
+                                        [](Component* c) { return c->isActiveAndEnabled(); });
+  return light ? static_cast<SceneLight*>(light)->lighting : engine.render().lighting;
 }
 
 void Camera::describe(TypeBuilder<Camera>& t) {

@@ -72,7 +72,7 @@ class Engine {
   ~Engine();
 
   // The running engine, or null.
-  static Engine* current();
+  static Engine* current() { return running_; }
 
   // --- objects -------------------------------------------------------------------------------
   // A new active object. Its components wake when added, unless a scene is being built, in
@@ -90,6 +90,10 @@ class Engine {
   Object* findByPath(std::string_view path) const;  // "Root/Child/Grandchild"
   // Live components whose type has that name, active or not, in creation order.
   std::vector<Component*> componentsOfType(std::string_view typeName) const;
+  // The first of them for which pick(component) holds, or null; nothing is allocated, for the
+  // lookups a frame makes.
+  template <class Pick>
+  Component* firstOfType(std::string_view typeName, Pick&& pick) const;
   template <class T>
   T* findComponent() const;
   // Root objects in creation order.
@@ -136,7 +140,12 @@ class Engine {
   void applySceneLoad();
 
   // Engine only: slot lookup behind handles.
-  Object* resolve(uint32_t index, uint64_t serial) const;
+  Object* resolve(uint32_t index, uint64_t serial) const {
+    if (index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[index];
+    if (slot.serial != serial || !slot.object || slot.object->pendingDestroy_) return nullptr;
+    return slot.object.get();
+  }
 
  private:
   friend struct Lifecycle;
@@ -186,13 +195,22 @@ class Engine {
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<PhysicsBindings> physicsBindings_;
   std::unique_ptr<Scheduler> scheduler_;
+  static inline Engine* running_ = nullptr;
 };
+
+template <class Pick>
+Component* Engine::firstOfType(std::string_view typeName, Pick&& pick) const {
+  auto found = byType_.find(typeName);
+  if (found == byType_.end()) return nullptr;
+  for (Component* c : found->second)
+    if (!c->object().pendingDestroy_ && pick(c)) return c;
+  return nullptr;
+}
 
 template <class T>
 T* Engine::findComponent() const {
-  for (auto* c : componentsOfType(T::kTypeName))
-    if (auto* t = dynamic_cast<T*>(c)) return t;
-  return nullptr;
+  return dynamic_cast<T*>(
+      firstOfType(T::kTypeName, [](Component* c) { return dynamic_cast<T*>(c); }));
 }
 
 // The engine that owns this component.

@@ -110,6 +110,10 @@ T* Object::get() const {
   return nullptr;
 }
 
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && !object_->destroyed() && object_->activeInHierarchy();
+}
+
 template <class T>
 T* Component::sibling() const {
   return object_->get<T>();
