@@ -359,7 +359,7 @@ bool EnemyAI::fightFromCover(Player& player, bool seen, float distance, float dt
       return true;
     case CoverStep::Ducked:
       state_ = State::Attack;
-      pose_ = Pose::Aim;
+      pose_ = Pose::Idle;  // the rifle down, clear of the box
       // He has a line to it past the box: flanked, it runs for a cover that hides it from him.
       // (Its last look from the peek may stand for a frame or two after it ducks.)
       if (seen && now >= duckedAt_ + kLookSettles) {
@@ -367,7 +367,8 @@ bool EnemyAI::fightFromCover(Player& player, bool seen, float distance, float dt
         leaveCover(now + kCoverAgain);
         return false;
       }
-      turnTowards(lastKnown_, dt);
+      // Its shoulder to the box, it looks along it to the edge it will step out past.
+      turnTowards(spot.peek, dt);
       if (now >= coverStepUntil_) {
         coverStep_ = CoverStep::Peeking;
         coverStepUntil_ = now + kLongestPeek;
