@@ -19,7 +19,6 @@ constexpr float kPeekOut = 1.5f;   // the peek, past the end of the side: far en
                                    // past the far corner of a container
 constexpr float kSnapped = 0.3f;   // a spot the mesh moves farther than this is not there
 constexpr float kLevelStep = 0.5f;
-constexpr float kNearest = 4;          // a cover this close to the threat is no cover
 constexpr float kFarthestRun = 15;     // he does not cross more open ground to a cover
 constexpr float kFacesThreat = 0.57f;  // cos 55 degrees, either side of its facing
 constexpr int kTried = 6;              // covers tested with rays per choice
@@ -126,7 +125,7 @@ int chooseCover(eng::Engine& engine, const std::vector<CoverPoint>& covers,
     if (run > kFarthestRun) continue;
     eng::Vec3 toThreat = flat(search.threat - c.feet);
     float far = toThreat.length();
-    if (far < kNearest || far > search.reach || toThreat.dot(c.facing) < kFacesThreat * far)
+    if (far < search.nearest || far > search.reach || toThreat.dot(c.facing) < kFacesThreat * far)
       continue;
     if (std::find(search.unavailable.begin(), search.unavailable.end(), i) !=
         search.unavailable.end())

@@ -24,13 +24,15 @@ bool levelLineClear(eng::Engine& engine, eng::Vec3 point, eng::Vec3 feet);
 // Whether the level hides a soldier standing at feet, head and body, from an eye at threat.
 bool hiddenFrom(eng::Engine& engine, eng::Vec3 feet, eng::Vec3 threat);
 
-// What a soldier looks for in a cover: near his post, the threat (an eye) on its far side and
-// within reach of his rifle from its peek, not held by a mate, nearest to where he stands.
+// What a soldier looks for in a cover: near his post, the threat (an eye) on its far side, not
+// too near and within reach of his rifle from its peek, not held by a mate, nearest to where he
+// stands.
 struct CoverSearch {
   eng::Vec3 post;
   float radius = 0;  // around the post
   eng::Vec3 from;    // his feet
   eng::Vec3 threat;
+  float nearest = 0;             // a cover nearer the threat than this is none
   float reach = 0;               // his shooting range
   std::vector<int> unavailable;  // held by mates, or the one he leaves
 };

@@ -49,11 +49,12 @@ constexpr float kFogThickness = 15;    // fog of density d leaves 1 / (1 + 15 d)
 constexpr long long kSightRound = 3;
 // Its rhythm behind cover: ducked for about this long between peeks, out for at most this long
 // (the player's moment to hit it), and its first shot no sooner than this after stepping out.
-constexpr double kDuckSeconds = 1.2, kLongestPeek = 2.5, kPeekAim = 0.4;
+constexpr double kDuckSeconds = 1.2, kLongestPeek = 2.5, kPeekAim = 0.6;
 constexpr double kCoverAgain = 2;     // having found no cover, it looks again after this
 constexpr float kOnSpot = 0.1f;       // at a cover's spot
 constexpr double kLookSettles = 0.1;  // longer than a sight round
 constexpr double kCoverRunSlack = 1;
+constexpr float kCloseQuarters = 6;  // nearer than this, no box between them is cover
 
 eng::Vec3 flat(eng::Vec3 v) {
   return eng::Vec3{v.x, 0, v.z};
@@ -107,7 +108,6 @@ void EnemyAI::alert() {
   alerted_ = true;
   lastSeenAt_ = engine().time().gameTime();
   lastKnown_ = player->object().transform().position();
-  coverAgainAt_ = 0;  // under fire, it looks for cover at once
 }
 
 void EnemyAI::hear(eng::Vec3 where) {
@@ -302,7 +302,7 @@ const CoverPoint* EnemyAI::cover() const {
 }
 
 bool EnemyAI::takeCover(eng::Vec3 threat, int leaving) {
-  CoverSearch search{home_, coverRadius, feet(), threat, attackRange, {}};
+  CoverSearch search{home_, coverRadius, feet(), threat, kCloseQuarters, attackRange, {}};
   if (leaving >= 0) search.unavailable.push_back(leaving);
   // A mate's cover is his.
   for (eng::Component* c : engine().componentsOfType(kTypeName)) {
@@ -334,6 +334,11 @@ bool EnemyAI::fightFromCover(Player& player, bool seen, float distance, float dt
   // Where it looks for the player: his eye where it last saw or heard him.
   eng::Vec3 threat = lastKnown_ + playerEye(player) - player.object().transform().position();
   if (cover_ >= static_cast<int>(all->size())) leaveCover(now);  // the level was baked again
+  // Come this close, he is met in the open: no box between them is cover any more.
+  if (seen && distance < kCloseQuarters) {
+    leaveCover(now + kCoverAgain);
+    return false;
+  }
   if (cover_ < 0) {
     if (now < coverAgainAt_) return false;
     if (!takeCover(threat)) {

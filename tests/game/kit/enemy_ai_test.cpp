@@ -385,21 +385,42 @@ TEST(EnemyAI, UnderFireARiflemanFightsFromCoverThatHidesHim) {
 }
 
 // Flanked (the player walks round to where he has a line past the box), a ducked rifleman moves
-// to another cover, one that hides him from where the player stands now.
+// to another cover, one that hides him from where the player stands now; with the player come
+// right up beside him, no cover is any use and he fights him in the open.
 TEST(EnemyAI, FlankedARiflemanMovesToCoverThatHidesHimFromTheNewSide) {
-  CoverFight s;
-  kit::EnemyAI& ai = s.soldier(kit::EnemyRole::Rifleman, {1, 0, 16});
-  s.frames(1);
-  ai.alert();
-  ASSERT_TRUE(s.untilDucked(ai, 4));
-  const kit::CoverPoint first = *ai.cover();
-  s.movePlayer({14, 0, 14});
-  s.frames(2);
-  EXPECT_FALSE(s.hidden(ai)) << "not flanked";
-  s.seconds(0.5f);
-  ASSERT_TRUE(s.untilDucked(ai, 5));
-  EXPECT_GT(eng::distance(ai.cover()->feet, first.feet), 2);
-  EXPECT_TRUE(s.hidden(ai));
+  struct Case {
+    const char* what;
+    eng::Vec3 playerTo;
+    bool coversAgain;
+  };
+  const Case cases[] = {
+      {"round the east end", {14, 0, 14}, true},
+      {"up beside him", {4, 0, 13}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CoverFight s;
+    kit::EnemyAI& ai = s.soldier(kit::EnemyRole::Rifleman, {1, 0, 16});
+    s.frames(1);
+    ai.alert();
+    ASSERT_TRUE(s.untilDucked(ai, 4));
+    const kit::CoverPoint first = *ai.cover();
+    s.movePlayer(c.playerTo);
+    s.frames(2);
+    EXPECT_FALSE(s.hidden(ai)) << "not flanked";
+    s.seconds(0.5f);
+    if (c.coversAgain) {
+      ASSERT_TRUE(s.untilDucked(ai, 5));
+      EXPECT_GT(eng::distance(ai.cover()->feet, first.feet), 2);
+      EXPECT_TRUE(s.hidden(ai));
+    } else {
+      float hitPoints = s.player().hitPoints;
+      s.seconds(2);
+      EXPECT_EQ(ai.cover(), nullptr);
+      EXPECT_EQ(ai.state(), State::Attack);
+      EXPECT_LT(s.player().hitPoints, hitPoints);
+    }
+  }
 }
 
 // Only the roles that take cover do: a rifleman near a container takes it, a marksman only when
