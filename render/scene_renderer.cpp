@@ -727,24 +727,34 @@ void SceneRenderer::draw(const DrawList& list, double seconds, unsigned framebuf
   if (!list.cameras.empty()) r.prepareLit(list);
   // The software renderer clears every sample of the frame by hand, so the frame is cleared
   // once: a sky behind the first camera covers whatever it leaves, and each camera after it
-  // draws in a nearer slice of the depth range instead of clearing depth.
-  const bool skyBehind =
-      !list.cameras.empty() && list.cameras.front().clearMode == eng::Camera::ClearMode::Skybox;
+  // draws in a nearer slice of the depth range instead of clearing depth. Only the first camera
+  // clears (the draw list drops those a clearing camera hides).
+  using Clear = eng::Camera::ClearMode;
+  const Clear clear = list.cameras.empty() ? Clear::SolidColor : list.cameras.front().clearMode;
   // With no camera on (a menu) the frame is the interface's dark slate.
-  glClearColor(0.078f, 0.094f, 0.122f, 1);
-  glClear(skyBehind ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  const auto cameras = float(list.cameras.size());
-  for (size_t i = 0; i < list.cameras.size(); ++i) {
-    const CameraView& camera = list.cameras[i];
-    if (camera.clearMode == eng::Camera::ClearMode::SolidColor) {
-      glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
-    }
-    gl::depthRange((cameras - 1 - float(i)) / cameras, (cameras - float(i)) / cameras);
-    r.drawLit(list, camera, seconds, options_.exposure);
-    if (camera.clearMode == eng::Camera::ClearMode::Skybox)
-      r.drawSky(list, camera, options_.exposure);
-    r.drawParticles(list, camera);
+  eng::Color background{0.078f, 0.094f, 0.122f, 1};
+  if (!list.cameras.empty() && clear == Clear::SolidColor)
+    background = list.cameras.front().background;
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(clear == Clear::Skybox ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const size_t cameras = list.cameras.size();
+  auto slice = [&](size_t i) {
+    gl::depthRange(float(cameras - 1 - i) / float(cameras), float(cameras - i) / float(cameras));
+  };
+  // Solid meshes nearest camera first, so the world behind the weapon in hand fails the depth
+  // test instead of being shaded and then drawn over.
+  for (size_t i = cameras; i-- > 0;) {
+    slice(i);
+    r.drawLit(list, list.cameras[i], seconds, options_.exposure);
+  }
+  if (clear == Clear::Skybox) {
+    slice(0);
+    r.drawSky(list, list.cameras.front(), options_.exposure);
+  }
+  // Particles blend over what lies behind them: the farthest camera's first.
+  for (size_t i = 0; i < cameras; ++i) {
+    slice(i);
+    r.drawParticles(list, list.cameras[i]);
   }
   gl::depthRange(0, 1);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, r.frameFbo.id());
