@@ -84,7 +84,7 @@ void AutoplayBot::play(kit::Player& player, controls::Actions& input) {
   }
   if (throwAtGroup(player, visible, input)) return;
   aimAndFire(player, sight, input);
-  walk(player, sight, input);
+  if (!skill_.standStill) walk(player, sight, input);
 }
 
 void AutoplayBot::heal(const kit::Player& player, controls::Actions& input) {
@@ -176,9 +176,13 @@ AutoplayBot::Sight AutoplayBot::chooseGoal(const kit::Player& player,
   kit::Enemy* kept = target_.get();
   Sight chosen;
   if (!visible.empty()) {
+    sweptDegrees_ = 0;
+    sweptFrom_.reset();
     chosen = visible.front();
     for (const Sight& s : visible)
       if (s.enemy == kept && !(visible.front().distance < s.distance * kStickToTarget)) chosen = s;
+  } else if (skill_.standStill) {
+    chosen = lookRound(player);
   } else {
     // Nobody where it looked last: that memory is done with.
     std::erase_if(memory_, [&](const Memory& m) {
@@ -213,6 +217,16 @@ AutoplayBot::Sight AutoplayBot::chooseGoal(const kit::Player& player,
   }
   target_ = eng::ComponentRef<kit::Enemy>(chosen.enemy);
   return chosen;
+}
+
+// On the spot, a steady turn to the right at eye level, counting how far it has come round.
+AutoplayBot::Sight AutoplayBot::lookRound(const kit::Player& player) {
+  ViewAngles now = anglesOf(kit::eyeObject(player).transform().forward());
+  if (sweptFrom_) sweptDegrees_ += std::fabs(std::remainder(now.yaw - *sweptFrom_, 360.f));
+  sweptFrom_ = now.yaw;
+  eng::Vec3 eye = kit::playerEye(player);
+  eng::Vec3 ahead = eng::forwardFromEuler({0, now.yaw + 60, 0});
+  return {nullptr, eye + ahead * 50, 50, false};
 }
 
 // The sweep: points of the walkable ground on a coarse grid, taken nearest first.

@@ -37,6 +37,9 @@ struct BotSkill {
   float assaultEngage = 25;       // it stops and fires from this far with an assault weapon
   float sniperEngage = 55;        // ... and with a sniper rifle
   double memorySeconds = 20;      // how long it goes on looking for an enemy it lost sight of
+  // Never leaves the spot it starts on: it only turns, looks and fires, and with no enemy in
+  // sight it looks round on the spot.
+  bool standStill = false;
 };
 
 class AutoplayBot : public controls::ActionDriver {
@@ -53,6 +56,8 @@ class AutoplayBot : public controls::ActionDriver {
     double when = 0;   // its real-time clock
   };
   const std::vector<Memory>& memory() const { return memory_; }
+  // Standing still, whether it has looked all the way round since it last saw an enemy.
+  bool lookedRoundInVain() const { return sweptDegrees_ >= 360; }
 
  private:
   // What it fights or goes after this frame.
@@ -78,6 +83,7 @@ class AutoplayBot : public controls::ActionDriver {
   eng::Vec3 nextStep(const kit::Player& player, eng::Vec3 goal);
   const kit::NavMesh* navMesh() const;
   eng::Vec3 explorePoint(const kit::Player& player);
+  Sight lookRound(const kit::Player& player);
 
   eng::Engine& engine_;
   double frameSeconds_;
@@ -91,6 +97,8 @@ class AutoplayBot : public controls::ActionDriver {
   double lastShotHeard_ = -1e9;  // game time of the newest enemy shot taken in
   std::vector<eng::Vec3> unexplored_;
   bool mapped_ = false;
+  float sweptDegrees_ = 0;  // turned on the spot since it last saw an enemy
+  std::optional<float> sweptFrom_;
 
   std::vector<eng::Vec3> route_;
   eng::Vec3 routeGoal_;

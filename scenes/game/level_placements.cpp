@@ -37,9 +37,10 @@ Spread spreadOf(SquadPost::Kind kind) {
 }
 
 // Who stands where, from one table: the first man on high ground is a marksman from level 3 on,
-// the first of a patrol a rusher from level 6 on, and from level 15 the second man of every squad
+// the first of a patrol a rusher from level 6 on, and from level 20 the third man of every squad
 // inside or on the ground a rusher too; everyone else carries a rifle. So the early squads are
-// riflemen and the late ones a mix.
+// riflemen and the late ones a mix. Rushers are few: running in one by one, they are the
+// quickest kills.
 kit::EnemyRole roleOf(int level, SquadPost::Kind kind, int place) {
   using kit::EnemyRole;
   switch (kind) {
@@ -51,7 +52,7 @@ kit::EnemyRole roleOf(int level, SquadPost::Kind kind, int place) {
       break;
     case SquadPost::Kind::Inside:
     case SquadPost::Kind::Ground:
-      if (place == 1 && level >= 15) return EnemyRole::Rusher;
+      if (place == 2 && level >= 20) return EnemyRole::Rusher;
       break;
   }
   return EnemyRole::Rifleman;
@@ -70,24 +71,29 @@ int visitOfEnvironment(int level) {
   return visits;
 }
 
-// The campaign's difficulty curve, in one place, before each role's own scaling. Level 1 brings 3
-// enemies of 150 hit points that land 35% of their 5-point shots up close and take 0.8 s to
-// react; level 30 brings 8 of 1120 that land 81% of 19.5 and react in 0.37 s. As a hit is heard
-// by the enemies around it, they fight as a group, so the starting weapons carry a player through
-// the first half and the last levels call for upgraded ones (bench/autoplay_rates.sh measures how
-// often the autoplay bot wins each level on either).
+// The campaign's difficulty curve, in one place, before each role's own scaling. The enemies'
+// hit points, damage, accuracy, rate of fire and reactions rise fastest through the first half
+// and keep rising to the end, so the middle of the campaign is a fight for the starting weapons
+// and the last levels for upgraded ones. Level 1 brings 3 enemies of 150 hit points that land
+// 35% of their 5-point shots up close and take 0.8 s to react; level 30 brings 8 of 1120 that
+// land 82% of 24 and react in 0.37 s. As a hit is heard by the enemies around it, they fight as
+// a group (bench/autoplay_rates.sh measures how often the autoplay bot wins each level).
 LevelEnemies levelEnemies(int level) {
   int step = level - 1;
+  float along = step / float(kLevelCount - 1);
+  // 0 on level 1, 1 on level 30: most of it eased out, the rest straight.
+  float rise = 0.7f * (1 - std::pow(1 - along, 3.5f)) + 0.3f * along;
   LevelEnemies enemies;
   enemies.count = 3 + step / 5;
-  enemies.stats.hitPoints = 150 + 20.f * step + 0.35f * step * step;
+  // Hit points come up more slowly at first: an early enemy still drops to one good head shot.
+  enemies.stats.hitPoints = 150 + 800 * rise * rise;
   if (level >= kOutlastHeadShot)
     enemies.stats.hitPoints = std::max(enemies.stats.hitPoints,
                                        kHeadShotOutlasted + 20.f * (level - kOutlastHeadShot + 1));
-  enemies.stats.damage = 5 + 0.5f * step;
-  enemies.stats.accuracy = 0.35f + 0.016f * step;
-  enemies.stats.fireInterval = 1.4f - 0.01f * step;
-  enemies.stats.reactionSeconds = 0.8f - 0.015f * step;
+  enemies.stats.damage = 5 + 19 * rise;
+  enemies.stats.accuracy = 0.35f + 0.47f * rise;
+  enemies.stats.fireInterval = 1.4f - 0.3f * rise;
+  enemies.stats.reactionSeconds = 0.8f - 0.43f * rise;
   return enemies;
 }
 

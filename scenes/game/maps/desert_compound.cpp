@@ -27,19 +27,15 @@ EnvironmentLayout desertCompound() {
   e.visits = {
       {{0, 0, -61}, {{{-40, 0, -18}, Kind::Inside}, {{8, 0, 0}, Kind::Patrol}}},
       {{-61, 0, -30},
-       {{{2, 3.2f, 16}, Kind::Inside},
-        {{16.5f, 6, 26.5f}, Kind::High},
-        {{45, 0, 40}, Kind::Inside}}},
-      {{61, 0, 2},
-       {{{-40, 3.8f, 40}, Kind::High},
-        {{16.5f, 6, 26.5f}, Kind::High},
-        {{0, 0, 12}, Kind::Inside}}},
+       {{{2, 3.2f, 16}, Kind::Inside}, {{8, 0, 0}, Kind::Patrol}, {{45, 0, 40}, Kind::Inside}}},
+      {{43, 0, -38},
+       {{{-40, 3.8f, 40}, Kind::High}, {{2, 3.2f, 16}, Kind::Inside}, {{45, 0, 40}, Kind::Inside}}},
       {{-50, 0, 61},
        {{{16.5f, 6, -6.5f}, Kind::High},
-        {{2, 3.2f, 16}, Kind::Inside},
-        {{40, 2, -50}, Kind::High}}},
+        {{0, 0, 12}, Kind::Inside},
+        {{2, 3.2f, 16}, Kind::Inside}}},
       {{50, 0, 61},
-       {{{-2, 3.2f, 16}, Kind::Inside}, {{-40, 0, -18}, Kind::Inside}, {{40, 2, -50}, Kind::High}}},
+       {{{8, 0, 0}, Kind::Patrol}, {{-40, 0, -18}, Kind::Inside}, {{40, 2, -50}, Kind::High}}},
   };
   groundAndWalls(e);
   // The compound: 36 m square round (0, 10), 3 m walls with a 4 m gate in the middle of each.

@@ -30,14 +30,16 @@ EnvironmentLayout swampVillage() {
   e.lighting = {{-0.4f, -0.75f, -0.5f},   {0.95f, 0.9f, 0.65f, 1},  0.7f, true,
                 {0.50f, 0.52f, 0.40f, 1}, {0.24f, 0.22f, 0.14f, 1}, false};
   e.visits = {
-      {{0, 0, -51}, {{{10, 0, 30}, Kind::Ground}, {{-35, 2, 35}, Kind::Inside}}},
-      {{-51, 0, 8}, {{{20.3f, 0, -10.4f}, Kind::Inside}, {{35, 4, -35}, Kind::High}}},
+      {{0, 0, -51}, {{{-35, 2, 35}, Kind::Inside}, {{10, 0, 30}, Kind::Ground}}},
+      {{-51, 0, 8}, {{{20.3f, 0, -10.4f}, Kind::Inside}, {{35, 4, -35}, Kind::Ground}}},
       {{51, 0, 45},
        {{{-35, 2, 35}, Kind::Inside},
         {{-18, 0, -14}, Kind::Inside},
         {{-30, 0, -30}, Kind::Patrol}}},
       {{20, 0, 51},
-       {{{-18, 0, -14}, Kind::Inside}, {{35, 4, -35}, Kind::High}, {{-30, 0, -30}, Kind::Patrol}}},
+       {{{-18, 0, -14}, Kind::Inside},
+        {{-35, 2, 35}, Kind::Inside},
+        {{-30, 0, -30}, Kind::Patrol}}},
   };
   groundAndWalls(e);
   // Pools, drawn just above the mud, and the boardwalks over them, one step up.
