@@ -12,15 +12,15 @@ using Kind = SquadPost::Kind;
 
 EnvironmentLayout containerYard() {
   EnvironmentLayout e{"Container Yard", 50, {}, {}, {}, {}};
-  e.palette = {
-      {"Ground", {0.35f, 0.35f, 0.33f, 1}, "Concrete"},
-      {"Wall", {0.45f, 0.45f, 0.45f, 1}, "Concrete"},
-      {"Container", {0.15f, 0.30f, 0.55f, 1}, "Metal", Swatch::Dressing::None, kContainerColours},
-      {"Rusty Container", {0.50f, 0.25f, 0.12f, 1}, "Rust"},
-      {"Crane", {0.85f, 0.60f, 0.10f, 1}, "Metal"},
-      {"Crate", {0.50f, 0.38f, 0.22f, 1}, "Wood"},
-      {"Office", {0.60f, 0.58f, 0.52f, 1}, "Concrete"},
-      {"Office Floor", {0.40f, 0.40f, 0.40f, 1}, "Metal"}};
+  e.palette = {{"Ground", {0.35f, 0.35f, 0.33f, 1}, "Concrete"},
+               {"Wall", {0.45f, 0.45f, 0.45f, 1}, "Concrete"},
+               {"Container", {0.15f, 0.30f, 0.55f, 1}, "Metal", Swatch::Dressing::None,
+                kContainerColours},
+               {"Rusty Container", {0.50f, 0.25f, 0.12f, 1}, "Rust"},
+               {"Crane", {0.85f, 0.60f, 0.10f, 1}, "Metal"},
+               {"Crate", {0.50f, 0.38f, 0.22f, 1}, "Wood"},
+               {"Office", {0.60f, 0.58f, 0.52f, 1}, "Concrete"},
+               {"Office Floor", {0.40f, 0.40f, 0.40f, 1}, "Metal"}};
   // Overcast: a weak sun through the clouds, the light mostly from the grey sky.
   e.lighting = {{-0.3f, -0.9f, 0.3f},     {0.85f, 0.87f, 0.9f, 1},  0.55f, true,
                 {0.55f, 0.58f, 0.62f, 1}, {0.30f, 0.30f, 0.29f, 1}, false};
@@ -30,8 +30,8 @@ EnvironmentLayout containerYard() {
       {{-44, 0, -42},
        {{{21, 0, 11}, Kind::Ground}, {{12, 5.2f, 6}, Kind::High}, {{-30, 0, 28}, Kind::Inside}}},
       {{34, 0, -29},
-       {{{-31, 3.2f, 35.5f}, Kind::Inside},
-        {{12, 5.2f, 6}, Kind::High},
+       {{{12, 5.2f, 6}, Kind::High},
+        {{-31, 3.2f, 35.5f}, Kind::Inside},
         {{21, 0, 11}, Kind::Ground}}},
       {{-38, 0, 43},
        {{{21, 0, 11}, Kind::Ground}, {{-34, 0, -14}, Kind::Patrol}, {{12, 5.2f, 6}, Kind::High}}},

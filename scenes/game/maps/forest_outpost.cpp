@@ -24,7 +24,7 @@ EnvironmentLayout forestOutpost() {
                {"Log", {0.38f, 0.27f, 0.16f, 1}, "Wood"},
                {"Rock", {0.40f, 0.40f, 0.38f, 1}, "Concrete"}};
   // A warm sun through the trees, a green bounce from the moss.
-  e.lighting = {{0.45f, -0.7f, 0.55f},    {1.0f, 0.88f, 0.65f, 1},  1.0f, true,
+  e.lighting = {{0.45f, -0.7f, 0.55f}, {1.0f, 0.88f, 0.65f, 1}, 1.0f, true,
                 {0.42f, 0.52f, 0.50f, 1}, {0.20f, 0.26f, 0.14f, 1}, false};
   e.visits = {
       {{0, 0, -76}, {{{-10, 0, 8}, Kind::Inside}, {{24, 0, -20}, Kind::Patrol}}},

@@ -12,22 +12,22 @@ using Kind = SquadPost::Kind;
 
 EnvironmentLayout harbourDocks() {
   EnvironmentLayout e{"Harbour Docks", 75, {}, {}, {}, {}};
-  e.palette = {
-      {"Ground", {0.30f, 0.30f, 0.32f, 1}, "Asphalt"},
-      {"Wall", {0.20f, 0.25f, 0.30f, 1}, "Concrete"},
-      {"Quay", {0.42f, 0.42f, 0.40f, 1}, "Concrete"},
-      {"Warehouse", {0.50f, 0.52f, 0.55f, 1}, "Metal"},
-      {"Gallery", {0.36f, 0.36f, 0.38f, 1}, "Metal"},
-      {"Container", {0.60f, 0.25f, 0.12f, 1}, "Metal", Swatch::Dressing::None, kContainerColours},
-      {"Blue Container", {0.15f, 0.30f, 0.55f, 1}, "Metal"},
-      {"Water", {0.12f, 0.22f, 0.30f, 1}, "Water"},
-      {"Hull", {0.18f, 0.20f, 0.24f, 1}, "Rust"},
-      {"Deck", {0.45f, 0.36f, 0.26f, 1}, "Wood"},
-      {"Office", {0.62f, 0.60f, 0.55f, 1}, "Brick"},
-      {"Bollard", {0.15f, 0.15f, 0.15f, 1}, "Metal"},
-      {"Crate", {0.50f, 0.38f, 0.22f, 1}, "Wood"},
-      {"Tank", {0.70f, 0.70f, 0.66f, 1}, "Metal"},
-      {"Crane", {0.85f, 0.60f, 0.10f, 1}, "Metal"}};
+  e.palette = {{"Ground", {0.30f, 0.30f, 0.32f, 1}, "Asphalt"},
+               {"Wall", {0.20f, 0.25f, 0.30f, 1}, "Concrete"},
+               {"Quay", {0.42f, 0.42f, 0.40f, 1}, "Concrete"},
+               {"Warehouse", {0.50f, 0.52f, 0.55f, 1}, "Metal"},
+               {"Gallery", {0.36f, 0.36f, 0.38f, 1}, "Metal"},
+               {"Container", {0.60f, 0.25f, 0.12f, 1}, "Metal", Swatch::Dressing::None,
+                kContainerColours},
+               {"Blue Container", {0.15f, 0.30f, 0.55f, 1}, "Metal"},
+               {"Water", {0.12f, 0.22f, 0.30f, 1}, "Water"},
+               {"Hull", {0.18f, 0.20f, 0.24f, 1}, "Rust"},
+               {"Deck", {0.45f, 0.36f, 0.26f, 1}, "Wood"},
+               {"Office", {0.62f, 0.60f, 0.55f, 1}, "Brick"},
+               {"Bollard", {0.15f, 0.15f, 0.15f, 1}, "Metal"},
+               {"Crate", {0.50f, 0.38f, 0.22f, 1}, "Wood"},
+               {"Tank", {0.70f, 0.70f, 0.66f, 1}, "Metal"},
+               {"Crane", {0.85f, 0.60f, 0.10f, 1}, "Metal"}};
   // Late afternoon: a low gold sun, a steel-blue sky.
   e.lighting = {{-0.65f, -0.42f, 0.63f},  {1.0f, 0.78f, 0.48f, 1},  1.15f, true,
                 {0.40f, 0.50f, 0.66f, 1}, {0.26f, 0.24f, 0.22f, 1}, false};

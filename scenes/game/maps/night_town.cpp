@@ -25,7 +25,7 @@ EnvironmentLayout nightTown() {
                {"Shelter", {0.60f, 0.70f, 0.75f, 1}, "Glass"},
                {"Dumpster", {0.15f, 0.35f, 0.20f, 1}, "Rust"}};
   // A moonlit night: the moon low and blue, the streets lit orange by the lamps.
-  e.lighting = {{0.5f, -0.55f, 0.65f},    {0.55f, 0.65f, 0.95f, 1}, 0.45f, true,
+  e.lighting = {{0.5f, -0.55f, 0.65f}, {0.55f, 0.65f, 0.95f, 1}, 0.45f, true,
                 {0.10f, 0.13f, 0.25f, 1}, {0.07f, 0.06f, 0.05f, 1}, true};
   e.visits = {
       {{-51, 0, -42}, {{{-20, 0, 18}, Kind::Inside}, {{20, 0, -6}, Kind::Patrol}}},
@@ -33,8 +33,8 @@ EnvironmentLayout nightTown() {
        {{{22, 7.1f, 24}, Kind::High}, {{20, 0, -22}, Kind::Inside}, {{30, 0, 48}, Kind::Ground}}},
       {{54, 0, 54},
        {{{22, 7.1f, 24}, Kind::High},
-        {{20, 4.3f, -20}, Kind::High},
-        {{-18, 3.2f, 25}, Kind::Inside}}},
+        {{-18, 3.2f, 25}, Kind::Inside},
+        {{-38, 0, -14}, Kind::Inside}}},
       {{-54, 0, -54},
        {{{22, 3.2f, 29}, Kind::Inside},
         {{22, 7.1f, 24}, Kind::High},

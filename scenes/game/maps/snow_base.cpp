@@ -44,14 +44,14 @@ EnvironmentLayout snowBase() {
                {"Tank", {0.60f, 0.20f, 0.15f, 1}, "Rust"},
                {"Truck", {0.30f, 0.34f, 0.26f, 1}, "Metal"}};
   // A low pale sun over snow: long shadows, a cold blue sky and light thrown up by the snow.
-  e.lighting = {{-0.75f, -0.3f, 0.6f},    {1.0f, 0.93f, 0.82f, 1},  1.1f, true,
+  e.lighting = {{-0.75f, -0.3f, 0.6f}, {1.0f, 0.93f, 0.82f, 1}, 1.1f, true,
                 {0.55f, 0.66f, 0.85f, 1}, {0.70f, 0.74f, 0.80f, 1}, false};
   e.visits = {
       {{0, 0, -66}, {{{-30, 0, -20}, Kind::Inside}, {{20, 0, 0}, Kind::Patrol}}},
       {{-66, 0, -30},
-       {{{2, 3.2f, 14}, Kind::Inside}, {{45, 2.5f, 0}, Kind::High}, {{30, 0, 30}, Kind::Inside}}},
+       {{{2, 3.2f, 14}, Kind::Inside}, {{20, 0, 0}, Kind::Patrol}, {{30, 0, 30}, Kind::Inside}}},
       {{66, 0, 44},
-       {{{-45, 3, 5}, Kind::High}, {{-30, 0, 30}, Kind::Inside}, {{-54, 5, -54}, Kind::High}}},
+       {{{2, 3.2f, 14}, Kind::Inside}, {{-30, 0, 30}, Kind::Inside}, {{-20, 0, -40}, Kind::Patrol}}},
       {{-60, 0, 60},
        {{{0, 7.1f, 8}, Kind::High}, {{30, 0, -20}, Kind::Inside}, {{-20, 0, -40}, Kind::Patrol}}},
   };

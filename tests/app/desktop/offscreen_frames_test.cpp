@@ -27,9 +27,7 @@ constexpr int kWidth = 320, kHeight = 180;
 
 struct Rgb {
   float r = 0, g = 0, b = 0;
-  float distance(Rgb o) const {
-    return std::sqrt((r - o.r) * (r - o.r) + (g - o.g) * (g - o.g) + (b - o.b) * (b - o.b));
-  }
+  float distance(Rgb o) const { return std::sqrt((r - o.r) * (r - o.r) + (g - o.g) * (g - o.g) + (b - o.b) * (b - o.b)); }
   float brightness() const { return (r + g + b) / 3; }
 };
 
@@ -126,8 +124,7 @@ TEST_F(OffscreenFrames, TheClearSkyIsBlueWhereTheFogSwallowsTheHorizon) {
   mission(3);
   eye().transform().setLocalEulerAngles({0, 0, 0});
   draw();
-  const Rgb foggyHorizon =
-      average(kWidth / 2 - 10, kHeight / 2 - 25, kWidth / 2 + 10, kHeight / 2 - 15);
+  const Rgb foggyHorizon = average(kWidth / 2 - 10, kHeight / 2 - 25, kWidth / 2 + 10, kHeight / 2 - 15);
   EXPECT_GT(clearSky.b, clearSky.r + 30) << clearSky.r << " " << clearSky.g << " " << clearSky.b;
   EXPECT_GT(foggyHorizon.brightness(), 170);
   EXPECT_LT(std::fabs(foggyHorizon.r - foggyHorizon.b), 25);
@@ -141,8 +138,7 @@ TEST_F(OffscreenFrames, AnEnemyInFrontCoversTheScreenCentre) {
   const Rgb before = average(kWidth / 2 - 2, kHeight / 2 - 2, kWidth / 2 + 2, kHeight / 2 + 2);
   eng::Transform& view = eye().transform();
   eng::Object& enemy = driver_->engine().findComponent<kit::Enemy>()->object();
-  eng::Vec3 ahead =
-      view.position() + eng::Vec3{view.forward().x, 0, view.forward().z}.normalized() * 2.5f;
+  eng::Vec3 ahead = view.position() + eng::Vec3{view.forward().x, 0, view.forward().z}.normalized() * 2.5f;
   enemy.transform().setPosition({ahead.x, view.position().y - 0.55f, ahead.z});
   play("frames 1\n");
   draw();
@@ -169,7 +165,7 @@ TEST_F(OffscreenFrames, TheWeaponInHandIsDrawnOverACloserWall) {
   held->setActive(false);
   draw();
   const Rgb wallOnly = average(kWidth / 2, kHeight / 2, kWidth, kHeight);
-  EXPECT_GT(wallOnly.brightness(), 150);                        // the wall is in the way
+  EXPECT_GT(wallOnly.brightness(), 150);  // the wall is in the way
   EXPECT_GT(wallOnly.brightness() - withGun.brightness(), 15);  // and the dark gun covers it
 }
 
@@ -390,12 +386,11 @@ TEST_F(OffscreenFrames, AButtonUnderAModalOfferIsDimmedAndTakesNoTap) {
 // The focus ring: orange just outside the focused button while the keyboard was used last, gone
 // once the mouse moves. Read along the button's left side, where nothing else is orange.
 TEST_F(OffscreenFrames, TheFocusRingShowsForTheKeyboardAndNotForTheMouse) {
-  play(
-      "launch\nwait 2\npress Canvas/firstTimePanel/CollectButton\nframes 20\n"
-      "input key Down press\nframes 1\nexpect focus == Canvas/mainMenuPanel/WeaponShopButton\n");
-  const std::optional<eng::Rect> rect =
-      eng::layoutRect(*driver_->engine().findByPath("Canvas/mainMenuPanel/WeaponShopButton"),
-                      {float(kWidth), float(kHeight)});
+  play("launch\nwait 2\npress Canvas/firstTimePanel/CollectButton\nframes 20\n"
+       "input key Down press\nframes 1\nexpect focus == Canvas/mainMenuPanel/WeaponShopButton\n");
+  const std::optional<eng::Rect> rect = eng::layoutRect(
+      *driver_->engine().findByPath("Canvas/mainMenuPanel/WeaponShopButton"),
+      {float(kWidth), float(kHeight)});
   ASSERT_TRUE(rect);
   // How orange the most orange pixel is in the three columns outside the button's left edge.
   auto ringOrange = [&] {
@@ -457,7 +452,8 @@ TEST_F(OffscreenFrames, ALevelsFirstFrameBuildsEveryShaderItsPlayNeeds) {
     const char* kPlay[] = {"kit ai on\nkit aim\nkit fire\nframes 2\n",
                            "kit weapon 6\nframes 30\nkit fire\nframes 2\n",
                            "kit weapon 9\nframes 30\nkit fire\nframes 2\n",
-                           "kit throw-grenade\nframes 100\n", "kit kill body near\nframes 30\n"};
+                           "kit throw-grenade\nframes 100\n",
+                           "kit kill body near\nframes 30\n"};
     for (const char* step : kPlay) {
       play(step);
       drawWith();
