@@ -37,6 +37,7 @@ BodyDef Collider::bodyDef() const {
   def.mass = rigidbody && object().get<Collider>() == this ? rigidbody->mass() : 0;
   def.kinematic = wantedMotion() == BodyMotion::Kinematic;
   def.layer = object().layer();
+  def.collidesWith = collidesWith_;
   def.userData = binding_;
   def.enabled = isActiveAndEnabled();
   return def;
@@ -62,6 +63,11 @@ void Collider::createBody() {
   binding.layer = object().layer();
   binding.syncedPosition = object().transform().position();
   binding.syncedEuler = def.eulerDegrees;
+}
+
+void Collider::setCollidesWith(uint32_t layers) {
+  collidesWith_ = layers;
+  rebuildBody();
 }
 
 void Collider::rebuildBody() {

@@ -1,5 +1,7 @@
 #include "game/kit/level_navigation.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -10,11 +12,14 @@ namespace kit {
 
 namespace {
 
-// The solid level boxes at and below object: static colliders on the level layer.
+// The level boxes at and below object: static colliders on the level layer, solid, and on the
+// water layer, kept out of the walkable ground.
 void collectBoxes(const eng::Object& object, std::vector<NavBox>& boxes) {
   const auto* box = object.get<eng::BoxCollider>();
-  if (box && object.layer() == layers::kLevel && !object.get<eng::Rigidbody>())
-    boxes.push_back({object.transform().position() + box->center(), box->size()});
+  const int layer = object.layer();
+  if (box && (layer == layers::kLevel || layer == layers::kWater) && !object.get<eng::Rigidbody>())
+    boxes.push_back(
+        {object.transform().position() + box->center(), box->size(), layer == layers::kWater});
   for (const eng::Object* child : object.children()) collectBoxes(*child, boxes);
 }
 
@@ -23,10 +28,19 @@ std::shared_ptr<const LevelNavigation::Ground> bakeOnce(const std::vector<NavBox
   static std::map<std::vector<float>, std::shared_ptr<const LevelNavigation::Ground>> baked;
   std::vector<float> key;
   for (const NavBox& b : boxes)
-    key.insert(key.end(), {b.centre.x, b.centre.y, b.centre.z, b.size.x, b.size.y, b.size.z});
+    key.insert(key.end(), {b.centre.x, b.centre.y, b.centre.z, b.size.x, b.size.y, b.size.z,
+                           float(b.keepOut)});
   std::shared_ptr<const LevelNavigation::Ground>& ground = baked[key];
   if (!ground) ground = std::make_shared<const LevelNavigation::Ground>(boxes);
   return ground;
+}
+
+// Cover stands beside solid boxes only: open water hides no one.
+std::vector<NavBox> solidOnly(const std::vector<NavBox>& boxes) {
+  std::vector<NavBox> solid;
+  std::copy_if(boxes.begin(), boxes.end(), std::back_inserter(solid),
+               [](const NavBox& b) { return !b.keepOut; });
+  return solid;
 }
 
 }  // namespace
@@ -34,7 +48,7 @@ std::shared_ptr<const LevelNavigation::Ground> bakeOnce(const std::vector<NavBox
 void LevelNavigation::describe(eng::TypeBuilder<LevelNavigation>&) {}
 
 LevelNavigation::Ground::Ground(const std::vector<NavBox>& boxes)
-    : mesh(boxes), covers(findCoverPoints(boxes, mesh)) {}
+    : mesh(boxes), covers(findCoverPoints(solidOnly(boxes), mesh)) {}
 
 const LevelNavigation::Ground& LevelNavigation::ground() {
   if (!ground_) {

@@ -50,7 +50,8 @@ struct Baked {
 Baked bake(const std::vector<NavBox>& boxes, const NavAgent& agent) {
   std::vector<float> verts;
   std::vector<int> tris;
-  for (const NavBox& box : boxes) addBox(box, verts, tris);
+  for (const NavBox& box : boxes)
+    if (!box.keepOut) addBox(box, verts, tris);
   if (tris.empty()) return {};
   int vertCount = static_cast<int>(verts.size() / 3), triCount = static_cast<int>(tris.size() / 3);
 
@@ -90,6 +91,16 @@ Baked bake(const std::vector<NavBox>& boxes, const NavAgent& agent) {
       rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
   if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact))
     return {};
+  // Kept-out volumes go before the erosion, so the ground stops a body's radius short of them;
+  // they reach a step down, to take the ground they lie on, and a cell or two up, for a thin one
+  // whose top rounds to the ground's.
+  for (const NavBox& box : boxes) {
+    if (!box.keepOut) continue;
+    const eng::Vec3 low = box.centre - box.size * 0.5f, high = box.centre + box.size * 0.5f;
+    const float from[3] = {low.x, low.y - agent.step, low.z};
+    const float to[3] = {high.x, high.y + 2 * kCellHeight, high.z};
+    rcMarkBoxArea(&ctx, from, to, RC_NULL_AREA, *compact);
+  }
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact)) return {};
   if (!rcBuildDistanceField(&ctx, *compact)) return {};
   if (!rcBuildRegions(&ctx, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return {};

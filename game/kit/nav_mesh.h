@@ -22,10 +22,12 @@ struct NavAgent {
   float slope = 45;   // degrees, the steepest ground it walks on
 };
 
-// A solid axis-aligned box of the level, by its world centre and edge lengths.
+// An axis-aligned box of the level, by its world centre and edge lengths: solid, or a volume
+// kept out of the walkable ground whatever lies under it (open water).
 struct NavBox {
   eng::Vec3 centre;
   eng::Vec3 size;
+  bool keepOut = false;
 };
 
 class NavMesh {

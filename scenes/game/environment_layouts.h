@@ -18,10 +18,11 @@ struct Block {
 };
 
 // How one kind of block looks in an environment. A lamp post carries a lit lamp at its top; a
-// tree is a round trunk under a crown of leaves; blocks of a kind with several colours each
-// take one of them, by where they stand.
+// tree is a round trunk under a crown of leaves; open water is a surface no one walks on, walled
+// to walkers alone; blocks of a kind with several colours each take one of them, by where they
+// stand.
 struct Swatch {
-  enum class Dressing { None, Lamp, Tree };
+  enum class Dressing { None, Lamp, Tree, Water };
   std::string_view kind;
   eng::Color color;
   std::string_view material;

@@ -18,6 +18,8 @@ constexpr float kLampRange = 16;
 constexpr float kLampIntensity = 2.2f;
 constexpr eng::Vec3 kLampHead{0.6f, 0.25f, 0.6f};
 constexpr eng::Color kLeaves{0.16f, 0.30f, 0.12f, 1};
+// Open water's wall rises higher than a jump reaches, from the ground or from a step beside it.
+constexpr float kWaterWall = 6;
 
 const Swatch* swatchOf(const EnvironmentLayout& layout, std::string_view kind) {
   for (const Swatch& swatch : layout.palette)
@@ -76,6 +78,14 @@ eng::Color colorFor(const Swatch& swatch, const Block& block) {
 
 }  // namespace
 
+BlockCollider colliderOf(const EnvironmentLayout& layout, const Block& block) {
+  const Swatch* swatch = swatchOf(layout, block.kind);
+  if (!swatch || swatch->dressing != Swatch::Dressing::Water) return {block.centre, block.size};
+  return {block.centre + eng::Vec3{0, (kWaterWall - block.size.y) / 2, 0},
+          {block.size.x, kWaterWall, block.size.z},
+          true};
+}
+
 eng::Object& buildEnvironment(eng::Engine& engine, const EnvironmentLayout& layout) {
   eng::Object& root = engine.createObject(std::string(layout.name));
   root.setActive(false);  // level setup switches on the one a level plays in
@@ -84,9 +94,11 @@ eng::Object& buildEnvironment(eng::Engine& engine, const EnvironmentLayout& layo
   root.add<eng::SceneLight>().lighting = layout.lighting;
   for (const Block& block : layout.blocks) {
     eng::Object& box = engine.createObject(std::string(block.kind), &root);
-    box.setLayer(kit::layers::kLevel);
+    const BlockCollider solid = colliderOf(layout, block);
+    box.setLayer(solid.water ? kit::layers::kWater : kit::layers::kLevel);
     box.transform().setPosition(block.centre);
-    box.add<eng::BoxCollider>(block.size);
+    auto& collider = box.add<eng::BoxCollider>(solid.size, solid.centre - block.centre);
+    if (solid.water) collider.setCollidesWith(kit::layers::kWalkers);
     auto& look = box.add<eng::MeshRenderer>();
     look.size = block.size;
     look.isStatic = true;

@@ -1,10 +1,21 @@
 #pragma once
-// Builds an environment's boxes as level geometry: static colliders on the level layer, below one
-// root object per environment, authored inactive for level setup to switch on.
+// Builds an environment's boxes as level geometry: static colliders on the level layer (open water
+// on its own), below one root object per environment, authored inactive for level setup to
+// switch on.
 #include "engine/engine.h"
 #include "scenes/game/environment_layouts.h"
 
 namespace scenes::game {
+
+// The box a block collides with. Open water is drawn as its thin surface, but collides as a wall
+// on it taller than anyone jumps, on the water layer, that stops only the player and the soldiers
+// on their feet (shots, sight, grenades and falling bodies pass over) and that the walkable
+// ground leaves out: no one walks on the water.
+struct BlockCollider {
+  eng::Vec3 centre, size;  // world
+  bool water = false;
+};
+BlockCollider colliderOf(const EnvironmentLayout& layout, const Block& block);
 
 eng::Object& buildEnvironment(eng::Engine& engine, const EnvironmentLayout& layout);
 

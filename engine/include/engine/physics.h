@@ -44,6 +44,12 @@ class Collider : public Component {
   // As the body was made; before that, as it will be.
   BodyMotion motion() const;
 
+  // The layers whose bodies it meets (one bit each; every layer by default). Both bodies of a
+  // contact must take each other's layer, so a wall meant for walkers alone lets the rest through.
+  // Rays select by layer and are not affected.
+  uint32_t collidesWith() const { return collidesWith_; }
+  void setCollidesWith(uint32_t layers);
+
   // Makes the body again from the current settings and the object's transform and layer (the
   // physics step does this itself when the layer changes). Keeps a dynamic body's velocity.
   void rebuildBody();
@@ -64,6 +70,7 @@ class Collider : public Component {
   void createBody();
 
   Vec3 center_;
+  uint32_t collidesWith_ = kAllLayers;
   uint64_t binding_ = 0;  // the physics bindings key, also the body's userData; 0 = no body
 };
 

@@ -20,7 +20,7 @@ EnvironmentLayout harbourDocks() {
                {"Container", {0.60f, 0.25f, 0.12f, 1}, "Metal", Swatch::Dressing::None,
                 kContainerColours},
                {"Blue Container", {0.15f, 0.30f, 0.55f, 1}, "Metal"},
-               {"Water", {0.12f, 0.22f, 0.30f, 1}, "Water"},
+               {"Water", {0.12f, 0.22f, 0.30f, 1}, "Water", Swatch::Dressing::Water},
                {"Hull", {0.18f, 0.20f, 0.24f, 1}, "Rust"},
                {"Deck", {0.45f, 0.36f, 0.26f, 1}, "Wood"},
                {"Office", {0.62f, 0.60f, 0.55f, 1}, "Brick"},
@@ -74,10 +74,14 @@ EnvironmentLayout harbourDocks() {
       {-22, 63, 8, 6, 3, 4, sideBit(Way::South) | sideBit(Way::East), sideBit(Way::South), false});
   stairs(e, "Deck", 24, 58, Way::North, 2, 0, 4);
   parapet(e, "Hull", 0, 63, 60, 10, 4, Way::South, 24);
-  stand(e, "Quay", 0, 52, 120, 1, 0.2f);
-  // The berth behind the quay: open water under the freighter, out to the harbour wall.
-  stand(e, "Water", 0, 63.75f, 150, 22.5f, 0.02f);
-  for (float x = -66; x <= 66; x += 12) stand(e, "Bollard", x, 54, 0.6f, 0.6f, 0.8f);
+  stand(e, "Quay", 0, 52, 150, 1, 0.2f);
+  // The berth behind the quay: open water round the freighter out to the harbour wall, left open
+  // where the gangway climbs from the quay.
+  stand(e, "Water", -26, 55.25f, 98, 5.5f, 0.02f);
+  stand(e, "Water", 50, 55.25f, 50, 5.5f, 0.02f);
+  for (float x : {-52.5f, 52.5f}) stand(e, "Water", x, 63, 45, 10, 0.02f);
+  stand(e, "Water", 0, 71.5f, 150, 7, 0.02f);
+  for (float x = -66; x <= 66; x += 12) stand(e, "Bollard", x, 52, 0.6f, 0.6f, 0.8f);
   stand(e, "Crane", -40, 46, 1.5f, 1.5f, 14);
   stand(e, "Crane", -30, 46, 1.5f, 1.5f, 14);
   box(e, "Crane", {-41, 14, 45.25f}, {-29, 15.5f, 46.75f});

@@ -17,7 +17,7 @@ EnvironmentLayout swampVillage() {
   EnvironmentLayout e{"Swamp Village", 55, {}, {}, {}, {}};
   e.palette = {{"Ground", {0.22f, 0.24f, 0.16f, 1}, "Mud"},
                {"Wall", {0.25f, 0.22f, 0.15f, 1}, "Wood"},
-               {"Water", {0.16f, 0.22f, 0.20f, 1}, "Water"},
+               {"Water", {0.16f, 0.22f, 0.20f, 1}, "Water", Swatch::Dressing::Water},
                {"Boardwalk", {0.42f, 0.34f, 0.22f, 1}, "Wood"},
                {"Hut", {0.50f, 0.42f, 0.25f, 1}, "Wood"},
                {"Thatch", {0.55f, 0.48f, 0.28f, 1}, "Canvas"},
@@ -42,10 +42,14 @@ EnvironmentLayout swampVillage() {
         {{-30, 0, -30}, Kind::Patrol}}},
   };
   groundAndWalls(e);
-  // Pools, drawn just above the mud, and the boardwalks over them, one step up.
-  for (auto [x, z, w, d] : {std::tuple<float, float, float, float>{-30, -30, 18, 14},
-                            {30.f, 28.f, 16.f, 18.f},
-                            {-36.f, 8.f, 10.f, 20.f},
+  // Pools, drawn just above the mud, and the boardwalks over them, one step up; the water lies
+  // either side of a boardwalk, not under it.
+  for (auto [x, z, w, d] : {std::tuple<float, float, float, float>{-30, -34, 18, 6},
+                            {-30.f, -26.f, 18.f, 6.f},
+                            {25.5f, 28.f, 7.f, 18.f},
+                            {34.5f, 28.f, 7.f, 18.f},
+                            {-39.f, 8.f, 4.f, 20.f},
+                            {-33.f, 8.f, 4.f, 20.f},
                             {32.f, -8.f, 12.f, 12.f}})
     stand(e, "Water", x, z, w, d, 0.02f);
   stand(e, "Boardwalk", -30, -30, 20, 2, 0.3f);

@@ -36,20 +36,25 @@ TEST(NavMesh, OpenGroundIsWalkedStraight) {
   EXPECT_TRUE(mesh.straightWalk({-10, 0, 0}, {10, 0, 0}));
 }
 
-TEST(NavMesh, AWallIsWalkedRoundNotThrough) {
-  NavBox wall{{0, 2, 0}, {1, 4, 20}};
-  NavMesh mesh({kFloor, wall});
-  eng::Vec3 from{-8, 0, 0}, to{8, 0, 0};
-  EXPECT_FALSE(mesh.straightWalk(from, to));
-  auto route = mesh.path(from, to);
-  ASSERT_GE(route.size(), 3u);
-  for (size_t i = 1; i < route.size(); ++i)
-    EXPECT_FALSE(crossesFootprint(route[i - 1], route[i], wall)) << "leg " << i;
-  EXPECT_GT(length(route), 2 * std::hypot(8.f, 10.f) - 1);  // round the end of the wall
-  // Nobody stands inside the wall: its nearest walkable point is beside it.
-  auto beside = mesh.nearest({0, 0, 0}, 2);
-  ASSERT_TRUE(beside);
-  EXPECT_GE(std::fabs(beside->x), 0.5f + 0.35f);
+// A solid wall, and a strip of open water lying on the floor that no one may walk into: both are
+// walked round, never through, and no one stands in them.
+TEST(NavMesh, AWallOrAKeptOutStripIsWalkedRoundNotThrough) {
+  const NavBox cases[] = {{{0, 2, 0}, {1, 4, 20}}, {{0, 0.01f, 0}, {1, 0.02f, 20}, true}};
+  for (const NavBox& wall : cases) {
+    SCOPED_TRACE(wall.keepOut ? "kept out" : "solid");
+    NavMesh mesh({kFloor, wall});
+    eng::Vec3 from{-8, 0, 0}, to{8, 0, 0};
+    EXPECT_FALSE(mesh.straightWalk(from, to));
+    auto route = mesh.path(from, to);
+    ASSERT_GE(route.size(), 3u);
+    for (size_t i = 1; i < route.size(); ++i)
+      EXPECT_FALSE(crossesFootprint(route[i - 1], route[i], wall)) << "leg " << i;
+    EXPECT_GT(length(route), 2 * std::hypot(8.f, 10.f) - 1);  // round the end of the wall
+    // Nobody stands inside it: its nearest walkable point is beside it.
+    auto beside = mesh.nearest({0, 0, 0}, 2);
+    ASSERT_TRUE(beside);
+    EXPECT_GE(std::fabs(beside->x), 0.5f + 0.35f);
+  }
 }
 
 // A roof 2 m up: out of reach without a way up, reached over a flight of 0.25 m steps.

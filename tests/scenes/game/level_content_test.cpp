@@ -19,6 +19,7 @@
 #include "game/kit/player.h"
 #include "game/profile/keys.h"
 #include "scenes/game/environment_layouts.h"
+#include "scenes/game/environments.h"
 #include "scenes/game/level_placements.h"
 #include "scenes/scenes.h"
 
@@ -28,14 +29,18 @@ namespace {
 constexpr float kEye = 1.6f;    // the player's eye above his feet
 constexpr float kChest = 1.2f;  // an enemy's chest above its feet
 
-// Each environment's navigation mesh baked from its blocks, as the mission scene bakes it.
+// Each environment's navigation mesh baked from its blocks' colliders, as the mission scene
+// bakes it: open water kept out.
 const kit::NavMesh& meshOf(int environment) {
   static std::map<int, std::unique_ptr<kit::NavMesh>> baked;
   auto& mesh = baked[environment];
   if (!mesh) {
+    const EnvironmentLayout& layout = environmentLayouts()[environment];
     std::vector<kit::NavBox> boxes;
-    for (const Block& b : environmentLayouts()[environment].blocks)
-      boxes.push_back({b.centre, b.size});
+    for (const Block& b : layout.blocks) {
+      const BlockCollider solid = colliderOf(layout, b);
+      boxes.push_back({solid.centre, solid.size, solid.water});
+    }
     mesh = std::make_unique<kit::NavMesh>(boxes);
   }
   return *mesh;
@@ -154,7 +159,7 @@ TEST(LevelContent, EachEnvironmentIsADesignedMapWithItsOwnLook) {
     const auto& boxes = content.environments[i]->children();
     ASSERT_EQ(boxes.size(), e.blocks.size());
     for (const eng::Object* box : boxes) {
-      EXPECT_EQ(box->layer(), kit::layers::kLevel);
+      EXPECT_EQ(box->layer(), box->name() == "Water" ? kit::layers::kWater : kit::layers::kLevel);
       EXPECT_NE(box->get<eng::BoxCollider>(), nullptr);
       const auto* look = box->get<eng::MeshRenderer>();
       ASSERT_NE(look, nullptr) << box->name();
