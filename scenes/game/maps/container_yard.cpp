@@ -34,7 +34,7 @@ EnvironmentLayout containerYard() {
         {{-31, 3.2f, 35.5f}, Kind::Inside},
         {{21, 0, 11}, Kind::Ground}}},
       {{-38, 0, 43},
-       {{{21, 0, 11}, Kind::Ground}, {{-34, 0, -14}, Kind::Patrol}, {{12, 5.2f, 6}, Kind::High}}},
+       {{{21, 0, 11}, Kind::Ground}, {{0, 0, -30}, Kind::Ground}, {{12, 5.2f, 6}, Kind::High}}},
   };
   groundAndWalls(e);
   constexpr float kHigh = 2.6f, kDeep = 2.4f;
