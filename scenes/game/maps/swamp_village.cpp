@@ -35,7 +35,7 @@ EnvironmentLayout swampVillage() {
       {{51, 0, 45},
        {{{-35, 2, 35}, Kind::Inside},
         {{-18, 0, -14}, Kind::Inside},
-        {{-30, 0, -30}, Kind::Patrol}}},
+        {{20.3f, 0, -10.4f}, Kind::Patrol}}},
       {{20, 0, 51},
        {{{-18, 0, -14}, Kind::Inside},
         {{-35, 2, 35}, Kind::Inside},
