@@ -56,7 +56,7 @@ class Builder {
     // A canvas and what lies under it are the interface's, drawn over the frame in its own units.
     if (object.get<eng::Canvas>()) return;
     if (!object.activeSelf()) {
-      notePatterns(object);
+      hidden_.push_back(&object);
       return;
     }
     const eng::Transform& t = object.transform();
@@ -78,17 +78,11 @@ class Builder {
     for (const eng::Object* child : object.children()) visit(*child, here, rootKey);
   }
 
-  void notePatterns(const eng::Object& object) {
-    for (const auto& component : object.components())
-      if (auto* look = dynamic_cast<const eng::MeshRenderer*>(component.get()))
-        notePattern(materialIndex(look->material));
-    for (const eng::Object* child : object.children()) notePatterns(*child);
-  }
-
   void finish() {
     finishCameras();
     finishBatches();
     finishLights();
+    finishPatterns();
   }
 
  private:
@@ -221,11 +215,34 @@ class Builder {
   }
 
   void notePattern(uint8_t material) {
-    list_.patterns |= 1u << unsigned(materials()[material].pattern);
+    patterns_ |= 1u << unsigned(materials()[material].pattern);
+  }
+
+  void notePatterns(const eng::Object& object) {
+    for (const auto& component : object.components())
+      if (auto* look = dynamic_cast<const eng::MeshRenderer*>(component.get()))
+        notePattern(materialIndex(look->material));
+    for (const eng::Object* child : object.children()) notePatterns(*child);
+  }
+
+  // The hidden meshes are many (every weapon's parts) and change only with the level, so they
+  // are looked through only when the static batches do.
+  void finishPatterns() {
+    uint64_t h = 1469598103934665603ull;
+    for (const StaticBatch& b : list_.batches) h = mixHash(h, b.signature);
+    if (h == list_.staticSignature) {
+      list_.patterns |= patterns_;
+      return;
+    }
+    list_.staticSignature = h;
+    for (const eng::Object* object : hidden_) notePatterns(*object);
+    list_.patterns = patterns_;
   }
 
   DrawList& list_;
   std::vector<FoundCamera> cameras_;
+  std::vector<const eng::Object*> hidden_;  // the roots of inactive subtrees
+  uint32_t patterns_ = 0;
   size_t batchCount_ = 0;
   int order_ = 0;
 };
@@ -239,7 +256,6 @@ void buildDrawList(const eng::Engine& engine, int width, int height, DrawList& l
   list.meshes.clear();
   list.lights.clear();
   list.particles.clear();
-  list.patterns = 0;
   const eng::RenderSettings& settings = engine.render();
   list.lighting = eng::activeLighting(engine);
   list.fog = settings.fog;

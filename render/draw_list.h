@@ -73,8 +73,11 @@ struct DrawList {
   std::vector<LightItem> lights;  // the nearest to the first camera, at most kMaxLights
   std::vector<ParticleItem> particles;
   // A bit for each material pattern of every mesh in the scene, hidden ones included (the
-  // weapons not in hand, what a level shows later): the shaders a level may need.
+  // weapons not in hand, what a level shows later): the shaders a level may need. Hidden meshes
+  // are looked through only when the static batches change (a level loads), so a pattern stays
+  // here until then.
   uint32_t patterns = 0;
+  uint64_t staticSignature = 0;  // all the batches' signatures together
 
   static constexpr size_t kMaxLights = 4;
 };

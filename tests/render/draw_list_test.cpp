@@ -1,6 +1,7 @@
 // What a scene becomes as a frame's draw list, without a GPU: static meshes grouped per root and
 // layer, moving ones apart, capsules as balls and a cylinder, the cameras that a clearing camera
-// leaves, the nearest lights, and particles of the world but not of the interface.
+// leaves, the nearest lights, particles of the world but not of the interface, and the material
+// patterns a level may draw.
 #include "render/draw_list.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/rect_transform.h"
 #include "engine/render.h"
+#include "render/materials.h"
 
 namespace render {
 namespace {
@@ -161,6 +163,35 @@ TEST(DrawList, ParticlesUnderACanvasAreLeftToTheInterface) {
   DrawList list;
   buildDrawList(engine, 1280, 720, list);
   EXPECT_EQ(list.particles.size(), 3u);
+}
+
+// The patterns a level may draw, the hidden meshes' included (a weapon not in hand), are known
+// from its first frame; one that is destroyed is still counted until the level changes, and a
+// new level counts only its own.
+TEST(DrawList, ThePatternsALevelMayDrawIncludeItsHiddenMeshes) {
+  auto bit = [](Pattern p) { return 1u << unsigned(p); };
+  eng::Engine engine;
+  eng::Object& level = engine.createObject("Level");
+  mesh(engine, &level, true).material = "Brick";
+  eng::Object& holster = engine.createObject("Holster");
+  holster.setActive(false);
+  mesh(engine, &holster, false).material = "Metal";
+  eng::MeshRenderer& puddle = mesh(engine, nullptr, false);
+  puddle.material = "Water";
+
+  DrawList list;
+  buildDrawList(engine, 1280, 720, list);
+  EXPECT_EQ(list.patterns, bit(Pattern::Brick) | bit(Pattern::Metal) | bit(Pattern::Water));
+
+  engine.destroy(puddle.object());
+  buildDrawList(engine, 1280, 720, list);
+  EXPECT_EQ(list.patterns, bit(Pattern::Brick) | bit(Pattern::Metal) | bit(Pattern::Water));
+
+  engine.destroy(level);
+  engine.destroy(holster);
+  mesh(engine, &engine.createObject("NextLevel"), true).material = "Sand";
+  buildDrawList(engine, 1280, 720, list);
+  EXPECT_EQ(list.patterns, bit(Pattern::Ground));
 }
 
 }  // namespace
