@@ -56,7 +56,7 @@ std::vector<UiFocus::Candidate> UiFocus::candidates(const Engine& engine, Vec2 w
     Button* button = e.object->get<Button>();
     if (!button || !button->navigable || !button->tappable()) continue;
     // The same rule as a tap: what a panel on top covers cannot hold the focus.
-    if (buttonAt(engine, window, e.rect.center()) != button) continue;
+    if (buttonAt(elements, e.rect.center()) != button) continue;
     found.push_back({button, e.rect});
   }
   return found;

@@ -63,7 +63,10 @@ std::optional<Rect> layoutRect(const Object& object, Vec2 window) {
 }
 
 Button* buttonAt(const Engine& engine, Vec2 window, Vec2 point) {
-  const std::vector<UiElement> elements = layoutUi(engine, window);
+  return buttonAt(layoutUi(engine, window), point);
+}
+
+Button* buttonAt(const std::vector<UiElement>& elements, Vec2 point) {
   for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
     if (!e->rect.contains(point) || !takesTaps(*e->object)) continue;
     // The tap goes to the button this belongs to: a caption or icon passes it to its button.
