@@ -209,8 +209,9 @@ Component* Engine::firstOfType(std::string_view typeName, Pick&& pick) const {
 
 template <class T>
 T* Engine::findComponent() const {
-  return dynamic_cast<T*>(
-      firstOfType(T::kTypeName, [](Component* c) { return dynamic_cast<T*>(c); }));
+  // The pick has checked the type already.
+  return static_cast<T*>(
+      firstOfType(T::kTypeName, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }));
 }
 
 // The engine that owns this component.
