@@ -638,8 +638,12 @@ struct SceneRenderer::Impl {
       if (p.layerBit & camera.cullingMask)
         sortedParticles.emplace_back(eng::distance(p.position, camera.position), &p);
     if (sortedParticles.empty()) return;
-    std::sort(sortedParticles.begin(), sortedParticles.end(),
-              [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Far to near, and the glows after everything that covers: a flash or a fireball lights the
+    // smoke it stands in rather than being hidden by it.
+    std::sort(sortedParticles.begin(), sortedParticles.end(), [](const auto& a, const auto& b) {
+      if (a.second->additive != b.second->additive) return b.second->additive;
+      return a.first > b.first;
+    });
     // The camera's own right and up, for quads that face it.
     const Mat4& v = camera.view;
     eng::Vec3 right{v.at(0, 0), v.at(0, 1), v.at(0, 2)};

@@ -68,7 +68,9 @@ float ParticleEffect::sizeAt(const Particle& p) const {
 }
 
 Color ParticleEffect::colorAt(const Particle& p) const {
-  return mix(startColor, endColor, std::clamp(p.age / p.lifetime, 0.f, 1.f));
+  Color c = mix(startColor, endColor, std::clamp(p.age / p.lifetime, 0.f, 1.f));
+  if (fadeIn > 0) c.a *= std::clamp(p.age / fadeIn, 0.f, 1.f);
+  return c;
 }
 
 float ParticleEffect::random01() {

@@ -112,7 +112,10 @@ constexpr Look kSmoke{.burst = 22,
                       .startSize = 1.2f,
                       .endSize = 4.5f,
                       .startColor = {0.22f, 0.2f, 0.19f, 0.75f},
-                      .endColor = {0.45f, 0.44f, 0.43f, 0}};
+                      .endColor = {0.45f, 0.44f, 0.43f, 0},
+                      // Born in one spot, the puffs would stack into a dark ball over the
+                      // flash; they thicken as the fireball burns out instead.
+                      .fadeIn = 0.45f};
 constexpr Look kExplosionSparks{.burst = 30,
                                 .duration = 0,
                                 .lifetime = 0.8f,
@@ -183,8 +186,10 @@ void explosion(eng::Engine& engine, eng::Vec3 centre) {
 
   auto& scorch = spawn(engine, "Scorch", kScorch, {centre.x, 0.02f, centre.z}, {});
   auto& mark = scorch.object().add<eng::MeshRenderer>();
-  mark.shape = eng::MeshRenderer::Shape::Plane;
-  mark.size = {3.2f, 1, 3.2f};
+  // A round burn, not a square one.
+  mark.shape = eng::MeshRenderer::Shape::Cylinder;
+  mark.size = {3.2f, 0.02f, 3.2f};
+  mark.castsShadows = false;
   mark.color = {0.05f, 0.045f, 0.04f, 1};
   mark.material = "Asphalt";
 

@@ -115,8 +115,9 @@ struct ParticleLook {
   float drag = 0;                          // share of the speed lost per second
   float startSize = 0.1f, endSize = 0.1f;  // metres
   Color startColor{}, endColor{1, 1, 1, 0};  // over life
-  bool additive = false;                     // glows: adds light rather than covering
-  float stretch = 0;  // drawn as a streak this many seconds of its velocity long
+  float fadeIn = 0;  // seconds from nothing to its colour's alpha at birth, for smoke that rises
+  bool additive = false;  // glows: adds light rather than covering
+  float stretch = 0;      // drawn as a streak this many seconds of its velocity long
 };
 
 // A particle effect: particles leave the object's position along its forward axis (within a

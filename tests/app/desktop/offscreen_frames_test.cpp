@@ -1,8 +1,8 @@
 // Real frames from the renderer on SDL's offscreen driver (Mesa's software renderer), checked at
 // the pixels that matter: the sky against the fog, an enemy in front, the weapon over a wall,
-// the environments told apart, the muzzle flash; and the interface over them: Chinese labels,
-// full-window panels and the scope on every window shape, the health bar, a modal offer; the
-// player's shadow setting; and a level's shaders all built on its first frame.
+// the environments told apart, the muzzle flash, the heart of a blast; and the interface over
+// them: Chinese labels, full-window panels and the scope on every window shape, the health bar, a
+// modal offer; the player's shadow setting; and a level's shaders all built on its first frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "app/desktop/scene_view.h"
 #include "app/driver/driver.h"
 #include "engine/ui_layout.h"
+#include "game/kit/effects.h"
 #include "game/kit/enemy.h"
 #include "game/kit/layers.h"
 #include "game/kit/player.h"
@@ -199,6 +200,33 @@ TEST_F(OffscreenFrames, AShotsMuzzleFlashBrightensTheFrameItFiresIn) {
   const float after = average().brightness();
   EXPECT_GT(firing, before + 2) << before << " " << firing;
   EXPECT_LT(after, firing - 2) << after << " " << firing;
+}
+
+// A blast's first frame is a bright flash at its heart, not smoke gathered into a dark ball
+// over it: a blast in mid-air 10 m down the view, and a grid of small patches round the screen's
+// centre (the crosshair's lines left out) before it and in its first frame.
+TEST_F(OffscreenFrames, AnExplosionsFirstFrameIsBrightAtItsHeart) {
+  mission(7);
+  play("frames 10\n");
+  constexpr std::array kOffsets = {-9, -4, 4, 9};
+  auto heart = [&] {
+    std::vector<float> b;
+    for (int dy : kOffsets)
+      for (int dx : kOffsets) {
+        const int x = kWidth / 2 + dx, y = kHeight / 2 + dy;
+        b.push_back(average(x - 1, y - 1, x + 2, y + 2).brightness());
+      }
+    return b;
+  };
+  draw();
+  const std::vector<float> before = heart();
+  const eng::Transform& view = eye().transform();
+  kit::effects::explosion(driver_->engine(), view.position() + view.forward() * 10);
+  play("frames 1\n");
+  draw();
+  const std::vector<float> flash = heart();
+  for (size_t i = 0; i < flash.size(); ++i)
+    EXPECT_GT(flash[i], before[i] + 60) << "patch " << i << ": " << before[i] << " to " << flash[i];
 }
 
 // The weapon camera's fill light shows the gun at night (Night Town, level 2) and leaves it as the
