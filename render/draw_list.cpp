@@ -96,7 +96,7 @@ class Builder {
                uint64_t rootKey) {
     MeshItem item;
     item.color = look.color;
-    item.material = materialIndex(look.material);
+    item.material = materialIndex(look.material, look.corrugated);
     notePattern(item.material);
     item.layerBit = layerBit(object);
     item.castsShadows = look.castsShadows;
@@ -221,7 +221,7 @@ class Builder {
   void notePatterns(const eng::Object& object) {
     for (const auto& component : object.components())
       if (auto* look = dynamic_cast<const eng::MeshRenderer*>(component.get()))
-        notePattern(materialIndex(look->material));
+        notePattern(materialIndex(look->material, look->corrugated));
     for (const eng::Object* child : object.children()) notePatterns(*child);
   }
 

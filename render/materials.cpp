@@ -26,8 +26,6 @@ constexpr std::array kMaterials = {
     MaterialLook{"Lamp", Pattern::Emissive, 0, 0, 1},
     MaterialLook{"Glow", Pattern::Emissive, 0, 0, 1},
     MaterialLook{"Paint", Pattern::Plain, 0.55f, 0.04f, 1},
-    MaterialLook{"Steel", Pattern::Corrugated, 0.35f, 0.25f, 0.3f},
-    MaterialLook{"Corrugated Iron", Pattern::Corrugated, 0.3f, 0.3f, 0.25f},
     MaterialLook{"Iron", Pattern::Metal, 0.4f, 0.15f, 0.5f},
     MaterialLook{"Brass", Pattern::Metal, 0.8f, 0.05f, 0.3f},
     MaterialLook{"Ice", Pattern::Mottled, 0.6f, 0.1f, 2},
@@ -41,6 +39,9 @@ constexpr std::array kMaterials = {
     MaterialLook{"Adobe", Pattern::Mottled, 0.03f, 0.15f, 2},
     MaterialLook{"Skin", Pattern::Plain, 0.25f, 0.03f, 1},
     MaterialLook{"Cloth", Pattern::Fabric, 0.04f, 0.12f, 0.15f},
+    // Ribbed sheets: a container's or a shed's walls, ribs 30 cm apart.
+    MaterialLook{"Metal", Pattern::Corrugated, 0.45f, 0.12f, 0.3f, true},
+    MaterialLook{"Rust", Pattern::Corrugated, 0.15f, 0.4f, 0.3f, true},
 };
 
 // The clear sky shows the moon and stars under a night's light, the sun and clouds by day.
@@ -52,10 +53,14 @@ std::span<const MaterialLook> materials() {
   return kMaterials;
 }
 
-uint8_t materialIndex(std::string_view name) {
-  for (size_t i = 1; i < kMaterials.size(); ++i)
-    if (kMaterials[i].name == name) return static_cast<uint8_t>(i);
-  return 0;
+uint8_t materialIndex(std::string_view name, bool corrugated) {
+  uint8_t plain = 0;
+  for (size_t i = 1; i < kMaterials.size(); ++i) {
+    if (kMaterials[i].name != name) continue;
+    if (kMaterials[i].corrugated == corrugated) return static_cast<uint8_t>(i);
+    if (!kMaterials[i].corrugated) plain = static_cast<uint8_t>(i);
+  }
+  return plain;
 }
 
 int skyIndex(std::string_view skybox) {

@@ -29,12 +29,14 @@ struct MaterialLook {
   float shine;   // 0 matt to 1 polished
   float detail;  // how strongly the pattern darkens and lightens the colour
   float scale;   // metres per repeat of the pattern
+  bool corrugated = false;  // the ribbed sheet of its name
 };
 
 // Every material, the unnamed flat colour first (index 0).
 std::span<const MaterialLook> materials();
-// Index into materials(); 0 for an empty or unknown name.
-uint8_t materialIndex(std::string_view name);
+// Index into materials(); 0 for an empty or unknown name. Corrugated asks for the ribbed sheet
+// of that name, and gets the plain material where it has none.
+uint8_t materialIndex(std::string_view name, bool corrugated = false);
 
 // The three procedural skies the scenes name; -1 for none.
 int skyIndex(std::string_view skybox);

@@ -76,8 +76,7 @@ const char* const kLitFragment =
     "uniform sampler2DShadow uShadowMap;\n"
     "uniform vec2 uShadowTexel;\n"
     "uniform vec4 uLightPosition[4];\n"  // xyz, range
-    "uniform vec3 uLightColor[4];\n"
-    COLOUR_FUNCTIONS NOISE_FUNCTIONS R"(
+    "uniform vec3 uLightColor[4];\n" COLOUR_FUNCTIONS NOISE_FUNCTIONS R"(
 float sunShadow() {
 #if !SHADOWS
   return 1.0;
@@ -147,11 +146,18 @@ void main() {
   float grain = noise(vec2(b.x * 30.0, b.y * 1.5 + board * 7.0));
   shade = (1.0 - seam * 0.5) * (0.85 + detail * (grain - 0.5) + 0.15 * (hash(vec2(board, 3.0)) - 0.5));
 #elif PATTERN == 4
-  // Ridged sheet: the ridges catch the light like real corrugations.
-  float phase = (wall ? uv.x : uv.x) * 6.2831;
+  // Ribbed sheet: flat ribs and troughs joined by sloping flanks, running up a wall and along x
+  // on a roof. The flanks turn the normal, so the sun picks out one side of each rib, and lie
+  // in a little shadow of their own, so the ribs still read under an overcast sky. Far off, where
+  // a rib shrinks under a couple of pixels, they fade to the sheet's mean rather than shimmer.
+  float phase = uv.x * 6.2831;
+  float s = sin(phase);
+  float flank = 1.0 - smoothstep(0.35, 0.75, abs(s));
+  float sharp = 1.0 - smoothstep(0.25, 0.5, fwidth(uv.x));
   vec3 across = wall ? normalize(cross(n, vec3(0.0, 1.0, 0.0))) : vec3(1.0, 0.0, 0.0);
-  n = normalize(n + across * cos(phase) * 0.45);
-  shade = 0.9 + 0.1 * sin(phase) + detail * (fbm(uv * 0.7) - 0.5);
+  n = normalize(n + across * sign(cos(phase)) * flank * 0.7 * sharp);
+  shade = 1.0 - 0.14 * sharp * (flank - 0.4) + 0.06 * sharp * clamp(s * 2.0, -1.0, 1.0) +
+          detail * (fbm(uv * 0.25) - 0.5) * 1.5;
 #elif PATTERN == 5
   shade = 1.0 + detail * ((fbm(uv * 0.5) - 0.5) * 1.4 + (hash(floor(uv * 40.0)) - 0.5) * 0.5);
 #elif PATTERN == 6

@@ -40,6 +40,7 @@ void Camera::describe(TypeBuilder<Camera>& t) {
 void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
   t.field("shape", &MeshRenderer::shape)
       .field("material", &MeshRenderer::material)
+      .field("corrugated", &MeshRenderer::corrugated)
       .field("isStatic", &MeshRenderer::isStatic)
       .field("castsShadows", &MeshRenderer::castsShadows);
   t.property("color", &MeshRenderer::colorText);

@@ -107,6 +107,7 @@ eng::Object& buildEnvironment(eng::Engine& engine, const EnvironmentLayout& layo
     if (!swatch) continue;
     look.color = colorFor(*swatch, block);
     look.material = std::string(swatch->material);
+    look.corrugated = swatch->dressing == Swatch::Dressing::Corrugated;
     if (swatch->dressing == Swatch::Dressing::Lamp) addLamp(engine, box, block);
     if (swatch->dressing == Swatch::Dressing::Tree) dressTree(engine, box, look, block);
   }

@@ -79,6 +79,9 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
   Vec3 center;         // metres, offset from the object's origin
   Color color;
   std::string material;  // e.g. "Concrete"; empty for the flat colour alone
+  // Pressed into ribs, as the sheet of a shipping container or a shed is; the material keeps its
+  // colour, shine and sound.
+  bool corrugated = false;
   // Never moves once the scene is built, so a renderer may merge it with its neighbours.
   bool isStatic = false;
   // False for what lies under everything else, such as the ground, whose shadow nothing sees.

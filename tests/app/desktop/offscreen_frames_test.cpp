@@ -1,8 +1,9 @@
 // Real frames from the renderer on SDL's offscreen driver (Mesa's software renderer), checked at
 // the pixels that matter: the sky against the fog, an enemy in front, the weapon over a wall,
-// the environments told apart, the muzzle flash, the heart of a blast; and the interface over
-// them: Chinese labels, full-window panels and the scope on every window shape, the health bar, a
-// modal offer; the player's shadow setting; and a level's shaders all built on its first frame.
+// the environments told apart, a container's ribs, the muzzle flash, the heart of a blast; and
+// the interface over them: Chinese labels, full-window panels and the scope on every window
+// shape, the health bar, a modal offer; the player's shadow setting; and a level's shaders all
+// built on its first frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -227,6 +228,44 @@ TEST_F(OffscreenFrames, AnExplosionsFirstFrameIsBrightAtItsHeart) {
   const std::vector<float> flash = heart();
   for (size_t i = 0; i < flash.size(); ++i)
     EXPECT_GT(flash[i], before[i] + 60) << "patch " << i << ": " << before[i] << " to " << flash[i];
+}
+
+// Container Yard's containers are ribbed sheet: along a container's side, seen from 3 m, the
+// brightness rises and falls rib after rib; the same box drawn as plain metal stays even.
+TEST_F(OffscreenFrames, AContainersSideRisesAndFallsRibAfterRib) {
+  mission(9);
+  eng::MeshRenderer* side = nullptr;
+  for (eng::Component* c : driver_->engine().componentsOfType(eng::MeshRenderer::kTypeName)) {
+    const eng::Vec3 at = c->object().transform().position();
+    if (c->object().name() == "Container" && std::fabs(at.x + 32) < 0.1f &&
+        std::fabs(at.z + 20) < 0.1f)
+      side = static_cast<eng::MeshRenderer*>(c);
+  }
+  ASSERT_NE(side, nullptr);
+  eng::Transform& view = eye().transform();
+  // Its south face, 3.3 m away, a row across it clear of the crosshair and the gun.
+  auto swings = [&] {
+    view.setPosition({-32, 1.3f, -24.5f});
+    view.lookAt({-32, 1.3f, -20});
+    draw();
+    // Turns between rising and falling by more than a few levels.
+    int turns = 0, heading = 0;
+    float low = at(10, kHeight / 2 + 20).brightness(), high = low;
+    for (int x = 10; x < kWidth / 2 + 40; ++x) {
+      const float b = at(x, kHeight / 2 + 20).brightness();
+      high = std::max(high, b), low = std::min(low, b);
+      if (heading >= 0 && b < high - 4) turns += heading > 0, heading = -1, low = b;
+      if (heading <= 0 && b > low + 4) turns += heading < 0, heading = 1, high = b;
+    }
+    return turns;
+  };
+  const int ribbed = swings();
+  // Drawn on its own from now on, not from its batch merged at load.
+  side->corrugated = false;
+  side->isStatic = false;
+  const int plain = swings();
+  EXPECT_GE(ribbed, 12);
+  EXPECT_LE(plain, 2);
 }
 
 // The weapon camera's fill light shows the gun at night (Night Town, level 2) and leaves it as the
