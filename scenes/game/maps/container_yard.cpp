@@ -32,7 +32,7 @@ EnvironmentLayout containerYard() {
       {{0, 0, -44}, {{{-24, 0, -2}, Kind::Patrol}, {{21, 0, 11}, Kind::Ground}}},
       {{-44, 0, -42},
        {{{21, 0, 11}, Kind::Ground}, {{12, 5.2f, 6}, Kind::High}, {{-30, 0, 28}, Kind::Inside}}},
-      {{34, 0, -29},
+      {{20, 0, -42},
        {{{12, 5.2f, 6}, Kind::High},
         {{-31, 3.2f, 35.5f}, Kind::Inside},
         {{21, 0, 11}, Kind::Ground}}},

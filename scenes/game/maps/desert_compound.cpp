@@ -28,7 +28,7 @@ EnvironmentLayout desertCompound() {
       {{0, 0, -61}, {{{-40, 0, -18}, Kind::Inside}, {{8, 0, 0}, Kind::Patrol}}},
       {{-61, 0, -30},
        {{{2, 3.2f, 16}, Kind::Inside}, {{8, 0, 0}, Kind::Patrol}, {{45, 0, 40}, Kind::Inside}}},
-      {{43, 0, -38},
+      {{51, 0, -45},
        {{{-40, 3.8f, 40}, Kind::High}, {{2, 3.2f, 16}, Kind::Inside}, {{-40, 0, -18}, Kind::Inside}}},
       {{-50, 0, 61},
        {{{16.5f, 6, -6.5f}, Kind::High},

@@ -36,11 +36,11 @@ EnvironmentLayout harbourDocks() {
                 {0.40f, 0.50f, 0.66f, 1}, {0.26f, 0.24f, 0.22f, 1}, false};
   e.visits = {
       {{0, 0, -71}, {{{-12, 0, 40}, Kind::Patrol}, {{-10, 4, 62}, Kind::High}}},
-      {{-71, 0, 20},
+      {{-71, 0, 10},
        {{{-28, 3.2f, -6}, Kind::Inside},
         {{30, 3.2f, -6}, Kind::Inside},
         {{10, 4, 62}, Kind::High}}},
-      {{63, 0, 27},
+      {{-66, 0, -40},
        {{{0, 5.2f, 22}, Kind::High}, {{30, 3.2f, -6}, Kind::Inside}, {{-10, 4, 62}, Kind::High}}},
       {{-40, 0, -71},
        {{{30, 0, -14}, Kind::Inside}, {{-12, 0, 40}, Kind::Patrol}, {{10, 4, 62}, Kind::High}}},

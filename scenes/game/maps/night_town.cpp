@@ -35,10 +35,8 @@ EnvironmentLayout nightTown() {
        {{{22, 7.1f, 24}, Kind::High},
         {{-18, 3.2f, 25}, Kind::Inside},
         {{-38, 0, -14}, Kind::Inside}}},
-      {{-54, 0, -54},
-       {{{22, 3.2f, 29}, Kind::Inside},
-        {{22, 7.1f, 24}, Kind::High},
-        {{20, 4.3f, -20}, Kind::High}}},
+      {{30, 0, -54},
+       {{{20, 4.3f, -20}, Kind::High}, {{20, 0, -6}, Kind::Patrol}, {{-38, 0, -14}, Kind::Inside}}},
   };
   groundAndWalls(e);
   // Pavements along the avenue and the street, one step up from the road.

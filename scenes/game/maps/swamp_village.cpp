@@ -30,7 +30,7 @@ EnvironmentLayout swampVillage() {
   e.lighting = {{-0.4f, -0.75f, -0.5f},   {0.95f, 0.9f, 0.65f, 1},  0.7f, true,
                 {0.50f, 0.52f, 0.40f, 1}, {0.24f, 0.22f, 0.14f, 1}, false};
   e.visits = {
-      {{0, 0, -51}, {{{-35, 2, 35}, Kind::Inside}, {{10, 0, 30}, Kind::Ground}}},
+      {{30, 0, -50}, {{{-35, 2, 35}, Kind::Inside}, {{10, 0, 30}, Kind::Ground}}},
       {{-51, 0, 40}, {{{20.3f, 0, -10.4f}, Kind::Inside}, {{35, 4, -35}, Kind::Ground}}},
       {{51, 0, 45},
        {{{-35, 2, 35}, Kind::Inside},
