@@ -8,6 +8,7 @@
 #include "render/gl/objects.h"
 #include "render/gl/program.h"
 #include "render/materials.h"
+#include "render/occlusion_grid.h"
 #include "render/shaders.h"
 #include "render/shapes.h"
 #include "render/sky_cube.h"
@@ -40,10 +41,19 @@ struct ShapeBuffers {
   GLsizei indexCount = 0;
 };
 
-// A run of a merged batch's indices that shares one material pattern, so one shader draws it.
+// A run of a merged batch's indices that shares one material pattern, so one shader draws it;
+// in a batch, its pieces too.
 struct PatternRun {
   uint8_t pattern = 0;
   GLsizei first = 0, count = 0;
+  size_t firstPiece = 0, pieces = 0;
+};
+
+// One mesh of a merged batch: where it stands, and its indices.
+struct BatchPiece {
+  Mat4 model;
+  GLsizei first = 0, count = 0;
+  bool box = false;
 };
 
 struct BatchBuffers {
@@ -51,6 +61,8 @@ struct BatchBuffers {
   gl::VertexArray vao;
   gl::Buffer vertices, indices;
   std::vector<PatternRun> runs;  // casters first, then what casts no shadow
+  std::vector<BatchPiece> pieces;  // in the order of their indices
+  std::vector<uint8_t> shown;      // per piece, whether the camera drawing now may see it
   GLsizei casterIndexCount = 0;
   bool seen = false;
 };
@@ -103,8 +115,8 @@ struct SceneRenderer::Impl {
   std::string buildError;
   std::array<ShapeBuffers, kDrawnShapes.size()> shapes;
   std::unordered_map<uint64_t, BatchBuffers> batches;
-  gl::VertexArray emptyVao, particleVao;
-  gl::Buffer particleBuffer;
+  gl::VertexArray emptyVao, particleVao, skyVao;
+  gl::Buffer particleBuffer, skyBuffer;
   gl::Framebuffer shadowFbo;
   gl::Texture shadowMap;
   int shadowSize = 0;
@@ -112,6 +124,9 @@ struct SceneRenderer::Impl {
   gl::Renderbuffer frameColor, frameDepth;
   int frameWidth = 0, frameHeight = 0, frameSamples = 0;
   std::vector<float> scratch;
+  OcclusionGrid occlusion;
+  std::vector<GLsizei> pieceCounts;
+  std::vector<const void*> pieceOffsets;
   std::array<std::vector<PatternRun>, kDrawnShapes.size()> instanceRuns;
   std::vector<std::pair<float, const ParticleItem*>> sortedParticles;
   Mat4 shadowMatrix;
@@ -142,6 +157,11 @@ struct SceneRenderer::Impl {
     }
     mergeBatch(warmBatch, samples);
     emptyVao = gl::makeVertexArray();
+    skyVao = gl::makeVertexArray();
+    skyBuffer = gl::makeBuffer();
+    glBindVertexArray(skyVao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, skyBuffer.id());
+    gl::floatAttribute(0, 2, 2 * sizeof(float), 0);
     particleVao = gl::makeVertexArray();
     particleBuffer = gl::makeBuffer();
     glBindVertexArray(particleVao.id());
@@ -176,9 +196,9 @@ struct SceneRenderer::Impl {
   gl::Program* skyProgram(int kind, bool face) {
     gl::Program& p = (face ? skyFaces : skies)[size_t(kind)];
     if (p) return &p;
-    p = gl::Program::build(shaders::kSkyVertex,
-                           defines({{"SKY", kind}, {"FACE", face}}) + shaders::kSkyFragment,
-                           dialect, buildError);
+    const std::string head = defines({{"SKY", kind}, {"FACE", face}});
+    p = gl::Program::build(head + shaders::kSkyVertex, head + shaders::kSkyFragment, dialect,
+                           buildError);
     ++programsBuilt;
     if (!p) return nullptr;
     p.use();
@@ -221,6 +241,7 @@ struct SceneRenderer::Impl {
     std::vector<float> vertices;
     std::vector<uint32_t> indices;
     b.runs.clear();
+    b.pieces.clear();
     b.casterIndexCount = 0;
     for (const MeshItem* itemAt : order) {
       const MeshItem& item = *itemAt;
@@ -246,9 +267,12 @@ struct SceneRenderer::Impl {
       const auto count = GLsizei(mesh.indices.size());
       if (item.castsShadows) b.casterIndexCount += count;
       if (b.runs.empty() || b.runs.back().pattern != patternOf(item))
-        b.runs.push_back({patternOf(item), first, 0});
+        b.runs.push_back({patternOf(item), first, 0, b.pieces.size(), 0});
       b.runs.back().count += count;
+      b.runs.back().pieces++;
+      b.pieces.push_back({item.model, first, count, item.shape == Shape::Box});
     }
+    b.shown.assign(b.pieces.size(), 1);
     b.vao = gl::makeVertexArray();
     b.vertices = gl::makeBuffer();
     b.indices = gl::makeBuffer();
@@ -382,6 +406,46 @@ struct SceneRenderer::Impl {
     stats->triangles += count / 3;
   }
 
+  // The pieces of a run the camera may see, neighbours joined, in one call.
+  void drawShownPieces(const BatchBuffers& b, const PatternRun& run) {
+    pieceCounts.clear();
+    pieceOffsets.clear();
+    GLsizei end = -1, triangles = 0;
+    for (size_t i = run.firstPiece; i < run.firstPiece + run.pieces; ++i) {
+      const BatchPiece& piece = b.pieces[i];
+      if (!b.shown[i]) continue;
+      triangles += piece.count / 3;
+      if (piece.first == end) {
+        pieceCounts.back() += piece.count;
+      } else {
+        pieceCounts.push_back(piece.count);
+        pieceOffsets.push_back((const void*)(size_t(piece.first) * sizeof(uint32_t)));
+      }
+      end = piece.first + piece.count;
+    }
+    if (pieceCounts.empty()) return;
+    glBindVertexArray(b.vao.id());
+    glMultiDrawElements(GL_TRIANGLES, pieceCounts.data(), GL_UNSIGNED_INT, pieceOffsets.data(),
+                        GLsizei(pieceCounts.size()));
+    stats->drawCalls++;
+    stats->triangles += triangles;
+  }
+
+  // Which pieces of the static batches the mask selects stand wholly behind the level's boxes
+  // as the camera sees them.
+  void cullHiddenPieces(const DrawList& list, const CameraView& camera) {
+    occlusion.reset(camera.viewProjection);
+    for (const StaticBatch& batch : list.batches)
+      if (batch.layerBit & camera.cullingMask)
+        for (const BatchPiece& piece : batches[batch.key * 31 + batch.layerBit].pieces)
+          if (piece.box) occlusion.addBox(piece.model);
+    for (const StaticBatch& batch : list.batches) {
+      if (!(batch.layerBit & camera.cullingMask)) continue;
+      BatchBuffers& b = batches[batch.key * 31 + batch.layerBit];
+      for (size_t i = 0; i < b.pieces.size(); ++i) b.shown[i] = !occlusion.hidden(b.pieces[i].model);
+    }
+  }
+
   // Every shadow caster the mask selects, with the shadow program already set.
   void drawCasters(const DrawList& list, uint32_t mask) {
     setIdentityModel();
@@ -401,7 +465,9 @@ struct SceneRenderer::Impl {
   // Every mesh the mask selects, a pattern at a time, each pattern with the program that
   // use(pattern) sets up; nothing of a pattern whose program it cannot give.
   template <typename UsePattern>
-  void drawByPattern(const DrawList& list, uint32_t mask, UsePattern use) {
+  void drawByPattern(const DrawList& list, const CameraView& camera, UsePattern use) {
+    const uint32_t mask = camera.cullingMask;
+    cullHiddenPieces(list, camera);
     setIdentityModel();
     uploadInstances(list, mask);
     std::array<bool, kPatternCount> used{};
@@ -417,7 +483,7 @@ struct SceneRenderer::Impl {
         if (!(batch.layerBit & mask)) continue;
         const BatchBuffers& b = batches[batch.key * 31 + batch.layerBit];
         for (const PatternRun& run : b.runs)
-          if (run.pattern == pattern) drawIndices(b, run.first, run.count);
+          if (run.pattern == pattern) drawShownPieces(b, run);
       }
       for (size_t s = 0; s < kDrawnShapes.size(); ++s)
         for (const PatternRun& run : instanceRuns[s])
@@ -560,9 +626,36 @@ struct SceneRenderer::Impl {
     glUniform1f(p.uniform("uTime"), float(std::fmod(seconds, 3600.0)));
   }
 
+  // The runs of cells along each row of the occlusion grid that no box wholly covers, as
+  // rectangles on the screen: the only places the sky can show. Every pixel the sky's draw
+  // rasterises is shaded, behind the world or not.
+  GLsizei uploadOpenSky() {
+    scratch.clear();
+    using G = OcclusionGrid;
+    for (int row = 0; row < G::kRows; ++row)
+      for (int column = 0; column < G::kColumns;) {
+        if (occlusion.covered(column, row)) {
+          ++column;
+          continue;
+        }
+        const int from = column;
+        while (column < G::kColumns && !occlusion.covered(column, row)) ++column;
+        const float x0 = float(from) / G::kColumns * 2 - 1, x1 = float(column) / G::kColumns * 2 - 1;
+        const float y0 = float(row) / G::kRows * 2 - 1, y1 = float(row + 1) / G::kRows * 2 - 1;
+        scratch.insert(scratch.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+      }
+    glBindBuffer(GL_ARRAY_BUFFER, skyBuffer.id());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch.size() * sizeof(float)), scratch.data(),
+                 GL_STREAM_DRAW);
+    return GLsizei(scratch.size() / 2);
+  }
+
+  // The sky behind the camera the occlusion grid was last made for.
   void drawSky(const DrawList& list, const CameraView& camera, float exposure) {
     gl::Program* sky = skyProgram(skyKind(list), false);
     if (!sky || !skyCube.ready()) return;
+    const GLsizei vertices = uploadOpenSky();
+    if (vertices == 0) return;
     sky->use();
     setSkyLook(*sky, skyCube.look(), 0);
     glUniform1f(sky->uniform("uExposure"), exposure);
@@ -575,9 +668,10 @@ struct SceneRenderer::Impl {
     glActiveTexture(GL_TEXTURE0);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    glBindVertexArray(emptyVao.id());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(skyVao.id());
+    glDrawArrays(GL_TRIANGLES, 0, vertices);
     stats->drawCalls++;
+    glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
   }
@@ -612,7 +706,7 @@ struct SceneRenderer::Impl {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the engine's world is left-handed; GL's view space is not
-    drawByPattern(list, camera.cullingMask, [&](uint8_t pattern) {
+    drawByPattern(list, camera, [&](uint8_t pattern) {
       // Both light variants at once: a shot's flash must not wait for a shader to compile.
       gl::Program* withLights = litProgram(pattern, shadowsOn, list.lighting.night, true);
       gl::Program* without = litProgram(pattern, shadowsOn, list.lighting.night, false);
@@ -751,6 +845,7 @@ void SceneRenderer::draw(const DrawList& list, double seconds, unsigned framebuf
     slice(i);
     r.drawLit(list, list.cameras[i], seconds, options_.exposure);
   }
+  // The last camera drawn above is the first, whose occlusion grid tells where sky shows.
   if (clear == Clear::Skybox) {
     slice(0);
     r.drawSky(list, list.cameras.front(), options_.exposure);

@@ -232,14 +232,20 @@ void main() { fragColor = vec4(1.0); }
 )";
 
 const char* const kSkyVertex = R"(
+layout(location = 0) in vec2 aScreen;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
 out vec2 vScreen;
 out vec3 vRay;
 void main() {
-  // One triangle that covers the screen at the far plane: drawn after the world, it is shaded only
-  // where nothing stands in front of the sky.
+#if FACE
+  // One triangle that covers the face.
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+#else
+  // The parts of the screen the level's boxes do not wholly cover, at the far plane: drawn after
+  // the world, where nothing stands in front of the sky.
+  vec2 p = aScreen;
+#endif
   vScreen = p;
   // The far plane is flat in world space, so the ray to it can be interpolated across the screen.
   vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
