@@ -1,7 +1,10 @@
 #include "scenes/game/environments.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <vector>
 
 #include "engine/physics.h"
 #include "engine/render.h"
@@ -17,7 +20,6 @@ constexpr eng::Color kSodium{1.0f, 0.62f, 0.25f, 1};
 constexpr float kLampRange = 16;
 constexpr float kLampIntensity = 2.2f;
 constexpr eng::Vec3 kLampHead{0.6f, 0.25f, 0.6f};
-constexpr eng::Color kLeaves{0.16f, 0.30f, 0.12f, 1};
 // Open water's wall rises higher than a jump reaches, from the ground or from a step beside it.
 constexpr float kWaterWall = 6;
 
@@ -42,27 +44,70 @@ void addLamp(eng::Engine& engine, eng::Object& post, const Block& block) {
   light.intensity = kLampIntensity;
 }
 
-// A tree: the block's box stays its trunk for collisions, drawn as a round trunk of bark under
-// a crown of leaves in three tiers, narrowing upwards; decoration, so nothing collides with it.
+// A number in [0, 1) from where a block stands and a salt, the same for the same place.
+float placeHash(const Block& block, float salt) {
+  const float v = std::sin(block.centre.x * 12.9898f + block.centre.z * 78.233f + salt * 37.719f);
+  return v * 43758.547f - std::floor(v * 43758.547f);
+}
+
+// The shapes a tree takes: a fir's three narrowing tiers, a pine's tall bare trunk under two small
+// tiers, a broadleaf's round crown with a second lobe to one side. Each crown is a ball: where
+// up is its centre's height, width its breadth and tall its height, all shares of the tree's
+// height, and out how far it stands off the trunk's line.
+struct Crown {
+  float up, width, tall, out;
+};
+struct TreeShape {
+  float trunk;  // the share of the tree's height its trunk shows, up into the crowns
+  eng::Color leaves;
+  std::vector<Crown> crowns;
+};
+const TreeShape kTreeShapes[] = {
+    {0.92f,
+     {0.16f, 0.30f, 0.12f, 1},
+     {{0.45f, 0.55f, 0.32f, 0}, {0.66f, 0.42f, 0.26f, 0}, {0.84f, 0.26f, 0.2f, 0}}},
+    {0.95f, {0.14f, 0.26f, 0.11f, 1}, {{0.74f, 0.34f, 0.22f, 0}, {0.9f, 0.2f, 0.16f, 0}}},
+    {0.7f, {0.24f, 0.36f, 0.13f, 1}, {{0.62f, 0.62f, 0.46f, 0}, {0.72f, 0.36f, 0.3f, 0.16f}}},
+};
+
+// A tree: the block's box stays its trunk for collisions, drawn as the foot of a round trunk of
+// bark; above it the rest of the trunk and the crowns lean together a few degrees, each tree its
+// own shape, size and lean by where it stands, so a wood is not a row of copies. Decoration, so
+// nothing collides with it.
 void dressTree(eng::Engine& engine, eng::Object& trunk, eng::MeshRenderer& look,
                const Block& block) {
-  look.shape = eng::MeshRenderer::Shape::Cylinder;
-  look.size = {block.size.x * 0.7f, block.size.y, block.size.z * 0.7f};
+  constexpr float kFoot = 0.25f;  // the share of the trunk below the lean
   const float height = block.size.y;
-  // A little variety by where it stands, so a wood is not a row of copies.
-  const float grow =
-      0.85f + 0.3f * std::fabs(std::sin(block.centre.x * 12.9898f + block.centre.z * 78.233f));
-  constexpr struct {
-    float up, width, tall;
-  } kTiers[] = {{0.45f, 0.55f, 0.32f}, {0.66f, 0.42f, 0.26f}, {0.84f, 0.26f, 0.2f}};
-  for (const auto& tier : kTiers) {
-    eng::Object& crown = engine.createObject("Crown", &trunk);
-    crown.transform().setLocalPosition({0, height * (tier.up - 0.5f), 0});
+  const eng::Vec3 girth{block.size.x * 0.7f, 0, block.size.z * 0.7f};
+  look.shape = eng::MeshRenderer::Shape::Cylinder;
+  look.size = {girth.x, height * kFoot, girth.z};
+  look.center = {0, -height * (1 - kFoot) / 2, 0};
+
+  const TreeShape& shape =
+      kTreeShapes[std::min<size_t>(size_t(placeHash(block, 1) * 3), std::size(kTreeShapes) - 1)];
+  const float grow = 0.8f + 0.35f * placeHash(block, 2);
+  const float lean = 7 * placeHash(block, 3), towards = 360 * placeHash(block, 4);
+  const float side = placeHash(block, 5) < 0.5f ? -1.f : 1.f;
+
+  eng::Object& stem = engine.createObject("Stem", &trunk);
+  stem.transform().setLocalPosition({0, height * (kFoot - 0.5f), 0});
+  stem.transform().setLocalEulerAngles({lean, towards, 0});
+  const float rest = height * (shape.trunk - kFoot);
+  auto& wood = stem.add<eng::MeshRenderer>();
+  wood.shape = eng::MeshRenderer::Shape::Cylinder;
+  wood.size = {girth.x * 0.85f, rest, girth.z * 0.85f};
+  wood.center = {0, rest / 2, 0};
+  wood.color = look.color;
+  wood.material = look.material;
+  wood.isStatic = true;
+  for (const Crown& c : shape.crowns) {
+    eng::Object& crown = engine.createObject("Crown", &stem);
+    crown.transform().setLocalPosition({side * height * c.out * grow, height * (c.up - kFoot), 0});
     auto& leaves = crown.add<eng::MeshRenderer>();
     leaves.shape = eng::MeshRenderer::Shape::Sphere;
-    const float width = height * tier.width * grow;
-    leaves.size = {width, height * tier.tall, width};
-    leaves.color = kLeaves;
+    const float width = height * c.width * grow;
+    leaves.size = {width, height * c.tall * (0.9f + 0.2f * grow), width};
+    leaves.color = shape.leaves;
     leaves.material = "Foliage";
     leaves.isStatic = true;
   }

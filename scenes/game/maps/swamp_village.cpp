@@ -3,7 +3,6 @@
 // platform on the south-east one look over the village; fences, crates and reed beds are the
 // cover on the low ground.
 #include <cmath>
-#include <tuple>
 
 #include "scenes/game/map_pieces.h"
 #include "scenes/game/maps/maps.h"
@@ -19,6 +18,7 @@ EnvironmentLayout swampVillage() {
                {"Wall", {0.25f, 0.22f, 0.15f, 1}, "Wood"},
                {"Water", {0.16f, 0.22f, 0.20f, 1}, "Water", Swatch::Dressing::Water},
                {"Boardwalk", {0.42f, 0.34f, 0.22f, 1}, "Wood"},
+               {"Kerb", {0.30f, 0.23f, 0.15f, 1}, "Wood"},
                {"Hut", {0.50f, 0.42f, 0.25f, 1}, "Wood"},
                {"Thatch", {0.55f, 0.48f, 0.28f, 1}, "Canvas"},
                {"Longhouse", {0.40f, 0.30f, 0.18f, 1}, "Wood"},
@@ -43,15 +43,31 @@ EnvironmentLayout swampVillage() {
   };
   groundAndWalls(e);
   // Pools, drawn just above the mud, and the boardwalks over them, one step up; the water lies
-  // either side of a boardwalk, not under it.
-  for (auto [x, z, w, d] : {std::tuple<float, float, float, float>{-30, -34, 18, 6},
-                            {-30.f, -26.f, 18.f, 6.f},
-                            {25.5f, 28.f, 7.f, 18.f},
-                            {34.5f, 28.f, 7.f, 18.f},
-                            {-39.f, 8.f, 4.f, 20.f},
-                            {-33.f, 8.f, 4.f, 20.f},
-                            {32.f, -8.f, 12.f, 12.f}})
+  // either side of a boardwalk, not under it. A timber kerb edges each pool, but on the side a
+  // boardwalk runs along; it stands on the water's rim, where a wader is stopped.
+  constexpr float kKerb = 0.3f, kKerbHigh = 0.22f;
+  const auto pool = [&](float x, float z, float w, float d, unsigned open) {
     stand(e, "Water", x, z, w, d, 0.02f);
+    const float west = x - w / 2, east = x + w / 2, south = z - d / 2, north = z + d / 2;
+    if (!(open & sideBit(Way::North)))
+      box(e, "Kerb", {west, 0, north - kKerb}, {east, kKerbHigh, north});
+    if (!(open & sideBit(Way::South)))
+      box(e, "Kerb", {west, 0, south}, {east, kKerbHigh, south + kKerb});
+    // The sides run on to a boardwalk's edge, or stop at the kerbs across the ends.
+    const float from = open & sideBit(Way::South) ? south : south + kKerb;
+    const float to = open & sideBit(Way::North) ? north : north - kKerb;
+    if (!(open & sideBit(Way::West)))
+      box(e, "Kerb", {west, 0, from}, {west + kKerb, kKerbHigh, to});
+    if (!(open & sideBit(Way::East)))
+      box(e, "Kerb", {east - kKerb, 0, from}, {east, kKerbHigh, to});
+  };
+  pool(-30, -34, 18, 6, sideBit(Way::North));
+  pool(-30, -26, 18, 6, sideBit(Way::South));
+  pool(25.5f, 28, 7, 18, sideBit(Way::East));
+  pool(34.5f, 28, 7, 18, sideBit(Way::West));
+  pool(-39, 8, 4, 20, sideBit(Way::East));
+  pool(-33, 8, 4, 20, sideBit(Way::West));
+  pool(32, -8, 12, 12, 0);
   stand(e, "Boardwalk", -30, -30, 20, 2, 0.3f);
   stand(e, "Boardwalk", 30, 28, 2, 20, 0.3f);
   stand(e, "Boardwalk", -36, 8, 2, 22, 0.3f);

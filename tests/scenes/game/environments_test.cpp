@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "app/driver/driver.h"
 #include "engine/physics.h"
+#include "engine/render.h"
 #include "game/kit/layers.h"
 #include "game/kit/level_navigation.h"
 #include "game/kit/player.h"
@@ -91,6 +95,77 @@ TEST(Environments, ThePlayerCannotWalkOrJumpOntoOpenWater) {
     EXPECT_LT(at.dot(c.way), c.edge) << at.x << "," << at.y << "," << at.z;
     EXPECT_GT(at.dot(c.way), c.feet.dot(c.way) + 0.4f) << "he walked on";
   }
+}
+
+// Every side of every swamp pool reads as its edge: a timber kerb stands along it inside the
+// water's rim, where a wader is stopped, or a boardwalk runs along it.
+TEST(Environments, EachSwampPoolIsEdgedByAKerbOrABoardwalk) {
+  const EnvironmentLayout& swamp =
+      *std::find_if(environmentLayouts().begin(), environmentLayouts().end(),
+                    [](const EnvironmentLayout& e) { return e.name == "Swamp Village"; });
+  auto on = [](eng::Vec3 v, int axis) { return axis == 0 ? v.x : v.z; };
+  // Whether a kerb lies along the side inside the rim, or a boardwalk outside it, the side's
+  // whole length.
+  auto edged = [&](const Block& pool, int axis, float sign) {
+    const int along = 2 - axis;
+    const float rim = on(pool.centre, axis) + sign * on(pool.size, axis) / 2;
+    const float from = on(pool.centre, along) - on(pool.size, along) / 2 + 0.31f;
+    const float to = on(pool.centre, along) + on(pool.size, along) / 2 - 0.31f;
+    for (const Block& b : swamp.blocks) {
+      const float low = on(b.centre, axis) - on(b.size, axis) / 2;
+      const float high = on(b.centre, axis) + on(b.size, axis) / 2;
+      const float inner = sign > 0 ? low : high, outer = sign > 0 ? high : low;
+      const bool kerb = b.kind == "Kerb" && std::fabs(outer - rim) < 0.01f &&
+                        std::fabs(inner - rim) <= 0.31f && b.size.y > 0.15f;
+      const bool boardwalk = b.kind == "Boardwalk" && std::fabs(inner - rim) < 0.01f;
+      if ((kerb || boardwalk) && on(b.centre, along) - on(b.size, along) / 2 <= from &&
+          on(b.centre, along) + on(b.size, along) / 2 >= to)
+        return true;
+    }
+    return false;
+  };
+  int pools = 0;
+  for (const Block& pool : swamp.blocks) {
+    if (pool.kind != "Water") continue;
+    ++pools;
+    for (int axis : {0, 2})
+      for (float sign : {-1.f, 1.f})
+        EXPECT_TRUE(edged(pool, axis, sign)) << "pool at " << pool.centre.x << "," << pool.centre.z
+                                             << " axis " << axis << " " << sign;
+  }
+  EXPECT_GE(pools, 4);
+}
+
+// The forest's trees are not copies: each takes one of a few shapes, a size and a lean by where
+// it stands, at most three crowns of leaves apiece, leaning no more than a few degrees.
+TEST(Environments, TheForestsTreesDifferInShapeSizeAndLean) {
+  eng::Engine engine;
+  const EnvironmentLayout& forest =
+      *std::find_if(environmentLayouts().begin(), environmentLayouts().end(),
+                    [](const EnvironmentLayout& e) { return e.name == "Forest Outpost"; });
+  eng::Object& root = buildEnvironment(engine, forest);
+  std::set<size_t> crownCounts;
+  std::set<int> leans, widths;
+  int trees = 0;
+  for (const eng::Object* box : root.children()) {
+    if (box->name() != "Tree") continue;
+    ++trees;
+    const eng::Object* stem = box->child("Stem");
+    ASSERT_NE(stem, nullptr);
+    const float lean = stem->transform().localEulerAngles().x;
+    EXPECT_GE(lean, 0);
+    EXPECT_LE(lean, 8);
+    leans.insert(int(lean));
+    const size_t crowns = stem->children().size();
+    EXPECT_GE(crowns, 2u);
+    EXPECT_LE(crowns, 3u);
+    crownCounts.insert(crowns);
+    widths.insert(int(stem->children().front()->get<eng::MeshRenderer>()->size.x * 2));
+  }
+  EXPECT_GE(trees, 50);
+  EXPECT_EQ(crownCounts.size(), 2u);
+  EXPECT_GE(leans.size(), 5u);
+  EXPECT_GE(widths.size(), 6u);
 }
 
 }  // namespace
