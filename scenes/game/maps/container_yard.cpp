@@ -36,7 +36,7 @@ EnvironmentLayout containerYard() {
        {{{12, 5.2f, 6}, Kind::High},
         {{-31, 3.2f, 35.5f}, Kind::Inside},
         {{21, 0, 11}, Kind::Ground}}},
-      {{-38, 0, 43},
+      {{-36, 0, 40},
        {{{21, 0, 11}, Kind::Ground}, {{0, 0, -30}, Kind::Ground}, {{12, 5.2f, 6}, Kind::High}}},
   };
   groundAndWalls(e);

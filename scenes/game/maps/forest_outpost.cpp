@@ -32,7 +32,7 @@ EnvironmentLayout forestOutpost() {
        {{{18, 0, 20}, Kind::Inside}, {{40, 3, -30}, Kind::High}, {{0, 0, 48}, Kind::Inside}}},
       {{74, 0, 70},
        {{{-40, 6, 30}, Kind::High}, {{-45, 0, -30}, Kind::Inside}, {{-10, 0, 8}, Kind::Inside}}},
-      {{-70, 0, 74},
+      {{-74, 0, 70},
        {{{2, 3.2f, 51.5f}, Kind::Inside}, {{40, 3, -30}, Kind::High}, {{30, 2, 55}, Kind::High}}},
   };
   groundAndWalls(e);

@@ -36,7 +36,7 @@ EnvironmentLayout harbourDocks() {
                 {0.40f, 0.50f, 0.66f, 1}, {0.26f, 0.24f, 0.22f, 1}, false};
   e.visits = {
       {{0, 0, -71}, {{{-12, 0, 40}, Kind::Patrol}, {{-10, 4, 62}, Kind::High}}},
-      {{-71, 0, 10},
+      {{-71, 0, 12},
        {{{-28, 3.2f, -6}, Kind::Inside},
         {{30, 3.2f, -6}, Kind::Inside},
         {{10, 4, 62}, Kind::High}}},

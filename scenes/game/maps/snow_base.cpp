@@ -53,7 +53,7 @@ EnvironmentLayout snowBase() {
       {{66, 0, 44},
        {{{2, 3.2f, 14}, Kind::Inside}, {{0, 7.1f, 8}, Kind::High}, {{-20, 0, -40}, Kind::Patrol}}},
       {{-60, 0, 60},
-       {{{0, 7.1f, 8}, Kind::High}, {{30, 0, -20}, Kind::Inside}, {{-20, 0, -40}, Kind::Patrol}}},
+       {{{20, 0, 0}, Kind::Patrol}, {{0, 7.1f, 8}, Kind::High}, {{30, 0, 30}, Kind::Inside}}},
   };
   groundAndWalls(e);
   building(e, "Command", "Command Floor",
