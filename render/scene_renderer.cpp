@@ -229,6 +229,66 @@ struct SceneRenderer::Impl {
     glBindVertexArray(0);
   }
 
+  // A box wider than this has its top cut into tiles no wider than half of it, each a piece of
+  // its own, so the part of a level's ground that a wall hides is left out of the frame too.
+  static constexpr float kTiledTop = 24;
+
+  struct BatchPart {
+    ShapeMesh mesh;  // in the unit shape's space
+    Mat4 bounds;     // the unit box round it, in the world
+    bool box = false;
+  };
+
+  // What of a mesh goes into a batch as pieces of its own: all of it, or a wide box without its
+  // top, then its top in tiles.
+  std::vector<BatchPart> partsOf(const MeshItem& item, const eng::Vec3 (&axes)[3]) {
+    const ShapeMesh& mesh = unitMeshOf(item.shape);
+    const bool box = item.shape == Shape::Box;
+    const float width = axes[0].length(), depth = axes[2].length();
+    if (!box || std::max(width, depth) <= kTiledTop) return {{mesh, item.model, box}};
+    BatchPart rest{{mesh.vertices, {}}, item.model, true};
+    std::vector<uint16_t> top;
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+      const uint16_t* corner = &mesh.indices[t];
+      const bool up = std::ranges::all_of(corner, corner + 3, [&](uint16_t i) {
+        return mesh.vertices[i].normal[1] > 0.5f;
+      });
+      std::vector<uint16_t>& into = up ? top : rest.mesh.indices;
+      into.insert(into.end(), corner, corner + 3);
+    }
+    std::vector<BatchPart> parts{std::move(rest)};
+    const int across = int(std::ceil(width / (kTiledTop / 2)));
+    const int along = int(std::ceil(depth / (kTiledTop / 2)));
+    for (int i = 0; i < across; ++i)
+      for (int j = 0; j < along; ++j) {
+        const float x0 = float(i) / float(across) - 0.5f, x1 = float(i + 1) / float(across) - 0.5f;
+        const float z0 = float(j) / float(along) - 0.5f, z1 = float(j + 1) / float(along) - 0.5f;
+        BatchPart tile;
+        // The top's own corners moved into the tile, so it keeps the top's facing.
+        std::unordered_map<uint16_t, uint16_t> moved;
+        for (uint16_t index : top) {
+          auto [at, added] = moved.try_emplace(index, uint16_t(tile.mesh.vertices.size()));
+          if (added) {
+            ShapeVertex v = mesh.vertices[index];
+            v.position[0] = x0 + (v.position[0] + 0.5f) * (x1 - x0);
+            v.position[2] = z0 + (v.position[2] + 0.5f) * (z1 - z0);
+            tile.mesh.vertices.push_back(v);
+          }
+          tile.mesh.indices.push_back(at->second);
+        }
+        Mat4 local;
+        local.at(0, 0) = x1 - x0;
+        local.at(1, 1) = 0;
+        local.at(2, 2) = z1 - z0;
+        local.at(0, 3) = (x0 + x1) / 2;
+        local.at(1, 3) = 0.5f;
+        local.at(2, 3) = (z0 + z1) / 2;
+        tile.bounds = item.model * local;
+        parts.push_back(std::move(tile));
+      }
+    return parts;
+  }
+
   // Merges a static batch into one vertex buffer in world space, its casters first and each
   // pattern's meshes together: one draw per pattern for all of it.
   void mergeBatch(BatchBuffers& b, const StaticBatch& batch) {
@@ -245,32 +305,34 @@ struct SceneRenderer::Impl {
     b.casterIndexCount = 0;
     for (const MeshItem* itemAt : order) {
       const MeshItem& item = *itemAt;
-      const ShapeMesh& mesh = unitMeshOf(item.shape);
-      auto base = uint32_t(vertices.size() / kBatchFloats);
       const Mat4& m = item.model;
       eng::Vec3 axes[3] = {{m.at(0, 0), m.at(1, 0), m.at(2, 0)},
                            {m.at(0, 1), m.at(1, 1), m.at(2, 1)},
                            {m.at(0, 2), m.at(1, 2), m.at(2, 2)}};
-      for (const ShapeVertex& v : mesh.vertices) {
-        eng::Vec3 p = m.transformPoint({v.position[0], v.position[1], v.position[2]});
-        eng::Vec3 n{0, 0, 0};
-        for (int a = 0; a < 3; ++a) {
-          float len2 = axes[a].dot(axes[a]);
-          n += axes[a] * (v.normal[a] / std::max(len2, 1e-8f));
-        }
-        n = n.normalized();
-        vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, item.color.r, item.color.g,
-                                         item.color.b, item.color.a, float(item.material)});
-      }
-      const auto first = GLsizei(indices.size());
-      for (uint16_t i : mesh.indices) indices.push_back(base + i);
-      const auto count = GLsizei(mesh.indices.size());
-      if (item.castsShadows) b.casterIndexCount += count;
       if (b.runs.empty() || b.runs.back().pattern != patternOf(item))
-        b.runs.push_back({patternOf(item), first, 0, b.pieces.size(), 0});
-      b.runs.back().count += count;
-      b.runs.back().pieces++;
-      b.pieces.push_back({item.model, first, count, item.shape == Shape::Box});
+        b.runs.push_back({patternOf(item), GLsizei(indices.size()), 0, b.pieces.size(), 0});
+      for (const BatchPart& part : partsOf(item, axes)) {
+        auto base = uint32_t(vertices.size() / kBatchFloats);
+        for (const ShapeVertex& v : part.mesh.vertices) {
+          eng::Vec3 p = m.transformPoint({v.position[0], v.position[1], v.position[2]});
+          eng::Vec3 n{0, 0, 0};
+          for (int a = 0; a < 3; ++a) {
+            float len2 = axes[a].dot(axes[a]);
+            n += axes[a] * (v.normal[a] / std::max(len2, 1e-8f));
+          }
+          n = n.normalized();
+          vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, item.color.r,
+                                           item.color.g, item.color.b, item.color.a,
+                                           float(item.material)});
+        }
+        const auto first = GLsizei(indices.size());
+        for (uint16_t i : part.mesh.indices) indices.push_back(base + i);
+        const auto count = GLsizei(part.mesh.indices.size());
+        if (item.castsShadows) b.casterIndexCount += count;
+        b.runs.back().count += count;
+        b.runs.back().pieces++;
+        b.pieces.push_back({part.bounds, first, count, part.box});
+      }
     }
     b.shown.assign(b.pieces.size(), 1);
     b.vao = gl::makeVertexArray();
