@@ -19,10 +19,11 @@ struct Block {
 
 // How one kind of block looks in an environment. A lamp post carries a lit lamp at its top; a
 // tree is a round trunk under a crown of leaves; open water is a surface no one walks on, walled
-// to walkers alone; a container or a shed is sheet pressed into ribs; blocks of a kind with
-// several colours each take one of them, by where they stand.
+// to walkers alone; a container or a shed is sheet pressed into ribs; a bush is a rounded clump
+// of leaves, a reed bed a few thin stalks; blocks of a kind with several colours each take one
+// of them, by where they stand.
 struct Swatch {
-  enum class Dressing { None, Lamp, Tree, Water, Corrugated };
+  enum class Dressing { None, Lamp, Tree, Water, Corrugated, Bush, Reeds };
   std::string_view kind;
   eng::Color color;
   std::string_view material;

@@ -113,6 +113,37 @@ void dressTree(eng::Engine& engine, eng::Object& trunk, eng::MeshRenderer& look,
   }
 }
 
+// A bush: a rounded clump of leaves a little fuller than its box, sunk into the ground.
+void dressBush(eng::MeshRenderer& look, const Block& block) {
+  look.shape = eng::MeshRenderer::Shape::Sphere;
+  look.size = {block.size.x * 1.15f, block.size.y * 1.25f, block.size.z * 1.15f};
+  look.center = {0, -block.size.y * 0.15f, 0};
+}
+
+// A reed bed: four thin stalks of different heights splaying from one root, in place of the
+// box its collider keeps; decoration, so nothing collides with the outer three.
+void dressReeds(eng::Engine& engine, eng::Object& bed, eng::MeshRenderer& look,
+                const Block& block) {
+  const float height = block.size.y, thin = block.size.x * 0.24f;
+  look.size = {thin, height, thin};
+  const float turn = 360 * placeHash(block, 6);
+  // Each outer stalk's height as a share of the bed's, how far it splays and which way.
+  constexpr struct {
+    float tall, splay, turn;
+  } kStalks[] = {{0.75f, 12, 0}, {0.88f, 9, 130}, {0.62f, 16, 240}};
+  for (const auto& stalk : kStalks) {
+    eng::Object& reed = engine.createObject("Stalk", &bed);
+    reed.transform().setLocalPosition({0, -height / 2, 0});
+    reed.transform().setLocalEulerAngles({stalk.splay, turn + stalk.turn, 0});
+    auto& leaves = reed.add<eng::MeshRenderer>();
+    leaves.size = {thin, height * stalk.tall, thin};
+    leaves.center = {0, height * stalk.tall / 2, 0};
+    leaves.color = {look.color.r * 1.1f, look.color.g * 1.05f, look.color.b * 0.9f, 1};
+    leaves.material = look.material;
+    leaves.isStatic = true;
+  }
+}
+
 // One of the swatch's colours for a block, the same for the same place every time.
 eng::Color colorFor(const Swatch& swatch, const Block& block) {
   if (swatch.colors.empty()) return swatch.color;
@@ -155,6 +186,8 @@ eng::Object& buildEnvironment(eng::Engine& engine, const EnvironmentLayout& layo
     look.corrugated = swatch->dressing == Swatch::Dressing::Corrugated;
     if (swatch->dressing == Swatch::Dressing::Lamp) addLamp(engine, box, block);
     if (swatch->dressing == Swatch::Dressing::Tree) dressTree(engine, box, look, block);
+    if (swatch->dressing == Swatch::Dressing::Bush) dressBush(look, block);
+    if (swatch->dressing == Swatch::Dressing::Reeds) dressReeds(engine, box, look, block);
   }
   return root;
 }

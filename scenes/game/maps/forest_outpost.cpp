@@ -17,7 +17,7 @@ EnvironmentLayout forestOutpost() {
                {"Hill", {0.22f, 0.30f, 0.16f, 1}, "Grass"},
                {"Track", {0.30f, 0.24f, 0.16f, 1}, "Mud"},
                {"Tree", {0.30f, 0.20f, 0.12f, 1}, "Wood", Swatch::Dressing::Tree},
-               {"Bush", {0.16f, 0.34f, 0.14f, 1}, "Foliage"},
+               {"Bush", {0.16f, 0.34f, 0.14f, 1}, "Foliage", Swatch::Dressing::Bush},
                {"Cabin", {0.45f, 0.32f, 0.20f, 1}, "Wood"},
                {"Cabin Roof", {0.30f, 0.22f, 0.14f, 1}, "Wood"},
                {"Lookout", {0.38f, 0.28f, 0.18f, 1}, "Wood"},

@@ -25,7 +25,7 @@ EnvironmentLayout swampVillage() {
                {"Stilts", {0.32f, 0.24f, 0.15f, 1}, "Wood"},
                {"Fence", {0.35f, 0.28f, 0.18f, 1}, "Wood"},
                {"Crate", {0.50f, 0.38f, 0.22f, 1}, "Wood"},
-               {"Reeds", {0.35f, 0.45f, 0.20f, 1}, "Foliage"}};
+               {"Reeds", {0.35f, 0.45f, 0.20f, 1}, "Foliage", Swatch::Dressing::Reeds}};
   // Hazy: a veiled yellow sun, olive light from everywhere.
   e.lighting = {{-0.4f, -0.75f, -0.5f},   {0.95f, 0.9f, 0.65f, 1},  0.7f, true,
                 {0.50f, 0.52f, 0.40f, 1}, {0.24f, 0.22f, 0.14f, 1}, false};
