@@ -59,7 +59,7 @@ void Collider::createBody() {
 
   PhysicsBinding& binding = *bindings.find(binding_);
   binding.body = body;
-  binding.motion = wantedMotion();
+  bindings.setMotion(binding_, wantedMotion());
   binding.layer = object().layer();
   binding.syncedPosition = object().transform().position();
   binding.syncedEuler = def.eulerDegrees;
@@ -83,11 +83,14 @@ void Collider::rebuildBody() {
 }
 
 void Collider::onEnable() {
-  PhysicsBinding* binding = engine().physicsBindings().find(binding_);
+  PhysicsBindings& bindings = engine().physicsBindings();
+  PhysicsBinding* binding = bindings.find(binding_);
   if (!binding) {
     createBody();
     return;
   }
+  // Its layer may have changed while it was out of the world.
+  bindings.queue(binding_);
   // The object may have moved while its body was out of the world.
   PhysicsWorld& world = engine().physics();
   const Transform& transform = object().transform();

@@ -65,6 +65,8 @@ void Engine::destroy(Object& object) {
     stack.pop_back();
     o->pendingDestroy_ = true;
     Lifecycle::stateChanged(*o);
+    // Its bodies leave the world at the next step, before the frame tears it down.
+    if (o->transform_.bodies_) o->transform_.queueBodies();
     for (Object* c : o->children_) stack.push_back(c);
   }
   destroyQueue_.push_back(&object);

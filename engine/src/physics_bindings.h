@@ -15,8 +15,8 @@ namespace eng {
 
 struct PhysicsBinding {
   ComponentRef<Collider> collider;  // empty while the slot is free
-  // The same collider for the sync before each step, which visits every body: the collider's
-  // onDestroy removes the binding before its memory goes, so this never outlives it.
+  // The same collider for the sync before each step: the collider's onDestroy removes the
+  // binding before its memory goes, so this never outlives it.
   Collider* owner = nullptr;
   BodyId body;
   BodyMotion motion = BodyMotion::Static;
@@ -25,6 +25,8 @@ struct PhysicsBinding {
   Vec3 syncedPosition, syncedEuler;
   uint32_t syncedVersion = 0;  // the transform's version() then (0: never synced)
   uint32_t generation = 1;
+  uint32_t nextOnObject = 0;  // the object's next binding (slot + 1; 0: none)
+  bool queued = false;        // waiting for the sync before the next step
 
   bool inUse() const { return collider.serial() != 0; }
 };
@@ -37,10 +39,16 @@ inline Vec3 objectPositionOf(Vec3 bodyCentre, Vec3 euler, Vec3 center) {
   return center == Vec3{} ? bodyCentre : bodyCentre - Basis::fromEuler(euler).apply(center);
 }
 
+// The sync before each step visits only the bindings queued since the last one: their object
+// moved (itself or through a parent), changed layer or was destroyed, or their collider was
+// enabled again. A new body is placed where its object is when it is made, and the rest (the
+// level's walls) cost nothing.
 class PhysicsBindings {
  public:
+  // The binding's owner must be set.
   uint64_t add(const PhysicsBinding& binding);
   void remove(uint64_t key);
+  void setMotion(uint64_t key, BodyMotion motion);
   // The binding of that key, or null once it was removed.
   PhysicsBinding* find(uint64_t key);
   // The collider behind a body's userData, or null when it is gone.
@@ -49,9 +57,23 @@ class PhysicsBindings {
   // Every slot, in use or not (see PhysicsBinding::inUse).
   std::vector<PhysicsBinding>& slots() { return slots_; }
 
+  // Queues the binding of that key for the next sync.
+  void queue(uint64_t key);
+  // Queues every binding of a chain that starts at first (slot + 1, as Transform keeps it).
+  void queueChain(uint32_t first);
+  // The slots queued until now, each once and in slot order (some may be free by now), for the
+  // sync to visit; the queue starts empty again.
+  const std::vector<uint32_t>& takeQueued();
+  // The slots of dynamic bodies, in slot order: the ones a step moves.
+  const std::vector<uint32_t>& dynamic() const { return dynamic_; }
+
  private:
+  void queueSlot(uint32_t index);
+
   std::vector<PhysicsBinding> slots_;
   std::vector<uint32_t> freeSlots_;
+  std::vector<uint32_t> queued_, taken_;
+  std::vector<uint32_t> dynamic_;  // sorted
 };
 
 }  // namespace eng

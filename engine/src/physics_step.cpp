@@ -44,15 +44,19 @@ void Engine::stepPhysics() {
   PhysicsWorld& world = *physics_;
   PhysicsBindings& bindings = *physicsBindings_;
 
-  for (PhysicsBinding& binding : bindings.slots()) {
+  // Only what changed since the last step is visited, in slot order as a walk over every body
+  // would meet it, so the world sees the same calls in the same order.
+  for (uint32_t index : bindings.takeQueued()) {
+    PhysicsBinding& binding = bindings.slots()[index];
     Collider* collider = binding.owner;
-    if (!collider) continue;  // a free slot
+    if (!collider) continue;  // freed since it was queued
     const Object& object = collider->object();
     if (object.destroyed()) {
       // Its object was destroyed during this frame; the body goes with it at the frame's end.
       world.setEnabled(binding.body, false);
       continue;
     }
+    // Out of the world; enabling the collider again queues it.
     if (!collider->enabled() || !object.activeInHierarchy()) continue;
     if (object.layer() != binding.layer)
       collider->rebuildBody();
@@ -62,8 +66,8 @@ void Engine::stepPhysics() {
 
   world.step(Time::kFixedStep);
 
-  for (PhysicsBinding& binding : bindings.slots()) {
-    if (!binding.inUse() || binding.motion != BodyMotion::Dynamic) continue;
+  for (uint32_t index : bindings.dynamic()) {
+    PhysicsBinding& binding = bindings.slots()[index];
     Collider* collider = binding.collider.get();
     if (collider && collider->isActiveAndEnabled()) writeToObject(world, binding, *collider);
   }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/engine.h"
 #include "engine/object.h"
+#include "physics_bindings.h"
 
 namespace eng {
 
@@ -26,7 +28,9 @@ Basis roll(float deg) {
 
 }  // namespace
 
-Basis Basis::fromEuler(Vec3 e) { return yaw(e.y) * (pitch(e.x) * roll(e.z)); }
+Basis Basis::fromEuler(Vec3 e) {
+  return yaw(e.y) * (pitch(e.x) * roll(e.z));
+}
 
 Basis Basis::operator*(const Basis& local) const {
   return {apply(local.right), apply(local.up), apply(local.forward)};
@@ -41,6 +45,10 @@ Vec3 Basis::toEuler() const {
   float yawDeg = std::atan2(forward.x, forward.z) * kRadToDeg;
   float rollDeg = std::atan2(right.y, up.y) * kRadToDeg;
   return {pitchDeg, yawDeg, rollDeg};
+}
+
+void Transform::queueBodies() {
+  owner_.engine().physicsBindings().queueChain(bodies_);
 }
 
 void Transform::markSubtreeMoved() {
@@ -100,7 +108,8 @@ void Transform::setEulerAngles(Vec3 world) {
     setLocalEulerAngles(world);
     return;
   }
-  setLocalEulerAngles((parent->transform().rotation().transposed() * Basis::fromEuler(world)).toEuler());
+  setLocalEulerAngles(
+      (parent->transform().rotation().transposed() * Basis::fromEuler(world)).toEuler());
 }
 
 void Transform::lookAt(Vec3 target) {

@@ -262,6 +262,124 @@ TEST(PhysicsComponents, KinematicRigidbodyStopsFallingAndIsCarriedByItsObject) {
   EXPECT_NEAR(box.transform().position().x, -6, 1e-3f);
 }
 
+// The sync before a step looks only at bodies whose objects changed. Each case changes a wall
+// standing on a rig in one of the ways that must still reach its body, and a ray along +z finds
+// the wall (or not) where it should be after the next step.
+TEST(PhysicsComponents, EveryChangeToAnObjectReachesItsStaticBodyAtTheNextStep) {
+  struct Rig {
+    eng::Object& base;
+    eng::Object& wall;  // on base, 5 m ahead of the eye, on layer 3
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Rig&, std::function<void()> step)> change;
+    uint32_t mask;
+    float distance;  // to the wall along the ray; 0: the ray meets nothing
+  };
+  const Case cases[] = {
+      {"moved itself",
+       [](Rig& r, auto) {
+         r.wall.transform().setPosition({0, 1, 8});
+       },
+       ~0u, 7.9f},
+      {"moved by its parent",
+       [](Rig& r, auto) {
+         r.base.transform().setPosition({0, 0, 3});
+       },
+       ~0u, 7.9f},
+      {"moved by its parent twice, nothing read between",
+       [](Rig& r, auto) {
+         r.base.transform().setPosition({0, 0, 1});
+         r.base.transform().setPosition({0, 0, 3});
+       },
+       ~0u, 7.9f},
+      {"moved by its parent again a step later",
+       [](Rig& r, auto step) {
+         r.base.transform().setPosition({0, 0, 1});
+         step();
+         r.base.transform().setPosition({0, 0, 3});
+       },
+       ~0u, 7.9f},
+      {"turned away by its parent",
+       [](Rig& r, auto) {
+         r.base.transform().setEulerAngles({0, 180, 0});
+       },
+       ~0u, 0},
+      {"its second collider, moved with it",
+       [](Rig& r, auto) {
+         r.wall.add<eng::BoxCollider>(eng::Vec3{4, 2, 0.2f}, eng::Vec3{0, 0, -2});
+         r.base.transform().setPosition({0, 0, 3});
+       },
+       ~0u, 5.9f},
+      {"moved while its parent was inactive",
+       [](Rig& r, auto step) {
+         r.base.setActive(false);
+         step();
+         r.base.transform().setPosition({0, 0, 3});
+         step();
+         r.base.setActive(true);
+       },
+       ~0u, 7.9f},
+      {"layer changed", [](Rig& r, auto) { r.wall.setLayer(5); }, 1u << 3, 0},
+      {"layer changed while inactive",
+       [](Rig& r, auto step) {
+         r.wall.setActive(false);
+         r.wall.setLayer(5);
+         step();
+         r.wall.setActive(true);
+       },
+       1u << 3, 0},
+      {"layer changed while its collider was off",
+       [](Rig& r, auto step) {
+         r.wall.get<eng::BoxCollider>()->setEnabled(false);
+         r.wall.setLayer(5);
+         step();
+         r.wall.get<eng::BoxCollider>()->setEnabled(true);
+       },
+       1u << 5, 4.9f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    // A body that comes and goes first, so that the wall's binding is made in a freed slot.
+    s.engine.destroy(s.ground());
+    s.step();
+    eng::Object& base = s.engine.createObject("base");
+    eng::Object& wall = s.engine.createObject("wall", &base);
+    wall.setLayer(3);
+    wall.transform().setLocalPosition({0, 1, 5});
+    wall.add<eng::BoxCollider>(eng::Vec3{4, 2, 0.2f});
+    s.step();
+    Rig rig{base, wall};
+    c.change(rig, [&] { s.step(); });
+    s.step();
+    auto hit = eng::raycast(s.engine, {0, 1, 0}, {0, 0, 1}, 100, c.mask);
+    if (c.distance == 0) {
+      EXPECT_FALSE(hit);
+    } else {
+      ASSERT_TRUE(hit);
+      EXPECT_EQ(hit->object.get(), &wall);
+      EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+    }
+  }
+}
+
+TEST(PhysicsComponents, DestroyingAParentTakesItsChildsBodyOutOfTheNextStep) {
+  Scene s;
+  eng::Object& base = s.engine.createObject("base");
+  eng::Object& floor = s.engine.createObject("floor", &base);
+  floor.transform().setPosition({0, -0.5f, 0});
+  floor.add<eng::BoxCollider>(eng::Vec3{40, 1, 40});
+  eng::Object& box = s.crate({0, 0.52f, 0});
+  s.step(20);
+  float restingY = box.transform().position().y;
+  ASSERT_NEAR(restingY, 0.5f, 0.02f);
+
+  s.engine.destroy(base);
+  s.step();
+  EXPECT_LT(box.transform().position().y, restingY - 1e-3f) << "the floor no longer holds it";
+}
+
 TEST(PhysicsComponents, DisabledColliderOrInactiveObjectGetsNoContactsAndNoRays) {
   const std::pair<const char*, std::function<void(eng::Object&, bool)>> switches[] = {
       {"collider switch",

@@ -28,7 +28,10 @@ class Object {
   const std::string& tag() const { return tag_; }
   void setTag(std::string tag) { tag_ = std::move(tag); }
   int layer() const { return layer_; }
-  void setLayer(int layer) { layer_ = layer; }
+  void setLayer(int layer) {
+    layer_ = layer;
+    if (transform_.bodies_) transform_.queueBodies();
+  }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }

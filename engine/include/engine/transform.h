@@ -8,6 +8,7 @@
 namespace eng {
 
 class Object;
+class PhysicsBindings;
 
 // Rotation matrix, rows are the rotated x, y, z axes.
 struct Basis {
@@ -55,14 +56,20 @@ class Transform {
   // The world transform changed through the parent: this one and its subtree are out of date.
   void markMoved() {
     ++version_;
+    if (bodies_) queueBodies();
     // A stale transform's subtree is stale too (a refresh refreshes the parents first), and each
     // of them counted a change when it went stale: the walk stops there.
     if (!stale_) markSubtreeMoved();
   }
 
  private:
+  friend class Object;
+  friend class Engine;
+  friend class PhysicsBindings;
   void markSubtreeMoved();
   void refresh() const;
+  // Has the physics sync look at this object's bodies before the next step.
+  void queueBodies();
 
   // What a moving object's update touches comes first, in one cache line with its object's
   // switches; the kept world transform after it.
@@ -72,6 +79,9 @@ class Transform {
   uint32_t version_ = 1;
   mutable bool stale_ = true;
   mutable bool eulerStale_ = true;
+  // The first of the object's physics bindings (slot + 1; 0: it has no body), so that a change
+  // reaches the sync without the sync visiting every body each step.
+  uint32_t bodies_ = 0;
   mutable Vec3 worldPosition_;
   mutable Basis worldRotation_;
   mutable Vec3 worldEuler_;
