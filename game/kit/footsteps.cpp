@@ -25,10 +25,13 @@ void Footsteps::onUpdate() {
   bool first = !placed_;
   last_ = at;
   placed_ = true;
-  if (first || moved.length() > kTeleport || engine().time().timeScale() <= 0) return;
+  float step = moved.length();
+  if (first || step > kTeleport || engine().time().timeScale() <= 0) return;
+  // Standing still, with no step owed, there is nothing to hear: the ground is not looked for.
+  if (step == 0 && walked_ < stride) return;
   const PlayerController* controller = sibling<PlayerController>();
   if (!controller || !controller->grounded()) return;
-  walked_ += moved.length();
+  walked_ += step;
   if (walked_ < stride) return;
   walked_ -= stride;
   sound::playOn(object(), sound::clips::footstep(groundMaterial(), step_++));

@@ -9,6 +9,7 @@
 
 #include "engine/render.h"
 #include "engine/spatial_audio.h"
+#include "game/kit/footsteps.h"
 #include "kit_scene.h"
 
 namespace {
@@ -110,3 +111,43 @@ TEST_F(KitSoundsTest, TheSoundSettingOffSilencesTheWorldToo) {
 }
 
 }  // namespace
+
+// One footstep for each stride walked on the ground. A frame sounds one at most, so strides
+// shorter than a frame's walk leave steps owed, which go on sounding, one a frame, once he
+// stands still. Standing, and walking in the air, make none.
+TEST(KitSounds, FootstepsSoundOncePerStrideWalkedOnTheGround) {
+  struct Case {
+    const char* name;
+    float stride;
+    int walkFrames;
+    bool airborne;
+  };
+  for (Case c : {Case{"standing", 1.8f, 0, false}, Case{"walking", 1.8f, 120, false},
+                 Case{"strides shorter than a frame's walk", 0.01f, 30, false},
+                 Case{"walking in the air", 1.8f, 120, true}}) {
+    SCOPED_TRACE(c.name);
+    CapturedAudio heard;
+    KitScene s(&heard);
+    s.engine.prefs().setInt(profile::keys::Sound, 1);
+    eng::Object& body = s.player().object();
+    body.get<kit::Footsteps>()->stride = c.stride;
+    if (c.airborne) {
+      // Nothing under him: he falls as he walks.
+      eng::Vec3 at = body.transform().position();
+      body.transform().setPosition({at.x + 200, at.y + 100, at.z});
+    }
+    s.frames(30);
+    eng::Vec3 from = body.transform().position();
+    s.held().moveY = 1;
+    s.frames(c.walkFrames);
+    s.held().moveY = 0;
+    eng::Vec3 to = body.transform().position();
+    s.frames(300);
+    float walked = eng::Vec3{to.x - from.x, 0, to.z - from.z}.length();
+    long steps =
+        std::count_if(heard.requests.begin(), heard.requests.end(),
+                      [](const eng::SoundRequest& r) { return r.clip.starts_with("footstep"); });
+    if (c.walkFrames > 0) EXPECT_GT(walked, 2 * c.stride);
+    EXPECT_EQ(steps, c.airborne ? 0 : static_cast<long>(walked / c.stride));
+  }
+}
