@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace kit {
 
@@ -195,6 +196,21 @@ std::optional<eng::Vec3> NavMesh::nearest(eng::Vec3 point, float reach, float re
 }
 
 std::vector<eng::Vec3> NavMesh::path(eng::Vec3 from, eng::Vec3 to) const {
+  // Bit for bit: -0 and 0 are different questions.
+  auto same = [](eng::Vec3 a, eng::Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (const Walk& walk : walks_)
+    if (same(walk.from, from) && same(walk.to, to)) return walk.route;
+  std::vector<eng::Vec3> route = findPath(from, to);
+  if (walks_.size() < kRememberedWalks) {
+    walks_.push_back({from, to, route});
+  } else {
+    walks_[nextWalk_] = {from, to, route};
+    nextWalk_ = (nextWalk_ + 1) % kRememberedWalks;
+  }
+  return route;
+}
+
+std::vector<eng::Vec3> NavMesh::findPath(eng::Vec3 from, eng::Vec3 to) const {
   if (!query_) return {};
   float extents[3] = {2, 3, 2}, a[3], b[3], startPos[3], endPos[3];
   toArray(from, a);

@@ -42,7 +42,8 @@ class NavMesh {
   // The walkable point nearest point, within reach across and reachUp/down.
   std::optional<eng::Vec3> nearest(eng::Vec3 point, float reach = 2, float reachUp = 3) const;
   // The corners of the shortest walk from one point to another, both ends included; empty when
-  // either end is off the mesh or the goal cannot be reached.
+  // either end is off the mesh or the goal cannot be reached. The last few walks asked for are
+  // remembered: a soldier standing at his goal asks for the same one frame after frame.
   std::vector<eng::Vec3> path(eng::Vec3 from, eng::Vec3 to) const;
   // Whether walking straight from one point to another stays on the mesh.
   bool straightWalk(eng::Vec3 from, eng::Vec3 to) const;
@@ -54,8 +55,19 @@ class NavMesh {
   int polygonCount() const;
 
  private:
+  struct Walk {
+    eng::Vec3 from, to;
+    std::vector<eng::Vec3> route;
+  };
+  static constexpr size_t kRememberedWalks = 8;  // about a squad's
+
+  std::vector<eng::Vec3> findPath(eng::Vec3 from, eng::Vec3 to) const;
+
   std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> mesh_;
   std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
+  // The mesh never changes once baked, so the same question always has the same answer.
+  mutable std::vector<Walk> walks_;
+  mutable size_t nextWalk_ = 0;  // the one replaced next
 };
 
 }  // namespace kit

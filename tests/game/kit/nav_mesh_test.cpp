@@ -76,6 +76,34 @@ TEST(NavMesh, HighGroundIsReachedByItsStairsOnly) {
   EXPECT_NEAR(route.back().x, 10, 0.3f);
 }
 
+// A walk asked for again is the walk found the first time, also among more walks than the mesh
+// remembers: each answer matches a mesh of the same boxes asked each walk once, and ends at its
+// own goal.
+TEST(NavMesh, AWalkAskedAgainIsTheWalkFirstFound) {
+  const std::vector<NavBox> boxes{kFloor, {{0, 2, 0}, {1, 4, 20}}};
+  NavMesh asked(boxes), fresh(boxes);
+  std::vector<std::pair<eng::Vec3, eng::Vec3>> walks;
+  for (int i = 0; i < 12; ++i)
+    walks.push_back({{-8, 0, float(i % 4) - 2}, {8, 0, float(i / 4) * 3 - 3}});
+  std::vector<std::vector<eng::Vec3>> firstFound;
+  for (const auto& [from, to] : walks) {
+    firstFound.push_back(fresh.path(from, to));
+    ASSERT_GE(firstFound.back().size(), 3u);
+    EXPECT_NEAR(eng::distance(firstFound.back().back(), to), 0, 0.3f);
+  }
+  // In turns, so that remembered walks are asked again and forgotten ones found again.
+  for (int round = 0; round < 3; ++round)
+    for (size_t i = 0; i < walks.size(); ++i) {
+      size_t k = (i * (round + 1) + round) % walks.size();
+      SCOPED_TRACE(::testing::Message() << "round " << round << ", walk " << k);
+      auto route = asked.path(walks[k].first, walks[k].second);
+      ASSERT_EQ(route.size(), firstFound[k].size());
+      for (size_t c = 0; c < route.size(); ++c) EXPECT_EQ(route[c], firstFound[k][c]);
+      route = asked.path(walks[k].first, walks[k].second);
+      EXPECT_EQ(route.back(), firstFound[k].back()) << "asked again at once";
+    }
+}
+
 TEST(NavMesh, NothingToStandOnGivesAnEmptyMesh) {
   NavMesh none({});
   EXPECT_TRUE(none.empty());
