@@ -24,7 +24,10 @@ constexpr std::array kDrawnShapes = {Shape::Box, Shape::Sphere, Shape::Cylinder,
 constexpr int kInstanceFloats = 16 + 4 + 1;  // model, colour, material
 constexpr int kBatchFloats = 3 + 3 + 4 + 1;  // position, normal, colour, material
 constexpr int kParticleFloats = 3 + 2 + 4;   // position, corner, colour
-constexpr float kShadowReach = 60;           // metres either side of the eye
+// The sun's shadow map covers a square this many metres either side of a point this far ahead
+// of the eye: from 15 m behind it to 75 m before it, where the eye looks.
+constexpr float kShadowReach = 45;
+constexpr float kShadowAhead = 30;
 constexpr float kShadowDepth = 240;
 
 eng::Vec3 linear(eng::Color c, float scale = 1) {
@@ -608,7 +611,10 @@ struct SceneRenderer::Impl {
     basis.up = forward.cross(basis.right);
     // Snapped to whole texels, so shadow edges hold still as the player moves.
     float texel = 2 * kShadowReach / float(options.shadowMapSize);
+    const Mat4& v = eye.view;
+    const eng::Vec3 ahead{-v.at(2, 0), 0, -v.at(2, 2)};  // the way the eye looks, level
     eng::Vec3 focus = eye.position;
+    if (ahead.length() > 1e-3f) focus += ahead.normalized() * kShadowAhead;
     float across = std::round(basis.right.dot(focus) / texel) * texel;
     float upward = std::round(basis.up.dot(focus) / texel) * texel;
     float along = basis.forward.dot(focus);

@@ -14,7 +14,7 @@ namespace render {
 struct RendererOptions {
   int samples = 4;  // multisampling; 1 for none
   bool shadows = true;
-  int shadowMapSize = 2048;
+  int shadowMapSize = 1536;
   float exposure = 1.0f;
 };
 

@@ -8,7 +8,7 @@
 namespace app::desktop {
 
 constexpr int kLowShadowMapSize = 1024;
-constexpr int kHighShadowMapSize = 2048;
+constexpr int kHighShadowMapSize = 1536;
 
 void applyDisplayQuality(const options::DisplaySettings& display,
                          render::RendererOptions& renderer);
