@@ -10,6 +10,7 @@
 #include "render/materials.h"
 #include "render/occlusion_grid.h"
 #include "render/shaders.h"
+#include "render/shader_variants.h"
 #include "render/shapes.h"
 #include "render/sky_cube.h"
 
@@ -70,9 +71,8 @@ struct BatchBuffers {
   bool seen = false;
 };
 
-// The software renderer runs every branch of a shader for every pixel, so each material pattern
-// (and the sky of each kind) is its own compiled program and the draws are grouped by pattern.
-constexpr size_t kPatternCount = 12;
+// Each material pattern is its own program (see shader_variants.h), so draws are grouped by
+// pattern.
 
 uint8_t patternOf(const MeshItem& item) {
   return uint8_t(materials()[item.material].pattern);
@@ -82,13 +82,6 @@ uint8_t patternOf(const MeshItem& item) {
 int skyKind(const DrawList& list) {
   if (list.sky == 1 || list.sky == 2) return list.sky;
   return list.lighting.night ? 3 : 0;
-}
-
-std::string defines(std::initializer_list<std::pair<const char*, int>> values) {
-  std::string text;
-  for (const auto& [name, value] : values)
-    text += "#define " + std::string(name) + " " + std::to_string(value) + "\n";
-  return text;
 }
 
 // Attributes 4 to 7 carry the model matrix; without an array bound they read this constant.
@@ -105,7 +98,7 @@ struct SceneRenderer::Impl {
   // One for each pattern, shadows or none, day or night, with no point lights or with slots for
   // all of them; each built when first drawn.
   std::array<gl::Program, kPatternCount * 8> lit;
-  std::array<gl::Program, 4> skies, skyFaces;
+  std::array<gl::Program, kSkyKinds> skies, skyFaces;
   int programsBuilt = 0;
   // A box of each pattern's first material, merged like a level's batch, to warm programs with.
   BatchBuffers warmBatch;
@@ -180,10 +173,8 @@ struct SceneRenderer::Impl {
   gl::Program* litProgram(uint8_t pattern, bool shadows, bool night, bool lights) {
     gl::Program& p = lit[((size_t(pattern) * 2 + shadows) * 2 + night) * 2 + lights];
     if (p) return &p;
-    const int slots = lights ? int(DrawList::kMaxLights) : 0;
-    std::string head =
-        defines({{"PATTERN", pattern}, {"SHADOWS", shadows}, {"NIGHT", night}, {"LIGHTS", slots}});
-    p = gl::Program::build(shaders::kLitVertex, head + shaders::kLitFragment, dialect, buildError);
+    const ShaderVariant v = litVariant(pattern, shadows, night, lights ? int(DrawList::kMaxLights) : 0);
+    p = gl::Program::build(v.vertex, v.fragment, dialect, buildError);
     ++programsBuilt;
     if (!p) return nullptr;
     p.use();
@@ -199,9 +190,8 @@ struct SceneRenderer::Impl {
   gl::Program* skyProgram(int kind, bool face) {
     gl::Program& p = (face ? skyFaces : skies)[size_t(kind)];
     if (p) return &p;
-    const std::string head = defines({{"SKY", kind}, {"FACE", face}});
-    p = gl::Program::build(head + shaders::kSkyVertex, head + shaders::kSkyFragment, dialect,
-                           buildError);
+    const ShaderVariant v = skyVariant(kind, face);
+    p = gl::Program::build(v.vertex, v.fragment, dialect, buildError);
     ++programsBuilt;
     if (!p) return nullptr;
     p.use();

@@ -2,7 +2,7 @@
 # Installs the Debian packages the game needs to build and test, only those that are missing.
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsqlite3-dev libbullet-dev librecast-dev libgtest-dev libgmock-dev nlohmann-json3-dev
-  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libegl1 libegl-mesa0 libgl1-mesa-dri
+  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libegl1 libegl-mesa0 libgl1-mesa-dri libgles2
   libbenchmark-dev libfreetype-dev libfontconfig-dev libstb-dev fonts-noto-cjk fonts-wqy-microhei
   dpkg-dev file desktop-file-utils appstream)
 # The checking build: clang with its sanitizers and libFuzzer.

@@ -102,13 +102,15 @@ int playInWindow(const Options& options, std::ostream& err) {
   }
 }
 
-std::unique_ptr<OffscreenRenderer> openOffscreen(int width, int height, std::string& error) {
+std::unique_ptr<OffscreenRenderer> openOffscreen(int width, int height, std::string& error,
+                                                 bool gles) {
   auto offscreen = std::make_unique<OffscreenRenderer>();
   platform::WindowSettings settings;
   settings.title = kTitle;
   settings.width = width;
   settings.height = height;
   settings.vsync = false;
+  settings.gles = gles;
   if (!offscreen->platform.openWindow(settings)) {
     error = offscreen->platform.error();
     return nullptr;

@@ -20,7 +20,9 @@ struct OffscreenRenderer {
   platform::sdl::SdlPlatform platform{true};
   std::unique_ptr<SceneView> view;
 };
-// Null, with the reason in error, when no offscreen context can be had.
-std::unique_ptr<OffscreenRenderer> openOffscreen(int width, int height, std::string& error);
+// Null, with the reason in error, when no offscreen context can be had. With gles, the context
+// is OpenGL ES 3.0, as on phones.
+std::unique_ptr<OffscreenRenderer> openOffscreen(int width, int height, std::string& error,
+                                                 bool gles = false);
 
 }  // namespace app::desktop

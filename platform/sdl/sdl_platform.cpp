@@ -228,13 +228,16 @@ bool SdlPlatform::openWindow(const WindowSettings& settings) {
     return false;
   }
   p.videoUp = true;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      settings.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, settings.gles ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   // The renderer draws into its own multisampled frame and resolves it into the window's, which
-  // needs no depth of its own.
+  // needs no depth of its own. OpenGL ES resolves only into the frame's own format, 8-bit RGBA.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen;
   if (!p.offscreen) flags |= SDL_WINDOW_RESIZABLE;
   p.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -245,7 +248,8 @@ bool SdlPlatform::openWindow(const WindowSettings& settings) {
   }
   p.context = SDL_GL_CreateContext(p.window);
   if (!p.context) {
-    error_ = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
+    error_ = std::string(settings.gles ? "no OpenGL ES 3.0 context: " : "no OpenGL 3.3 context: ") +
+             SDL_GetError();
     return false;
   }
   setVsync(settings.vsync);

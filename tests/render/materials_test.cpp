@@ -21,7 +21,9 @@ TEST(Materials, ACorrugatedMeshGetsItsMaterialsRibbedSheetWhereThereIsOne) {
   for (const auto& c : kCases) {
     const MaterialLook& look = materials()[materialIndex(c.name, c.corrugated)];
     EXPECT_EQ(look.pattern, c.pattern) << c.name << " " << c.corrugated;
-    if (look.pattern != Pattern::Plain) EXPECT_EQ(look.name, c.name);
+    if (look.pattern != Pattern::Plain) {
+      EXPECT_EQ(look.name, c.name);
+    }
   }
 }
 

@@ -18,6 +18,9 @@ struct WindowSettings {
   int height = 720;
   WindowMode mode = WindowMode::Windowed;
   bool vsync = true;
+  // OpenGL ES 3.0, as phones have, instead of desktop OpenGL 3.3 core: draws the phones' path on
+  // the desktop.
+  bool gles = false;
 };
 
 // The size in pixels a renderer draws to, and how many of them one window pixel holds.

@@ -2,8 +2,9 @@
 // the pixels that matter: the sky against the fog, an enemy in front, the weapon over a wall,
 // the environments told apart, a container's ribs, the muzzle flash, the heart of a blast; and
 // the interface over them: Chinese labels, full-window panels and the scope on every window
-// shape, the health bar, a modal offer; the player's shadow setting; and a level's shaders all
-// built on its first frame.
+// shape, the health bar, a modal offer; the player's shadow setting; a level's shaders all
+// built on its first frame, every shader compiled for the desktop and for phones, and the
+// world drawn on the phones' OpenGL ES.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,8 @@
 #include "game/kit/player.h"
 #include "game/kit/player_weapons.h"
 #include "game/options/running_settings.h"
+#include "render/draw_list.h"
+#include "render/shader_variants.h"
 
 namespace {
 
@@ -35,9 +38,11 @@ struct Rgb {
 
 class OffscreenFrames : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  static void SetUpTestSuite() { open(false); }
+  // The frames on desktop OpenGL, or (gles) on OpenGL ES 3.0 as phones have it.
+  static void open(bool gles) {
     std::string error;
-    offscreen_ = app::desktop::openOffscreen(kWidth, kHeight, error).release();
+    offscreen_ = app::desktop::openOffscreen(kWidth, kHeight, error, gles).release();
     if (!offscreen_) GTEST_SKIP() << "no offscreen OpenGL: " << error;
   }
   static void TearDownTestSuite() {
@@ -531,6 +536,48 @@ TEST_F(OffscreenFrames, ALevelsFirstFrameBuildsEveryShaderItsPlayNeeds) {
       EXPECT_EQ(view->renderer().programsBuilt(), built) << level << ": " << step;
     }
   }
+}
+
+// Every program compiles in both dialects, the desktop's and the phones' (GLSL ES 300), so a
+// phone build draws the same world. Mesa's desktop contexts offer ES 3 compatibility, which
+// compiles the phones' dialect here.
+TEST_F(OffscreenFrames, EveryShaderCompilesForTheDesktopAndForPhones) {
+  for (render::gl::Dialect dialect : {render::gl::Dialect::Desktop, render::gl::Dialect::Es}) {
+    if (!render::contextCompiles(dialect)) {
+      ADD_FAILURE() << "this context cannot compile GLSL ES 300";
+      continue;
+    }
+    const auto errors = render::shaderErrors(dialect, int(render::DrawList::kMaxLights));
+    EXPECT_TRUE(errors.empty()) << (dialect == render::gl::Dialect::Es ? "ES: " : "desktop: ")
+                                << errors.size() << " failed, first " << errors.front();
+  }
+}
+
+// The same frames on OpenGL ES 3.0, the phones' OpenGL: every kind of draw the world makes (lit
+// meshes with shadows by day and lamps by night, the sky, a shot's flash, the interface) works
+// there and looks as it does on the desktop.
+class OffscreenEsFrames : public OffscreenFrames {
+ protected:
+  static void SetUpTestSuite() { open(true); }
+};
+
+TEST_F(OffscreenEsFrames, TheWorldDrawsOnAPhonesOpenGl) {
+  EXPECT_EQ(render::gl::currentDialect(), render::gl::Dialect::Es);
+  mission(7);
+  eye().transform().setLocalEulerAngles({-30, 0, 0});
+  draw();
+  const Rgb clearSky = average(kWidth / 2 - 10, 2, kWidth / 2 + 10, 12);
+  const Rgb ground = average(0, kHeight - 20, kWidth / 3, kHeight);
+  EXPECT_GT(clearSky.b, clearSky.r + 30) << clearSky.r << " " << clearSky.g << " " << clearSky.b;
+  EXPECT_GT(clearSky.distance(ground), 40);
+  mission(2);
+  play("frames 10\n");
+  draw();
+  const float before = average().brightness();
+  play("kit fire\nframes 1\n");
+  draw();
+  EXPECT_GT(average().brightness(), before + 2) << before;
+  EXPECT_GT(before, 5);  // the night is dark, not black: the lamps and the interface draw
 }
 
 // Multisampling is the samples a pixel of the renderer's own frame, so a change needs no new
