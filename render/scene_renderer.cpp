@@ -108,6 +108,9 @@ struct SceneRenderer::Impl {
   SkyCube skyCube;
   gl::Program shadow, particles;
   gl::Dialect dialect = gl::Dialect::Desktop;
+  // Whether one call draws many runs of an index buffer: desktop OpenGL can, ES only with an
+  // extension that many phones lack.
+  bool multiDraw = true;
   std::string buildError;
   std::array<ShapeBuffers, kDrawnShapes.size()> shapes;
   std::unordered_map<uint64_t, BatchBuffers> batches;
@@ -131,6 +134,7 @@ struct SceneRenderer::Impl {
 
   bool build(std::string& error) {
     dialect = gl::currentDialect();
+    multiDraw = dialect == gl::Dialect::Desktop || epoxy_has_gl_extension("GL_EXT_multi_draw_arrays");
     shadow = gl::Program::build(shaders::kShadowVertex, shaders::kShadowFragment, dialect, error);
     particles =
         gl::Program::build(shaders::kParticleVertex, shaders::kParticleFragment, dialect, error);
@@ -480,9 +484,14 @@ struct SceneRenderer::Impl {
     }
     if (pieceCounts.empty()) return;
     glBindVertexArray(b.vao.id());
-    glMultiDrawElements(GL_TRIANGLES, pieceCounts.data(), GL_UNSIGNED_INT, pieceOffsets.data(),
-                        GLsizei(pieceCounts.size()));
-    stats->drawCalls++;
+    if (multiDraw) {
+      glMultiDrawElements(GL_TRIANGLES, pieceCounts.data(), GL_UNSIGNED_INT, pieceOffsets.data(),
+                          GLsizei(pieceCounts.size()));
+    } else {
+      for (size_t i = 0; i < pieceCounts.size(); ++i)
+        glDrawElements(GL_TRIANGLES, pieceCounts[i], GL_UNSIGNED_INT, pieceOffsets[i]);
+    }
+    stats->drawCalls += multiDraw ? 1 : int(pieceCounts.size());
     stats->triangles += triangles;
   }
 
