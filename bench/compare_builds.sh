@@ -7,13 +7,20 @@ set -euo pipefail
 filter=$1 rounds=$2
 shift 2
 declare -A times
+# Each benchmark's name and wall time in ns, from the JSON output: the CSV output stops at the
+# first benchmark whose counters differ from the first one's (the scaling rows' per-object count).
+json_to_ns='
+import json, sys
+scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+for b in json.load(sys.stdin)["benchmarks"]:
+    print("%s,%r" % (b["name"], b["real_time"] * scale[b.get("time_unit", "ns")]))'
 for ((i = 1; i <= rounds; i++)); do
   for bin in "$@"; do
     while IFS=, read -r name ns; do
       times["$bin|$name"]+="$ns "
       printf 'round %d %-45s %-40s %8.2f us\n' "$i" "$bin" "$name" "$(awk -v n="$ns" 'BEGIN {print n / 1000}')"
-    done < <("$bin" --benchmark_filter="$filter" --benchmark_min_time=0.3 --benchmark_format=csv \
-      2>/dev/null | awk -F, 'NR > 1 && $1 !~ /^name/ {gsub(/"/, "", $1); print $1 "," $3}')
+    done < <("$bin" --benchmark_filter="$filter" --benchmark_min_time=0.3 --benchmark_format=json \
+      2>/dev/null | python3 -c "$json_to_ns")
   done
 done
 echo "medians:"

@@ -94,8 +94,9 @@ void PhysicsBindings::queueChain(uint32_t first) {
 }
 
 const std::vector<uint32_t>& PhysicsBindings::takeQueued() {
+  taken_.clear();
+  if (queued_.empty()) return taken_;
   taken_.swap(queued_);
-  queued_.clear();
   // A slot freed and taken again while queued may be listed twice.
   std::sort(taken_.begin(), taken_.end());
   taken_.erase(std::unique(taken_.begin(), taken_.end()), taken_.end());

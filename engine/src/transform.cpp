@@ -47,6 +47,13 @@ Vec3 Basis::toEuler() const {
   return {pitchDeg, yawDeg, rollDeg};
 }
 
+void Transform::moved() {
+  if (bodies_) queueBodies();
+  // A stale transform's subtree is stale too (a refresh refreshes the parents first), and each
+  // of them counted a change when it went stale: the walk stops there.
+  if (!stale_) markSubtreeMoved();
+}
+
 void Transform::queueBodies() {
   owner_.engine().physicsBindings().queueChain(bodies_);
 }

@@ -56,16 +56,16 @@ class Transform {
   // The world transform changed through the parent: this one and its subtree are out of date.
   void markMoved() {
     ++version_;
-    if (bodies_) queueBodies();
-    // A stale transform's subtree is stale too (a refresh refreshes the parents first), and each
-    // of them counted a change when it went stale: the walk stops there.
-    if (!stale_) markSubtreeMoved();
+    // One test on the common way, a transform already stale on an object with no body.
+    if (bodies_ | static_cast<uint32_t>(!stale_)) moved();
   }
 
  private:
   friend class Object;
   friend class Engine;
   friend class PhysicsBindings;
+  // The rest of markMoved: the bodies, the subtree.
+  void moved();
   void markSubtreeMoved();
   void refresh() const;
   // Has the physics sync look at this object's bodies before the next step.
