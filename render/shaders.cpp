@@ -83,13 +83,10 @@ float sunShadow() {
 #else
   vec3 p = vShadow.xyz / vShadow.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  // Four filtered taps: each compares a 2×2 texel block, so the edge comes out soft.
-  float s = 0.0;
-  s += texture(uShadowMap, vec3(p.xy + vec2(-0.75, -0.75) * uShadowTexel, p.z));
-  s += texture(uShadowMap, vec3(p.xy + vec2(0.75, -0.75) * uShadowTexel, p.z));
-  s += texture(uShadowMap, vec3(p.xy + vec2(-0.75, 0.75) * uShadowTexel, p.z));
-  s += texture(uShadowMap, vec3(p.xy + vec2(0.75, 0.75) * uShadowTexel, p.z));
-  return s * 0.25;
+  // Two filtered taps on a diagonal, each comparing a 2×2 texel block: the edge comes out soft
+  // across about three texels, a little less across the diagonal than along it.
+  vec2 d = vec2(0.75) * uShadowTexel;
+  return 0.5 * (texture(uShadowMap, vec3(p.xy - d, p.z)) + texture(uShadowMap, vec3(p.xy + d, p.z)));
 #endif
 }
 
