@@ -155,6 +155,26 @@ TEST_F(OffscreenFrames, AnEnemyInFrontCoversTheScreenCentre) {
   EXPECT_LT(centre.brightness(), 110);
 }
 
+// A figure wholly under the ground the player looks down across is left out of the draw: the
+// same enemy five metres ahead is drawn stood on the ground and not when buried below it.
+TEST_F(OffscreenFrames, AFigureWhollyBehindTheLevelsBoxesIsLeftOutOfTheDraw) {
+  mission(7);
+  eng::Transform& view = eye().transform();
+  view.setLocalEulerAngles({30, 0, 0});  // looking down a little
+  eng::Object& enemy = driver_->engine().findComponent<kit::Enemy>()->object();
+  const eng::Vec3 ahead =
+      view.position() + eng::Vec3{view.forward().x, 0, view.forward().z}.normalized() * 5.0f;
+  auto trianglesWithTheEnemyAt = [&](float y) {
+    enemy.transform().setPosition({ahead.x, y, ahead.z});
+    play("frames 1\n");
+    draw();
+    return offscreen_->view->renderer().lastFrame().triangles;
+  };
+  const int stood = trianglesWithTheEnemyAt(view.position().y - 0.55f);
+  const int buried = trianglesWithTheEnemyAt(view.position().y - 6.0f);
+  EXPECT_LT(buried, stood);
+}
+
 // A white wall closer than the gun's length: the weapon camera still draws the gun over it.
 TEST_F(OffscreenFrames, TheWeaponInHandIsDrawnOverACloserWall) {
   mission(7);
