@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "app/desktop/desktop_game.h"
 #include "app/desktop/scene_view.h"
@@ -102,6 +103,16 @@ class OffscreenFrames : public ::testing::Test {
     EXPECT_NE(object, nullptr) << path;
     if (!object) return {};
     return eng::layoutRect(*object, {width, height}).value_or(eng::Rect{});
+  }
+  // Night Town's average brightness just before a shot and in the frame the shot is fired in.
+  std::pair<float, float> aShotAtNight() {
+    mission(2);
+    play("frames 10\n");
+    draw();
+    const float before = average().brightness();
+    play("kit fire\nframes 1\n");
+    draw();
+    return {before, average().brightness()};
   }
   kit::Player& player() { return *driver_->engine().findComponent<kit::Player>(); }
   eng::Object& eye() { return *driver_->engine().findWithTag("MainCamera"); }
@@ -214,13 +225,7 @@ TEST_F(OffscreenFrames, EachEnvironmentHasItsOwnColour) {
 
 // At night a shot's flash lights up its frame.
 TEST_F(OffscreenFrames, AShotsMuzzleFlashBrightensTheFrameItFiresIn) {
-  mission(2);
-  play("frames 10\n");
-  draw();
-  const float before = average().brightness();
-  play("kit fire\nframes 1\n");
-  draw();
-  const float firing = average().brightness();
+  const auto [before, firing] = aShotAtNight();
   play("frames 30\n");
   draw();
   const float after = average().brightness();
@@ -590,13 +595,8 @@ TEST_F(OffscreenEsFrames, TheWorldDrawsOnAPhonesOpenGl) {
   const Rgb ground = average(0, kHeight - 20, kWidth / 3, kHeight);
   EXPECT_GT(clearSky.b, clearSky.r + 30) << clearSky.r << " " << clearSky.g << " " << clearSky.b;
   EXPECT_GT(clearSky.distance(ground), 40);
-  mission(2);
-  play("frames 10\n");
-  draw();
-  const float before = average().brightness();
-  play("kit fire\nframes 1\n");
-  draw();
-  EXPECT_GT(average().brightness(), before + 2) << before;
+  const auto [before, firing] = aShotAtNight();
+  EXPECT_GT(firing, before + 2) << before;
   EXPECT_GT(before, 5);  // the night is dark, not black: the lamps and the interface draw
 }
 

@@ -147,7 +147,9 @@ TEST(KitSounds, FootstepsSoundOncePerStrideWalkedOnTheGround) {
     long steps =
         std::count_if(heard.requests.begin(), heard.requests.end(),
                       [](const eng::SoundRequest& r) { return r.clip.starts_with("footstep"); });
-    if (c.walkFrames > 0) EXPECT_GT(walked, 2 * c.stride);
+    if (c.walkFrames > 0) {
+      EXPECT_GT(walked, 2 * c.stride);
+    }
     EXPECT_EQ(steps, c.airborne ? 0 : static_cast<long>(walked / c.stride));
   }
 }
