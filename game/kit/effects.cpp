@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics.h"
 #include "engine/render.h"
+#include "game/kit/layers.h"
 
 namespace kit::effects {
 
@@ -12,6 +14,7 @@ namespace {
 constexpr float kBulletSpeed = 320;  // metres a second: fast, but the eye still catches it
 constexpr float kShakeSeconds = 0.45f;
 constexpr float kShakeReach = 25;  // metres: further off a blast is not felt
+constexpr float kScorchReach = 1.5f;  // metres below a blast that its burn still marks
 
 uint32_t nextSeed() {
   static uint32_t seed = 1;
@@ -184,14 +187,20 @@ void explosion(eng::Engine& engine, eng::Vec3 centre) {
   spawn(engine, "Smoke", kSmoke, centre + eng::Vec3{0, 0.5f, 0}, up);
   spawn(engine, "ExplosionSparks", kExplosionSparks, centre, up);
 
-  auto& scorch = spawn(engine, "Scorch", kScorch, {centre.x, 0.02f, centre.z}, {});
-  auto& mark = scorch.object().add<eng::MeshRenderer>();
-  // A round burn, not a square one.
-  mark.shape = eng::MeshRenderer::Shape::Cylinder;
-  mark.size = {3.2f, 0.02f, 3.2f};
-  mark.castsShadows = false;
-  mark.color = {0.05f, 0.045f, 0.04f, 1};
-  mark.material = "Asphalt";
+  // The burn lies on whatever the blast went off over (a roof, a hillside, the street), and a
+  // blast high in the air leaves none.
+  const auto below = eng::raycast(engine, centre + up * 0.2f, up * -1, kScorchReach + 0.2f,
+                                  layers::bit(layers::kLevel));
+  if (below) {
+    auto& scorch = spawn(engine, "Scorch", kScorch, below->point + up * 0.02f, {});
+    auto& mark = scorch.object().add<eng::MeshRenderer>();
+    // A round burn, not a square one.
+    mark.shape = eng::MeshRenderer::Shape::Cylinder;
+    mark.size = {3.2f, 0.02f, 3.2f};
+    mark.castsShadows = false;
+    mark.color = {0.05f, 0.045f, 0.04f, 1};
+    mark.material = "Asphalt";
+  }
 
   for (eng::Component* c : engine.componentsOfType(CameraShake::kTypeName)) {
     auto* shaker = static_cast<CameraShake*>(c);

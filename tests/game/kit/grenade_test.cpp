@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/kit/effects.h"
 #include "game/kit/explosion.h"
 #include "game/kit/grenade_throw.h"
 #include "kit_scene.h"
@@ -104,6 +105,33 @@ TEST(Explosion, KillsSeveralCountsEachOnceAndEarnsNoHeadShots) {
   // A second blast over the bodies counts nobody again.
   EXPECT_EQ(kit::explode(s.engine, centre, {8, 400, 40}), 0);
   EXPECT_EQ(s.gm.enemyKilled, 3);
+}
+
+// A blast's burn lies on what it went off over: the street, a roof 3 m up; a blast high in the
+// air leaves none.
+TEST(Explosion, TheScorchLiesOnWhatTheBlastWentOffOver) {
+  struct Case {
+    const char* where;
+    eng::Vec3 centre;
+    bool scorched;
+    float scorchY;
+  };
+  const Case cases[] = {
+      {"on the street", {0, 0.1f, 5}, true, 0.02f},
+      {"on a roof", {0, 3.1f, 12}, true, 3.02f},
+      {"in the air", {0, 6, 5}, false, 0},
+  };
+  for (const Case& c : cases) {
+    Grenades s(0);
+    s.wall({0, 1.5f, 12}, {4, 3, 4});
+    s.frames(1);
+    kit::effects::explosion(s.engine, c.centre);
+    const eng::Object* scorch = s.engine.find("Scorch");
+    ASSERT_EQ(scorch != nullptr, c.scorched) << c.where;
+    if (scorch) {
+      EXPECT_NEAR(scorch->transform().position().y, c.scorchY, 0.01f) << c.where;
+    }
+  }
 }
 
 }  // namespace
