@@ -177,7 +177,7 @@ struct SceneRenderer::Impl {
   gl::Program* litProgram(uint8_t pattern, bool shadows, bool night, bool lights) {
     gl::Program& p = lit[((size_t(pattern) * 2 + shadows) * 2 + night) * 2 + lights];
     if (p) return &p;
-    const ShaderVariant v = litVariant(pattern, shadows, night, lights ? int(DrawList::kMaxLights) : 0);
+    const ShaderVariant v = litVariant(pattern, shadows, night, lights);
     p = gl::Program::build(v.vertex, v.fragment, dialect, buildError);
     ++programsBuilt;
     if (!p) return nullptr;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "render/draw_list.h"
 #include "render/shaders.h"
 
 namespace render {
@@ -18,11 +19,12 @@ std::string defines(std::initializer_list<std::pair<const char*, int>> values) {
 
 }  // namespace
 
-ShaderVariant litVariant(int pattern, bool shadows, bool night, int lightSlots) {
-  const std::string head = defines(
-      {{"PATTERN", pattern}, {"SHADOWS", shadows}, {"NIGHT", night}, {"LIGHTS", lightSlots}});
+ShaderVariant litVariant(int pattern, bool shadows, bool night, bool lights) {
+  const int slots = lights ? int(DrawList::kMaxLights) : 0;
+  const std::string head =
+      defines({{"PATTERN", pattern}, {"SHADOWS", shadows}, {"NIGHT", night}, {"LIGHTS", slots}});
   return {"lit, pattern " + std::to_string(pattern) + (shadows ? ", shadows" : "") +
-              (night ? ", night" : "") + (lightSlots ? ", lights" : ""),
+              (night ? ", night" : "") + (lights ? ", lights" : ""),
           shaders::kLitVertex, head + shaders::kLitFragment};
 }
 
@@ -32,7 +34,7 @@ ShaderVariant skyVariant(int kind, bool face) {
           head + shaders::kSkyFragment};
 }
 
-std::vector<ShaderVariant> everyShaderVariant(int lightSlots) {
+std::vector<ShaderVariant> everyShaderVariant() {
   std::vector<ShaderVariant> all{
       {"shadow", shaders::kShadowVertex, shaders::kShadowFragment},
       {"particles", shaders::kParticleVertex, shaders::kParticleFragment},
@@ -41,15 +43,15 @@ std::vector<ShaderVariant> everyShaderVariant(int lightSlots) {
   for (int pattern = 0; pattern < int(kPatternCount); ++pattern)
     for (int shadows = 0; shadows < 2; ++shadows)
       for (int night = 0; night < 2; ++night)
-        for (int slots : {0, lightSlots}) all.push_back(litVariant(pattern, shadows, night, slots));
+        for (bool lights : {false, true}) all.push_back(litVariant(pattern, shadows, night, lights));
   for (int kind = 0; kind < int(kSkyKinds); ++kind)
     for (bool face : {false, true}) all.push_back(skyVariant(kind, face));
   return all;
 }
 
-std::vector<std::string> shaderErrors(gl::Dialect dialect, int lightSlots) {
+std::vector<std::string> shaderErrors(gl::Dialect dialect) {
   std::vector<std::string> errors;
-  for (const ShaderVariant& v : everyShaderVariant(lightSlots)) {
+  for (const ShaderVariant& v : everyShaderVariant()) {
     std::string log;
     if (!gl::Program::build(v.vertex, v.fragment, dialect, log)) errors.push_back(v.name + ": " + log);
   }

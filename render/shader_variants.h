@@ -18,17 +18,18 @@ struct ShaderVariant {
   std::string vertex, fragment;
 };
 
-// A lit mesh program: the material pattern, the sun's shadows, night, and the point-light slots.
-ShaderVariant litVariant(int pattern, bool shadows, bool night, int lightSlots);
+// A lit mesh program: the material pattern, the sun's shadows, night, and whether it has slots
+// for the draw list's point lights.
+ShaderVariant litVariant(int pattern, bool shadows, bool night, bool lights);
 // The sky of a kind behind the world, or (face) its broad light into a face of the cube map.
 ShaderVariant skyVariant(int kind, bool face);
 
 // All of them, the shadow, particle and interface programs included.
-std::vector<ShaderVariant> everyShaderVariant(int lightSlots);
+std::vector<ShaderVariant> everyShaderVariant();
 
 // Compiles and links every variant in the dialect on the current context; one line for each
 // that fails.
-std::vector<std::string> shaderErrors(gl::Dialect dialect, int lightSlots);
+std::vector<std::string> shaderErrors(gl::Dialect dialect);
 
 // Whether the current context can compile the dialect: a desktop context compiles the phones'
 // dialect only when it offers ES 3 compatibility.

@@ -24,7 +24,6 @@
 #include "game/kit/player.h"
 #include "game/kit/player_weapons.h"
 #include "game/options/running_settings.h"
-#include "render/draw_list.h"
 #include "render/shader_variants.h"
 
 namespace {
@@ -572,7 +571,7 @@ TEST_F(OffscreenFrames, EveryShaderCompilesForTheDesktopAndForPhones) {
       ADD_FAILURE() << "this context cannot compile GLSL ES 300";
       continue;
     }
-    const auto errors = render::shaderErrors(dialect, int(render::DrawList::kMaxLights));
+    const auto errors = render::shaderErrors(dialect);
     EXPECT_TRUE(errors.empty()) << (dialect == render::gl::Dialect::Es ? "ES: " : "desktop: ")
                                 << errors.size() << " failed, first " << errors.front();
   }
