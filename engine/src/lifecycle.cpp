@@ -9,6 +9,8 @@ namespace eng {
 
 namespace {
 
+constexpr size_t kFetchAhead = 32;
+constexpr size_t kCachedPass = 20000;
 constexpr uint8_t kPassHooks[] = {kUpdateHook, kLateUpdateHook, kFixedUpdateHook};
 
 int listOf(uint8_t hook) {
@@ -52,8 +54,13 @@ void Lifecycle::runList(HookList& list) {
   const HookList::Entry* entries = list.entries.data();
   size_t count = list.entries.size();
   uint64_t changes = list.changes;
+  // In a scene larger than the cache, the objects a few calls ahead are fetched while this one
+  // runs: a hook's first touch of its object is otherwise a wait on memory. A smaller scene stays
+  // in the cache, where the fetch would only cost.
+  const size_t fetchAhead = count > kCachedPass ? kFetchAhead : count;
   for (size_t i = 0; i < count;) {
     auto [order, c] = entries[i];
+    if (i + fetchAhead < count) __builtin_prefetch(entries[i + fetchAhead].component->object_);
     (c->*kHook)();
     ++i;
     if (list.changes == changes) [[likely]]
