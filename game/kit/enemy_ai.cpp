@@ -122,7 +122,9 @@ void EnemyAI::takeRole(EnemyRole role) {
   role_ = role;
   sightRange = t.sightRange;
   viewAngle = t.viewAngle;
-  attackRange = t.attackRange;
+  // A marksman already fires from as far as he sees and a rusher is meant to close in: the
+  // level lengthens the riflemen's reach alone.
+  attackRange = t.attackRange * (role == EnemyRole::Rifleman ? riflemanReach : 1);
   closeRange = t.closeRange;
   runSpeed = t.runSpeed;
   accuracy *= t.accuracyScale;

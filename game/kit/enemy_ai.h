@@ -50,6 +50,7 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   float turnSpeed = 240;  // degrees per second
   float patrolRadius = 6;
   float attackRange = 30;     // shoots from here on
+  float riflemanReach = 1;    // the level's scale on a rifleman's attack range
   float closeRange = 8;       // stops closing in here
   float fireInterval = 1.2f;  // game seconds between bursts, roughly
   float damage = 6;           // per hit on the player

@@ -55,6 +55,7 @@ eng::Object& buildEnemy(eng::Engine& engine, eng::Object* parent, eng::Vec3 feet
   ai.accuracy = stats.accuracy;
   ai.fireInterval = stats.fireInterval;
   ai.reactionSeconds = stats.reactionSeconds;
+  ai.riflemanReach = stats.riflemanReach;
 
   eng::Object& head = engine.createObject("Head", &root);
   head.transform().setLocalPosition(kHeadOffset);

@@ -12,6 +12,7 @@ struct EnemyStats {
   float accuracy = 0.55f;  // chance to hit at close range
   float fireInterval = 1.2f;
   float reactionSeconds = 0.8f;  // from noticing the player to the first shot
+  float riflemanReach = 1;       // scale on how far a rifleman opens fire from
 };
 
 inline constexpr float kEnemyBodyHeight = 1.5f;  // the body's centre stands half of this up

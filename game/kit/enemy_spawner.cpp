@@ -16,7 +16,8 @@ void EnemySpawner::describe(eng::TypeBuilder<EnemySpawner>& t) {
       .field("enemyDamage", &EnemySpawner::enemyDamage)
       .field("enemyAccuracy", &EnemySpawner::enemyAccuracy)
       .field("enemyFireInterval", &EnemySpawner::enemyFireInterval)
-      .field("enemyReactionSeconds", &EnemySpawner::enemyReactionSeconds);
+      .field("enemyReactionSeconds", &EnemySpawner::enemyReactionSeconds)
+      .field("enemyRiflemanReach", &EnemySpawner::enemyRiflemanReach);
   t.property("spawned", &EnemySpawner::spawned);
 }
 
@@ -24,7 +25,7 @@ void EnemySpawner::onEnable() {
   if (spawned_) return;
   spawned_ = true;
   EnemyStats stats{enemyHitPoints, enemyDamage, enemyAccuracy, enemyFireInterval,
-                   enemyReactionSeconds};
+                   enemyReactionSeconds, enemyRiflemanReach};
   std::vector<const eng::Object*> points;
   for (const auto& ref : spawnPoints)
     if (const eng::Object* point = ref.get()) points.push_back(point);

@@ -22,6 +22,7 @@ class EnemySpawner : public eng::Behaviour<EnemySpawner> {
   float enemyAccuracy = 0.55f;
   float enemyFireInterval = 1.2f;
   float enemyReactionSeconds = 0.8f;
+  float enemyRiflemanReach = 1;
 
   bool spawned() const { return spawned_; }
   // The enemies brought in, while they exist.

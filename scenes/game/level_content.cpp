@@ -27,6 +27,7 @@ eng::ObjectRef buildSpawner(eng::Engine& engine, eng::Object& holder, int level,
   spawner.enemyAccuracy = placement.enemyStats.accuracy;
   spawner.enemyFireInterval = placement.enemyStats.fireInterval;
   spawner.enemyReactionSeconds = placement.enemyStats.reactionSeconds;
+  spawner.enemyRiflemanReach = placement.enemyStats.riflemanReach;
   for (size_t i = 0; i < placement.enemies.size(); ++i) {
     eng::Object& point = engine.createObject("Point-" + std::to_string(i + 1), &object);
     point.transform().setPosition(placement.enemies[i].feet);

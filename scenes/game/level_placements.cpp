@@ -58,6 +58,21 @@ kit::EnemyRole roleOf(int level, SquadPost::Kind kind, int place) {
   return EnemyRole::Rifleman;
 }
 
+// The last levels, each tuned with the bot over and above the curve: there the upgraded weapons
+// kill so fast and from so far that riflemen opening fire at 30 m would rarely get a shot off.
+// They open fire from farther (a scale on their reach), and a level's enemies may fire more or
+// less often than the curve alone gives (a scale on the time between their bursts).
+struct LateLevel {
+  int level;
+  float riflemanReach, fireInterval;
+};
+constexpr LateLevel kLateLevels[] = {
+    {26, 1.6f, 0.7f},
+    {27, 1.5f, 1},
+    {28, 2, 1},
+    {30, 1.6f, 1.1f},
+};
+
 float yawTowards(eng::Vec3 from, eng::Vec3 to) {
   return std::atan2(to.x - from.x, to.z - from.z) * eng::kRadToDeg;
 }
@@ -94,6 +109,11 @@ LevelEnemies levelEnemies(int level) {
   enemies.stats.accuracy = 0.35f + 0.47f * rise;
   enemies.stats.fireInterval = 1.4f - 0.3f * rise;
   enemies.stats.reactionSeconds = 0.8f - 0.43f * rise;
+  for (const LateLevel& late : kLateLevels)
+    if (late.level == level) {
+      enemies.stats.riflemanReach = late.riflemanReach;
+      enemies.stats.fireInterval *= late.fireInterval;
+    }
   return enemies;
 }
 

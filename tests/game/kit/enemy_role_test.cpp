@@ -103,6 +103,25 @@ TEST(EnemyRoles, TheRusherClosesInTheOthersKeepTheirDistance) {
   EXPECT_NEAR(s.away(marksman), std::hypot(4.f, 40.f), 0.5f);
 }
 
+// The last levels lengthen a rifleman's reach: kept to his post 45 m from the player he knows
+// of, he opens fire only with it.
+TEST(EnemyRoles, ALevelsReachLetsARiflemanOpenFireFromFarther) {
+  for (float reach : {1.f, 1.6f}) {
+    SCOPED_TRACE(reach);
+    Squad s;
+    kit::EnemyAI& ai = s.soldier(EnemyRole::Rifleman, {0, 0, 45});
+    ai.riflemanReach = reach;
+    ai.takeRole(EnemyRole::Rifleman);
+    ai.accuracy = 2;
+    ai.guardRadius = 0;
+    ai.coverRadius = 0;
+    ai.forgetSeconds = 60;
+    ai.alert();
+    s.seconds(4);
+    EXPECT_EQ(s.player().hitPoints < 100, reach > 1);
+  }
+}
+
 // Alerted to a player far off, a rifleman goes after him only to the edge of the ground he
 // guards and waits there; a rusher runs all the way in to fight; a marksman holds his post.
 TEST(EnemyRoles, ARiflemanKeepsToTheGroundHeGuardsWhereARusherRunsIn) {
