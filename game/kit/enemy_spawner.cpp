@@ -24,8 +24,8 @@ void EnemySpawner::describe(eng::TypeBuilder<EnemySpawner>& t) {
 void EnemySpawner::onEnable() {
   if (spawned_) return;
   spawned_ = true;
-  EnemyStats stats{enemyHitPoints, enemyDamage, enemyAccuracy, enemyFireInterval,
-                   enemyReactionSeconds, enemyRiflemanReach};
+  EnemyStats stats{enemyHitPoints,    enemyDamage,          enemyAccuracy,
+                   enemyFireInterval, enemyReactionSeconds, enemyRiflemanReach};
   std::vector<const eng::Object*> points;
   for (const auto& ref : spawnPoints)
     if (const eng::Object* point = ref.get()) points.push_back(point);

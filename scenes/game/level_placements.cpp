@@ -89,10 +89,11 @@ int visitOfEnvironment(int level) {
 // The campaign's difficulty curve, in one place, before each role's own scaling. The enemies'
 // damage, accuracy, rate of fire and reactions rise fastest through the first half and keep
 // rising to the end, their hit points slowly at first and faster later, so the middle of the
-// campaign is a fight for the starting weapons and the last levels for upgraded ones. Level 1 brings 3 enemies of 150 hit points that land
-// 35% of their 5-point shots up close and take 0.8 s to react; level 30 brings 8 of 1120 that
-// land 82% of 24 and react in 0.37 s. As a hit is heard by the enemies around it, they fight as
-// a group (bench/autoplay_rates.sh measures how often the autoplay bot wins each level).
+// campaign is a fight for the starting weapons and the last levels for upgraded ones. Level 1
+// brings 3 enemies of 150 hit points that land 35% of their 5-point shots up close and take 0.8 s
+// to react; level 30 brings 8 of 1120 that land 82% of 24 and react in 0.37 s. As a hit is heard
+// by the enemies around it, they fight as a group (bench/autoplay_rates.sh measures how often the
+// autoplay bot wins each level). The last levels add their own tuning (kLateLevels).
 LevelEnemies levelEnemies(int level) {
   int step = level - 1;
   float along = step / float(kLevelCount - 1);

@@ -118,7 +118,8 @@ TEST(EnemyRoles, ALevelsReachLetsARiflemanOpenFireFromFarther) {
     ai.forgetSeconds = 60;
     ai.alert();
     s.seconds(4);
-    EXPECT_EQ(s.player().hitPoints < 100, reach > 1);
+    const bool fired = s.player().hitPoints < 100;
+    EXPECT_EQ(fired, reach > 1);
   }
 }
 
