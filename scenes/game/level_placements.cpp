@@ -64,7 +64,8 @@ kit::EnemyRole roleOf(int level, SquadPost::Kind kind, int place) {
 // less often than the curve alone gives (a scale on the time between their bursts).
 struct LateLevel {
   int level;
-  float riflemanReach, fireInterval;
+  float riflemanReach;  // on the 30 m a rifleman opens fire from
+  float intervalScale;  // on the time between bursts
 };
 constexpr LateLevel kLateLevels[] = {
     {26, 1.6f, 0.7f},
@@ -113,7 +114,7 @@ LevelEnemies levelEnemies(int level) {
   for (const LateLevel& late : kLateLevels)
     if (late.level == level) {
       enemies.stats.riflemanReach = late.riflemanReach;
-      enemies.stats.fireInterval *= late.fireInterval;
+      enemies.stats.fireInterval *= late.intervalScale;
     }
   return enemies;
 }
