@@ -1,8 +1,10 @@
 #pragma once
-// How an enemy looks: a soldier with helmet, torso, arms, legs and a rifle, in fatigues with a
-// rust helmet and armbands that stand out from any environment; posed each frame from what its
-// behaviour is doing (idle, walk and run strides, aiming, firing with a kick and a muzzle flash
-// and a tracer along each shot). The figure is only seen: shots strike the body and head boxes.
+// How an enemy looks: a soldier with helmet, torso, arms bent at the elbows, legs and a rifle, in
+// fatigues with a rust helmet and armbands that stand out from any environment; posed each frame
+// from what its behaviour is doing (idle, walk and run strides with the rifle carried in the right
+// hand and the left arm swinging; aiming and firing with both hands on the rifle, a kick, a muzzle
+// flash and a tracer along each shot). The figure is only seen: shots strike the body and head
+// boxes.
 #include <string_view>
 
 #include "engine/engine.h"
@@ -14,7 +16,8 @@ class EnemyFigure : public eng::Behaviour<EnemyFigure> {
   static constexpr std::string_view kTypeName = "EnemyFigure";
   static void describe(eng::TypeBuilder<EnemyFigure>& t);
 
-  eng::ObjectRef leftHip, rightHip, leftShoulder, rightShoulder, rifle, muzzle;
+  eng::ObjectRef leftHip, rightHip, leftShoulder, rightShoulder, leftElbow, rightElbow, rifle,
+      muzzle;
 
   void onLateUpdate() override;
 
