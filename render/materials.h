@@ -21,7 +21,13 @@ enum class Pattern : uint8_t {
   Cobbles,     // rounded stones in rows
   Fabric,      // woven cloth, canvas, thatch
   Foliage,     // leaves in clumps
+  Burn,        // soot laid over the ground, darkest at its heart and gone at its rim
 };
+
+// The patterns drawn as marks over what lies under them, blended in after everything else (they
+// come last among the patterns, which draw in order). A mark is left mid-play (a blast's burn),
+// so its programs are made ready with every level's.
+constexpr uint32_t kMarkPatterns = 1u << unsigned(Pattern::Burn);
 
 struct MaterialLook {
   std::string_view name;

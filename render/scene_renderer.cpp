@@ -84,6 +84,19 @@ int skyKind(const DrawList& list) {
   return list.lighting.night ? 3 : 0;
 }
 
+// A mark's pattern blends over what lies under it, keeping the frame's alpha, and leaves the
+// depth as that surface wrote it; every other pattern draws opaque.
+void blendFor(uint8_t pattern) {
+  if (kMarkPatterns & (1u << pattern)) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+  }
+}
+
 // Attributes 4 to 7 carry the model matrix; without an array bound they read this constant.
 void setIdentityModel() {
   glVertexAttrib4f(4, 1, 0, 0, 0);
@@ -558,15 +571,17 @@ struct SceneRenderer::Impl {
     glBindVertexArray(0);
   }
 
-  // Builds the programs of every pattern the scene holds, for the frame's shadows and time of
-  // day, with and without point lights, and draws a triangle with each into a corner of the
-  // bound frame (which is cleared after), as a static batch and as an instance: the software
-  // renderer compiles a program's machine code for each pipeline state on its first draw, so a
-  // level pays for all of it on its first frame, not on the first shot or the first new
-  // material in sight.
+  // Builds the programs of every pattern the scene holds and of the marks play may leave on it,
+  // for the frame's shadows and time of day, with and without point lights, and draws a
+  // triangle with each into a corner of the bound frame (which is cleared after), as a static
+  // batch and as an instance, blended as it will be drawn: the software renderer compiles a
+  // program's machine code for each pipeline state on its first draw, so a level pays for all
+  // of it on its first frame, not on the first shot, the first blast or the first new material
+  // in sight.
   void prepareLit(const DrawList& list) {
     uint32_t& warmed = warmedPatterns[size_t(shadowsOn) * 2 + list.lighting.night];
-    if ((list.patterns & ~warmed) == 0) return;
+    const uint32_t wanted = list.patterns | kMarkPatterns;
+    if ((wanted & ~warmed) == 0) return;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowsOn ? shadowMap.id() : 0);
     glEnable(GL_CULL_FACE);
@@ -580,8 +595,9 @@ struct SceneRenderer::Impl {
     glBufferData(GL_ARRAY_BUFFER, sizeof instance, instance, GL_STREAM_DRAW);
     for (const PatternRun& run : warmBatch.runs) {
       const uint32_t bit = 1u << run.pattern;
-      if (!(list.patterns & bit) || (warmed & bit)) continue;
+      if (!(wanted & bit) || (warmed & bit)) continue;
       warmed |= bit;
+      blendFor(run.pattern);
       for (bool lights : {false, true}) {
         gl::Program* p = litProgram(run.pattern, shadowsOn, list.lighting.night, lights);
         if (!p) continue;
@@ -593,6 +609,7 @@ struct SceneRenderer::Impl {
         glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, nullptr, 1);
       }
     }
+    blendFor(0);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
     glViewport(0, 0, list.width, list.height);
@@ -782,6 +799,7 @@ struct SceneRenderer::Impl {
       gl::Program* p = lights > 0 ? withLights : without;
       if (!p) return false;
       p->use();
+      blendFor(pattern);
       setLighting(*p, list, camera, seconds, exposure);
       glUniformMatrix4fv(p->uniform("uViewProjection"), 1, GL_FALSE, camera.viewProjection.data());
       glUniformMatrix4fv(p->uniform("uShadowMatrix"), 1, GL_FALSE, shadowMatrix.data());
@@ -792,6 +810,7 @@ struct SceneRenderer::Impl {
       }
       return true;
     });
+    blendFor(0);
     glDisable(GL_CULL_FACE);
   }
 

@@ -25,7 +25,7 @@ ShaderVariant litVariant(int pattern, bool shadows, bool night, bool lights) {
       defines({{"PATTERN", pattern}, {"SHADOWS", shadows}, {"NIGHT", night}, {"LIGHTS", slots}});
   return {"lit, pattern " + std::to_string(pattern) + (shadows ? ", shadows" : "") +
               (night ? ", night" : "") + (lights ? ", lights" : ""),
-          shaders::kLitVertex, head + shaders::kLitFragment};
+          head + shaders::kLitVertex, head + shaders::kLitFragment};
 }
 
 ShaderVariant skyVariant(int kind, bool face) {

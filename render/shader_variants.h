@@ -10,7 +10,7 @@
 
 namespace render {
 
-constexpr size_t kPatternCount = 12;
+constexpr size_t kPatternCount = 13;
 constexpr size_t kSkyKinds = 4;  // 0 a clear day, 1 overcast, 2 bright haze, 3 a clear night
 
 struct ShaderVariant {

@@ -38,7 +38,15 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec4 vShadow;
 flat out vec4 vLook;
+#if PATTERN == 12
+// Where on its own unit disc a mark lies, -1 to 1 across: a mark is drawn as an instance of its
+// own, where the position is still the unit shape's.
+out vec2 vMark;
+#endif
 void main() {
+#if PATTERN == 12
+  vMark = aPosition.xz * 2.0;
+#endif
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   mat3 m = mat3(model);
@@ -77,6 +85,9 @@ const char* const kLitFragment =
     "uniform vec2 uShadowTexel;\n"
     "uniform vec4 uLightPosition[4];\n"  // xyz, range
     "uniform vec3 uLightColor[4];\n" COLOUR_FUNCTIONS NOISE_FUNCTIONS R"(
+#if PATTERN == 12
+in vec2 vMark;
+#endif
 float sunShadow() {
 #if !SHADOWS
   return 1.0;
@@ -108,6 +119,7 @@ void main() {
   vec3 albedo = vColor.rgb;
   vec3 glow = vec3(0.0);
   float shade = 1.0;
+  float cover = 1.0;  // how much of what lies under it a mark hides
 
 #if PATTERN == 0
   shade = 1.0 + detail * (noise(uv * 4.0) - 0.5);
@@ -179,6 +191,13 @@ void main() {
   shade = 1.0 + detail * (weave * 0.3 + (fbm(uv * 0.4) - 0.5));
 #elif PATTERN == 11
   shade = 0.7 + detail * (fbm(uv * 2.0) - 0.3);
+#elif PATTERN == 12
+  // Soot: thickest at the heart, thinning out raggedly towards the rim and gone at it, so the
+  // ground shows through where the blast only singed it.
+  float r = length(vMark);
+  float ragged = r + (fbm(uv * 2.0) - 0.5) * 0.3;
+  cover = 0.95 * (1.0 - smoothstep(0.25, 1.0, ragged)) * (1.0 - smoothstep(0.8, 1.0, r));
+  shade = 1.0 + detail * (noise(uv * 6.0) - 0.5);
 #endif
   albedo *= max(shade, 0.0);
 
@@ -207,7 +226,7 @@ void main() {
   float fogDepth = uFogDensity * distanceToEye;
   float fogAmount = 1.0 - exp(-fogDepth * fogDepth);
   colour = mix(colour, uFogColor, fogAmount);
-  fragColor = vec4(filmic(colour), 1.0);
+  fragColor = vec4(filmic(colour), cover);
 }
 )";
 

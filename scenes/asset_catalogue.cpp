@@ -33,6 +33,7 @@ constexpr Made kMaterials[] = {
     {"Skin", "matte, warm"},
     {"Lamp", "glowing sodium orange, unlit by the scene"},
     {"Glow", "glowing streak, unlit by the scene"},
+    {"Scorch", "sooty burn, fading out to its rim"},
 };
 
 // Procedural skies: a gradient fading into the fog at the horizon, a sun or moon, clouds, stars.

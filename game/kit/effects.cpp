@@ -194,12 +194,12 @@ void explosion(eng::Engine& engine, eng::Vec3 centre) {
   if (below) {
     auto& scorch = spawn(engine, "Scorch", kScorch, below->point + up * 0.02f, {});
     auto& mark = scorch.object().add<eng::MeshRenderer>();
-    // A round burn, not a square one.
+    // A round burn, not a square one, its soot thinning out to nothing at its rim.
     mark.shape = eng::MeshRenderer::Shape::Cylinder;
     mark.size = {3.2f, 0.02f, 3.2f};
     mark.castsShadows = false;
     mark.color = {0.05f, 0.045f, 0.04f, 1};
-    mark.material = "Asphalt";
+    mark.material = "Scorch";
   }
 
   for (eng::Component* c : engine.componentsOfType(CameraShake::kTypeName)) {

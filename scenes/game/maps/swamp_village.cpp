@@ -16,7 +16,7 @@ EnvironmentLayout swampVillage() {
   EnvironmentLayout e{"Swamp Village", 55, {}, {}, {}, {}};
   e.palette = {{"Ground", {0.22f, 0.24f, 0.16f, 1}, "Mud"},
                {"Wall", {0.25f, 0.22f, 0.15f, 1}, "Wood"},
-               {"Water", {0.16f, 0.22f, 0.20f, 1}, "Water", Swatch::Dressing::Water},
+               {"Water", {0.25f, 0.19f, 0.11f, 1}, "Water", Swatch::Dressing::Water},
                {"Boardwalk", {0.42f, 0.34f, 0.22f, 1}, "Wood"},
                {"Kerb", {0.30f, 0.23f, 0.15f, 1}, "Wood"},
                {"Hut", {0.50f, 0.42f, 0.25f, 1}, "Wood"},

@@ -1,6 +1,7 @@
 // Real frames from the renderer on SDL's offscreen driver (Mesa's software renderer), checked at
 // the pixels that matter: the sky against the fog, an enemy in front, the weapon over a wall,
-// the environments told apart, a container's ribs, the muzzle flash, the heart of a blast; and
+// the environments told apart, the swamp's brown water and the harbour's blue, a container's
+// ribs, the muzzle flash, the heart of a blast, a blast's burn fading out to its rim; and
 // the interface over them: Chinese labels, full-window panels and the scope on every window
 // shape, the health bar, a modal offer; the player's shadow setting; a level's shaders all
 // built on its first frame, every shader compiled for the desktop and for phones, and the
@@ -257,6 +258,79 @@ TEST_F(OffscreenFrames, AnExplosionsFirstFrameIsBrightAtItsHeart) {
   const std::vector<float> flash = heart();
   for (size_t i = 0; i < flash.size(); ++i)
     EXPECT_GT(flash[i], before[i] + 60) << "patch " << i << ": " << before[i] << " to " << flash[i];
+}
+
+// Water takes its colour from its level: Swamp Village's pools are murky brown, Harbour Docks'
+// berth is steel blue. Straight down at each from 3 m above its surface, a patch of it left of
+// the crosshair and clear of the gun.
+TEST_F(OffscreenFrames, TheSwampsPoolsAreBrownAndTheHarboursWaterIsBlue) {
+  const struct {
+    int level;
+    float x, z;  // in the open water
+    bool brown;
+  } kCases[] = {{5, 25.5f, 28, true}, {6, 0, 71.5f, false}};
+  for (const auto& c : kCases) {
+    mission(c.level);
+    const eng::MeshRenderer* water = nullptr;
+    for (eng::Component* m : driver_->engine().componentsOfType(eng::MeshRenderer::kTypeName))
+      if (m->object().name() == "Water") water = static_cast<eng::MeshRenderer*>(m);
+    ASSERT_NE(water, nullptr) << c.level;
+    // Every stretch of a level's open water lies at one height.
+    const float surface = water->object().transform().position().y;
+    eng::Transform& view = eye().transform();
+    view.setPosition({c.x, surface + 3, c.z});
+    view.setLocalEulerAngles({90, 0, 0});
+    draw();
+    const Rgb pool = average(kWidth / 2 - 40, kHeight / 2 - 10, kWidth / 2 - 20, kHeight / 2 + 10);
+    if (c.brown) {
+      EXPECT_GT(pool.r, pool.b + 8) << pool.r << " " << pool.g << " " << pool.b;
+      EXPECT_GE(pool.r, pool.g) << pool.r << " " << pool.g << " " << pool.b;
+    } else {
+      EXPECT_GT(pool.b, pool.r + 10) << pool.r << " " << pool.g << " " << pool.b;
+    }
+  }
+}
+
+// A grenade's burn on the desert's sand, once the smoke has cleared, seen from straight above:
+// darkest at its heart, less dark half-way out, all but gone by its rim and untouched beyond it,
+// not a dark disc with a hard edge. Patches out along a line left of the crosshair, each against
+// the same patch of sand with the burn taken away.
+TEST_F(OffscreenFrames, AGrenadesBurnFadesOutTowardsItsRim) {
+  mission(7);
+  eng::Transform& view = eye().transform();
+  eng::Vec3 ahead = view.forward();
+  ahead.y = 0;
+  kit::effects::explosion(driver_->engine(),
+                          player().object().transform().position() + ahead.normalized() * 5);
+  play("frames 260\n");
+  eng::Object* burn = driver_->engine().find("Scorch");
+  ASSERT_NE(burn, nullptr);
+  // 4 m above the burn: its 1.6 m radius in pixels.
+  const eng::Vec3 centre = burn->transform().position();
+  const float fov = eye().get<eng::Camera>()->fieldOfView;
+  const float radius = 1.6f / (4 * std::tan(fov * 3.14159f / 360)) * (kHeight / 2.f);
+  constexpr std::array kOut = {0.1f, 0.5f, 0.9f, 1.2f};  // of the radius
+  const auto patches = [&] {
+    view.setPosition(centre + eng::Vec3{0, 4, 0});
+    view.setLocalEulerAngles({90, 0, 0});
+    draw();
+    std::vector<float> b;
+    for (float out : kOut) {
+      const int x = kWidth / 2 - int(out * radius), y = kHeight / 2 + 6;
+      b.push_back(average(x - 1, y - 1, x + 2, y + 2).brightness());
+    }
+    return b;
+  };
+  const std::vector<float> burnt = patches();
+  burn->setActive(false);
+  const std::vector<float> sand = patches();
+  std::vector<float> darker;
+  for (size_t i = 0; i < kOut.size(); ++i) darker.push_back(sand[i] - burnt[i]);
+  EXPECT_GT(darker[0], 0.6f * sand[0]) << "the heart: " << sand[0] << " to " << burnt[0];
+  EXPECT_GT(darker[1], 0.15f * sand[1]) << "half-way: " << sand[1] << " to " << burnt[1];
+  EXPECT_LT(darker[1], darker[0] - 20) << "half-way: " << sand[1] << " to " << burnt[1];
+  EXPECT_LT(darker[2], 0.15f * darker[0]) << "the rim: " << sand[2] << " to " << burnt[2];
+  EXPECT_LT(std::fabs(darker[3]), 3) << "beyond: " << sand[3] << " to " << burnt[3];
 }
 
 // Container Yard's containers are ribbed sheet: along a container's side, seen from 3 m, the
