@@ -15,7 +15,8 @@ inline constexpr int kGrenade = 11;    // a thrown grenade
 inline constexpr int kKillCam = 12;    // the slow-motion bullet
 inline constexpr int kEnemyPart = 13;  // an enemy's body and head: what shots and the bullet strike
 inline constexpr int kViewModel = 14;  // the weapon in hand: only the weapon camera draws it
-inline constexpr int kWater = 15;  // open water: a wall to walkers alone, off the walkable ground
+inline constexpr int kWater = 15;    // open water: a wall to walkers alone, off the walkable ground
+inline constexpr int kFoliage = 16;  // reed beds: walkers go round them, shots and looks go through
 
 constexpr uint32_t bit(int layer) {
   return 1u << layer;
@@ -24,8 +25,8 @@ constexpr uint32_t bit(int layer) {
 // What the world's cameras draw: everything but the weapon in hand.
 inline constexpr uint32_t kWorldView = ~bit(kViewModel);
 
-// What open water stops: the player and the soldiers on their feet. Shots, sight, thrown grenades
-// and falling bodies pass over it.
+// What open water and reed beds stop: the player and the soldiers on their feet. Shots, sight,
+// thrown grenades and falling bodies pass over the water and through the reeds.
 inline constexpr uint32_t kWalkers = bit(kPlayer) | bit(kEnemy);
 
 // What a shot can stop at: the level blocks it, enemy parts take it.

@@ -12,12 +12,14 @@ namespace kit {
 
 namespace {
 
-// The level boxes at and below object: static colliders on the level layer, solid, and on the
-// water layer, kept out of the walkable ground.
+// The level boxes at and below object: static colliders on the level and foliage layers, solid
+// (walkers go round both), and on the water layer, kept out of the walkable ground.
 void collectBoxes(const eng::Object& object, std::vector<NavBox>& boxes) {
   const auto* box = object.get<eng::BoxCollider>();
   const int layer = object.layer();
-  if (box && (layer == layers::kLevel || layer == layers::kWater) && !object.get<eng::Rigidbody>())
+  const bool level =
+      layer == layers::kLevel || layer == layers::kFoliage || layer == layers::kWater;
+  if (box && level && !object.get<eng::Rigidbody>())
     boxes.push_back(
         {object.transform().position() + box->center(), box->size(), layer == layers::kWater});
   for (const eng::Object* child : object.children()) collectBoxes(*child, boxes);

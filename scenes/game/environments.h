@@ -10,10 +10,12 @@ namespace scenes::game {
 // The box a block collides with. Open water is drawn as its thin surface, but collides as a wall
 // on it taller than anyone jumps, on the water layer, that stops only the player and the soldiers
 // on their feet (shots, sight, grenades and falling bodies pass over) and that the walkable
-// ground leaves out: no one walks on the water.
+// ground leaves out: no one walks on the water. A reed bed stops the same walkers and nothing
+// else: a shot or a look between its stalks is not stopped by the box they stand in.
 struct BlockCollider {
   eng::Vec3 centre, size;  // world
   bool water = false;
+  bool foliage = false;  // a reed bed: walkers go round it, shots, sight and grenades go through
 };
 BlockCollider colliderOf(const EnvironmentLayout& layout, const Block& block);
 

@@ -59,6 +59,31 @@ TEST(Environments, OpenWaterIsLeftOutOfTheWalkableGroundAndStopsNoShot) {
   EXPECT_GE(pools, 2);
 }
 
+// A reed bed is a thicket to walk round, not a wall: the walkable ground goes round it, but a shot
+// or a look at chest height between its stalks goes on through it.
+TEST(Environments, AReedBedIsWalkedRoundButStopsNoShotOrLook) {
+  const EnvironmentLayout& swamp = environmentLayouts()[4];
+  ASSERT_EQ(swamp.name, "Swamp Village");
+  eng::Engine engine;
+  eng::Object& root = buildEnvironment(engine, swamp);
+  root.setActive(true);
+  engine.runFrame(1.0 / 60);
+  const kit::NavMesh& mesh = root.get<kit::LevelNavigation>()->mesh();
+  int beds = 0;
+  for (const Block& block : swamp.blocks) {
+    if (block.kind != "Reeds") continue;
+    ++beds;
+    const eng::Vec3 foot = block.centre - eng::Vec3{0, block.size.y / 2, 0};
+    EXPECT_FALSE(walkableAt(mesh, foot)) << "walkable at " << foot.x << "," << foot.z;
+    // From just outside its west face, across it at chest height.
+    const eng::Vec3 from = block.centre + eng::Vec3{-block.size.x / 2 - 0.05f, 0.4f, 0};
+    for (uint32_t mask : {kit::layers::kShotMask, kit::layers::kSightMask})
+      EXPECT_FALSE(eng::raycast(engine, from, {1, 0, 0}, block.size.x + 0.1f, mask))
+          << "stopped at " << block.centre.x << "," << block.centre.z;
+  }
+  EXPECT_GE(beds, 10);
+}
+
 // A player who walks and jumps at the water from the quay, from the gangway's steps and from a
 // boardwalk is held at its edge.
 TEST(Environments, ThePlayerCannotWalkOrJumpOntoOpenWater) {

@@ -159,7 +159,10 @@ TEST(LevelContent, EachEnvironmentIsADesignedMapWithItsOwnLook) {
     const auto& boxes = content.environments[i]->children();
     ASSERT_EQ(boxes.size(), e.blocks.size());
     for (const eng::Object* box : boxes) {
-      EXPECT_EQ(box->layer(), box->name() == "Water" ? kit::layers::kWater : kit::layers::kLevel);
+      const int layer = box->name() == "Water"   ? kit::layers::kWater
+                        : box->name() == "Reeds" ? kit::layers::kFoliage
+                                                 : kit::layers::kLevel;
+      EXPECT_EQ(box->layer(), layer) << box->name();
       EXPECT_NE(box->get<eng::BoxCollider>(), nullptr);
       const auto* look = box->get<eng::MeshRenderer>();
       ASSERT_NE(look, nullptr) << box->name();
