@@ -431,7 +431,10 @@ struct SceneRenderer::Impl {
 
   // The moving meshes the mask selects into each shape's instance buffer, a pattern at a time;
   // with a grid, not those it shows wholly behind the level's boxes.
-  void uploadInstances(const DrawList& list, uint32_t mask, const OcclusionGrid* grid) {
+  // The moving meshes the mask selects, by shape and pattern; for the shadow map, only those that
+  // cast shadows.
+  void uploadInstances(const DrawList& list, uint32_t mask, const OcclusionGrid* grid,
+                       bool castersOnly) {
     for (size_t s = 0; s < kDrawnShapes.size(); ++s) {
       scratch.clear();
       std::vector<PatternRun>& runs = instanceRuns[s];
@@ -441,7 +444,7 @@ struct SceneRenderer::Impl {
         for (const MeshItem& item : list.meshes) {
           if (!(item.layerBit & mask) || shapeSlot(item.shape) != s || patternOf(item) != pattern)
             continue;
-          if (grid && grid->hidden(item.model)) continue;
+          if ((grid && grid->hidden(item.model)) || (castersOnly && !item.castsShadows)) continue;
           scratch.insert(scratch.end(), item.model.m.begin(), item.model.m.end());
           scratch.insert(scratch.end(), {item.color.r, item.color.g, item.color.b, item.color.a,
                                          float(item.material)});
@@ -532,7 +535,7 @@ struct SceneRenderer::Impl {
       const BatchBuffers& b = batches[batch.key * 31 + batch.layerBit];
       if ((batch.layerBit & mask) && b.casterIndexCount > 0) drawIndices(b, 0, b.casterIndexCount);
     }
-    uploadInstances(list, mask, nullptr);
+    uploadInstances(list, mask, nullptr, true);
     for (size_t s = 0; s < kDrawnShapes.size(); ++s) {
       GLsizei count = 0;
       for (const PatternRun& run : instanceRuns[s]) count += run.count;
@@ -548,7 +551,7 @@ struct SceneRenderer::Impl {
     const uint32_t mask = camera.cullingMask;
     cullHiddenPieces(list, camera);
     setIdentityModel();
-    uploadInstances(list, mask, &occlusion);
+    uploadInstances(list, mask, &occlusion, false);
     std::array<bool, kPatternCount> used{};
     for (const StaticBatch& batch : list.batches)
       if (batch.layerBit & mask)

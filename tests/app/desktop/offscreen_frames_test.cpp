@@ -580,7 +580,8 @@ TEST_F(OffscreenFrames, TheFocusRingShowsForTheKeyboardAndNotForTheMouse) {
 }
 
 // A wide slab hung between the sun and the ground ahead: with the player's shadows on (low or
-// high) the ground under its shadow is darker than with them off, from the next frame drawn.
+// high) the ground under its shadow is darker than with them off, from the next frame drawn; a
+// slab that casts no shadow leaves it as lit as with shadows off.
 TEST_F(OffscreenFrames, ThePlayersShadowSettingDecidesWhetherTheGroundIsShaded) {
   mission(7);
   eng::Transform& view = eye().transform();
@@ -600,9 +601,12 @@ TEST_F(OffscreenFrames, ThePlayersShadowSettingDecidesWhetherTheGroundIsShaded) 
     return average(kWidth / 2 - 60, kHeight - 50, kWidth / 2 + 60, kHeight - 10).brightness();
   };
   const float off = groundAhead(0), low = groundAhead(1), high = groundAhead(2);
+  look.castsShadows = false;
+  const float unshaded = groundAhead(2);
   options::install({}, nullptr);
   EXPECT_GT(off - low, 15) << off << " " << low;
   EXPECT_GT(off - high, 15) << off << " " << high;
+  EXPECT_LT(std::fabs(off - unshaded), 5) << off << " " << unshaded;
 }
 
 // A level's first frame builds every shader its play will draw with: after it, the fight (shots
