@@ -73,7 +73,6 @@ struct BatchBuffers {
 
 // Each material pattern is its own program (see shader_variants.h), so draws are grouped by
 // pattern.
-
 uint8_t patternOf(const MeshItem& item) {
   return uint8_t(materials()[item.material].pattern);
 }
@@ -430,9 +429,8 @@ struct SceneRenderer::Impl {
   }
 
   // The moving meshes the mask selects into each shape's instance buffer, a pattern at a time;
-  // with a grid, not those it shows wholly behind the level's boxes.
-  // The moving meshes the mask selects, by shape and pattern; for the shadow map, only those that
-  // cast shadows.
+  // with a grid, not those it shows wholly behind the level's boxes; for the shadow map, only
+  // those that cast shadows.
   void uploadInstances(const DrawList& list, uint32_t mask, const OcclusionGrid* grid,
                        bool castersOnly) {
     for (size_t s = 0; s < kDrawnShapes.size(); ++s) {
