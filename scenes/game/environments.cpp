@@ -157,11 +157,11 @@ eng::Color colorFor(const Swatch& swatch, const Block& block) {
 BlockCollider colliderOf(const EnvironmentLayout& layout, const Block& block) {
   const Swatch* swatch = swatchOf(layout, block.kind);
   if (swatch && swatch->dressing == Swatch::Dressing::Reeds)
-    return {block.centre, block.size, false, true};
+    return {block.centre, block.size, kit::layers::kFoliage};
   if (!swatch || swatch->dressing != Swatch::Dressing::Water) return {block.centre, block.size};
   return {block.centre + eng::Vec3{0, (kWaterWall - block.size.y) / 2, 0},
           {block.size.x, kWaterWall, block.size.z},
-          true};
+          kit::layers::kWater};
 }
 
 eng::Object& buildEnvironment(eng::Engine& engine, const EnvironmentLayout& layout) {
@@ -173,12 +173,10 @@ eng::Object& buildEnvironment(eng::Engine& engine, const EnvironmentLayout& layo
   for (const Block& block : layout.blocks) {
     eng::Object& box = engine.createObject(std::string(block.kind), &root);
     const BlockCollider solid = colliderOf(layout, block);
-    box.setLayer(solid.water     ? kit::layers::kWater
-                 : solid.foliage ? kit::layers::kFoliage
-                                 : kit::layers::kLevel);
+    box.setLayer(solid.layer);
     box.transform().setPosition(block.centre);
     auto& collider = box.add<eng::BoxCollider>(solid.size, solid.centre - block.centre);
-    if (solid.water || solid.foliage) collider.setCollidesWith(kit::layers::kWalkers);
+    if (solid.layer != kit::layers::kLevel) collider.setCollidesWith(kit::layers::kWalkers);
     auto& look = box.add<eng::MeshRenderer>();
     look.size = block.size;
     look.isStatic = true;

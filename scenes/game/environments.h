@@ -3,6 +3,7 @@
 // on its own), below one root object per environment, authored inactive for level setup to
 // switch on.
 #include "engine/engine.h"
+#include "game/kit/layers.h"
 #include "scenes/game/environment_layouts.h"
 
 namespace scenes::game {
@@ -13,9 +14,8 @@ namespace scenes::game {
 // ground leaves out: no one walks on the water. A reed bed stops the same walkers and nothing
 // else: a shot or a look between its stalks is not stopped by the box they stand in.
 struct BlockCollider {
-  eng::Vec3 centre, size;  // world
-  bool water = false;
-  bool foliage = false;  // a reed bed: walkers go round it, shots, sight and grenades go through
+  eng::Vec3 centre, size;           // world
+  int layer = kit::layers::kLevel;  // kWater and kFoliage meet walkers alone
 };
 BlockCollider colliderOf(const EnvironmentLayout& layout, const Block& block);
 

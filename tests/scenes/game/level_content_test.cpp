@@ -39,7 +39,7 @@ const kit::NavMesh& meshOf(int environment) {
     std::vector<kit::NavBox> boxes;
     for (const Block& b : layout.blocks) {
       const BlockCollider solid = colliderOf(layout, b);
-      boxes.push_back({solid.centre, solid.size, solid.water});
+      boxes.push_back({solid.centre, solid.size, solid.layer == kit::layers::kWater});
     }
     mesh = std::make_unique<kit::NavMesh>(boxes);
   }
