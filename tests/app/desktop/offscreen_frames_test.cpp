@@ -1,8 +1,9 @@
 // Real frames from the renderer on SDL's offscreen driver (Mesa's software renderer), checked at
 // the pixels that matter: the sky against the fog, an enemy in front, the weapon over a wall,
 // the environments told apart, Night Town lit, a soldier standing out 60 m away in fog, forest
-// and night, the swamp's brown water and the harbour's blue, a container's ribs, the muzzle flash, the heart of a blast, a blast's burn fading out to its rim; and
-// the interface over them: Chinese labels, full-window panels and the scope on every window
+// and night, the swamp's brown water and the harbour's blue, a container's ribs, the muzzle
+// flash, the heart of a blast, a blast's burn fading out to its rim; and the interface over
+// them: Chinese labels, full-window panels and the scope on every window
 // shape, the health bar, a modal offer; the player's shadow setting; a level's shaders all
 // built on its first frame, every shader compiled for the desktop and for phones, and the
 // world drawn on the phones' OpenGL ES.
