@@ -15,6 +15,10 @@ class Enemy : public eng::Behaviour<Enemy> {
 
   float hitPoints = 100;
   float maxHitPoints = 100;
+  // The last shot that struck him: when (game seconds, -1 for never) and whether on the head,
+  // for his figure to flinch as it lands.
+  double lastHitAt = -1;
+  bool lastHitOnHead = false;
 
   bool dead() const { return dead_; }
   // Takes damage points; returns whether this hit killed.

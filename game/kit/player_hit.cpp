@@ -32,6 +32,8 @@ HitOutcome hitEnemy(Enemy& enemy, HitPart* part, const PlayerHit& hit, SlowMotio
   bool targetReachedBefore = calls::bulletTimeActive();
   HitOutcome outcome;
   outcome.killed = enemy.takeHit(hit.damage * (part ? part->damageMultiplier : 1));
+  enemy.lastHitAt = enemy.engine().time().gameTime();
+  enemy.lastHitOnHead = part && part->head;
   outcome.reachedKillTarget = outcome.killed && !targetReachedBefore && calls::bulletTimeActive();
   // A survivor knows where the shot came from, and so do its mates nearby.
   alertEnemiesNear(enemy.engine(), enemy.object().transform().position());
