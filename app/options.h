@@ -20,6 +20,7 @@ struct Options {
   bool safeMode = false;
   std::optional<std::string> profile;  // --profile PATH
   std::optional<std::string> script;   // --script FILE
+  std::optional<std::string> dumpSounds;  // --dump-sounds DIR
   int width = 1280, height = 720;      // --size WxH
   bool sizeGiven = false;              // else the window takes the display settings' size
   // --ads ask|auto|never: how the desktop host answers videos and sign-ins. The window plays with

@@ -51,12 +51,14 @@ void body(Recipe& r, const SurfaceVoice& v, float start, float scale, float damp
 
 }  // namespace
 
-Recipe impact(Surface surface) {
+Recipe impact(Surface surface, int take) {
   const SurfaceVoice& v = voiceOf(surface);
-  Recipe r{{}, 0.8f, 1.0f, 200 + uint32_t(surface)};
-  r.layers.push_back(noise(0, v.noiseDecay * 6, bandPass({v.noiseHz, v.noiseHz * 0.7f}, v.noiseQ),
-                           strike(v.noiseDecay), 1.0f));
-  body(r, v, 0, 1, 1, 1);
+  const float shade = take % 2 == 0 ? 1.0f : 1.05f;  // a second take a shade higher and tighter
+  Recipe r{{}, 0.8f, 1.0f, 200 + 16 * uint32_t(take) + uint32_t(surface)};
+  r.layers.push_back(noise(0, v.noiseDecay * 6,
+                           bandPass({v.noiseHz * shade, v.noiseHz * shade * 0.7f}, v.noiseQ),
+                           strike(v.noiseDecay / shade), 1.0f));
+  body(r, v, 0, shade, 1 / shade, 1);
   if (surface == Surface::Water)  // the splash rises as the drop falls back
     r.layers.push_back(tone(Wave::Sine, 0.03f, 0.12f, {500, 1300}, strike(0.04f), 0.35f));
   return r;
