@@ -50,9 +50,9 @@ int dumpSounds(const std::string& folder, std::ostream& out, std::ostream& err) 
     const sound::GroupSound& group = sound::groupSound(clip.group);
     for (size_t take = 0; take < clip.takes.size(); ++take) {
       const auto& pcm = clip.takes[take];
-      const std::string file =
-          clip.takes.size() == 1 ? clip.name + ".wav"
-                                 : clip.name + "_" + std::to_string(take + 1) + ".wav";
+      const std::string file = clip.takes.size() == 1
+                                   ? clip.name + ".wav"
+                                   : clip.name + "_" + std::to_string(take + 1) + ".wav";
       if (!eng::writeWav(std::filesystem::path(folder) / file, pcm.samples,
                          eng::synth::kSampleRate)) {
         err << "strike: cannot write " << file << " in " << folder << "\n";

@@ -45,12 +45,13 @@ void Mixer::Reverb::set(const Room& room) {
   for (size_t i = 0; i < lines_.size(); ++i) {
     std::fill(lines_[i].begin(), lines_[i].end(), 0.0f);
     damp_[i] = 0;
-    feedback_[i] = room.decaySeconds > 0 ? std::pow(10.0f, -3 * float(lengths_[i]) /
-                                                               (float(rate_) * room.decaySeconds))
-                                         : 0;
+    feedback_[i] =
+        room.decaySeconds > 0
+            ? std::pow(10.0f, -3 * float(lengths_[i]) / (float(rate_) * room.decaySeconds))
+            : 0;
   }
-  slapLength_ = room.echoSeconds > 0 ? std::max<size_t>(1, size_t(room.echoSeconds * float(rate_)))
-                                     : 0;
+  slapLength_ =
+      room.echoSeconds > 0 ? std::max<size_t>(1, size_t(room.echoSeconds * float(rate_))) : 0;
   slap_.assign(slapLength_, 0.0f);
   slapHead_ = 0;
 }
@@ -136,8 +137,8 @@ VoiceId Mixer::play(const SoundRequest& sound) {
   random_ ^= random_ << 5;
   double spread = double(random_) / 4294967295.0 * 2 - 1;  // -1 to 1
   if (voices_.size() >= kMaxVoices) {
-    auto oldest = std::find_if(voices_.begin(), voices_.end(),
-                               [](const Voice& v) { return !v.sound.loop; });
+    auto oldest =
+        std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.sound.loop; });
     voices_.erase(oldest == voices_.end() ? voices_.begin() : oldest);
   }
   Voice v{++next_, &clip, &clip.takes[take], 0, 1 + spread * clip.pitchSpread, sound};

@@ -41,8 +41,8 @@ class KWeighting {
       double k = std::tan(kPi * f0 / kRate);
       double vh = std::pow(10.0, gainDb / 20), vb = std::pow(vh, 0.4996667741545416);
       double a0 = 1 + k / q + k * k;
-      shelf_ = {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
-                2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+      shelf_ = {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0,
+                (vh - vb * k / q + k * k) / a0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
     }
     {
       const double f0 = 38.13547087602444, q = 0.5003270373238773;
@@ -78,7 +78,8 @@ std::vector<float> windowLoudness(const std::vector<double>& power, size_t windo
   std::vector<double> sum(power.size() + 1, 0.0);
   for (size_t i = 0; i < power.size(); ++i) sum[i + 1] = sum[i] + power[i];
   std::vector<float> out;
-  for (size_t s = 0; s < starts; s += hop) out.push_back(lufs((sum[s + window] - sum[s]) / double(window)));
+  for (size_t s = 0; s < starts; s += hop)
+    out.push_back(lufs((sum[s + window] - sum[s]) / double(window)));
   return out;
 }
 
@@ -91,7 +92,7 @@ struct Oversampler {
       for (int k = 0; k < kTaps; ++k) {
         double t = double(k - kTaps / 2 + 1) - p / 4.0;  // offset of sample k from the point
         double sinc = std::fabs(t) < 1e-9 ? 1 : std::sin(kPi * t) / (kPi * t);
-        double x = t / (kTaps / 2 + 0.5);                  // -1 to 1 across the taps
+        double x = t / (kTaps / 2 + 0.5);  // -1 to 1 across the taps
         double window = 0.42 + 0.5 * std::cos(kPi * x) + 0.08 * std::cos(2 * kPi * x);  // Blackman
         taps[p - 1][k] = float(sinc * window);
       }
@@ -181,7 +182,9 @@ float loudnessRangeLu(std::span<const float> samples, bool loop) {
   const float relativeGate = lufs(sum / double(gated.size())) - 20;
   std::erase_if(gated, [&](float l) { return l < relativeGate; });
   std::sort(gated.begin(), gated.end());
-  auto percentile = [&](double p) { return gated[size_t(std::lround(p * double(gated.size() - 1)))]; };
+  auto percentile = [&](double p) {
+    return gated[size_t(std::lround(p * double(gated.size() - 1)))];
+  };
   return percentile(0.95) - percentile(0.10);
 }
 

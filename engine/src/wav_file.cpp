@@ -22,13 +22,13 @@ bool writeWav(const std::filesystem::path& path, std::span<const float> samples,
   out.write("RIFF", 4);
   put(out, 36 + data, 4);
   out.write("WAVEfmt ", 8);
-  put(out, 16, 4);                       // the format chunk's size
-  put(out, 1, 2);                        // integer PCM
-  put(out, 1, 2);                        // mono
+  put(out, 16, 4);  // the format chunk's size
+  put(out, 1, 2);   // integer PCM
+  put(out, 1, 2);   // mono
   put(out, uint32_t(sampleRate), 4);
   put(out, uint32_t(sampleRate) * 2, 4);  // bytes a second
-  put(out, 2, 2);                        // bytes a frame
-  put(out, 16, 2);                       // bits a sample
+  put(out, 2, 2);                         // bytes a frame
+  put(out, 16, 2);                        // bits a sample
   out.write("data", 4);
   put(out, data, 4);
   for (float s : samples)

@@ -65,8 +65,8 @@ std::vector<SynthesisedClip> synthesiseClips() {
   std::vector<SynthesisedClip> out;
   for (const Effect& e : kEffects)
     out.push_back(effect(std::string(e.name), e.group, 1, [&](int) { return e.recipe(); }));
-  out.push_back(effect(std::string(clips::kEnemyShot), Group::Gunfire, kShotTakes,
-                       recipes::enemyShot));
+  out.push_back(
+      effect(std::string(clips::kEnemyShot), Group::Gunfire, kShotTakes, recipes::enemyShot));
   for (const profile::WeaponEntry& w : profile::allWeapons())
     out.push_back(effect(clips::shot(w.name), Group::Gunfire, kShotTakes,
                          [&](int take) { return recipes::shot(w.name, take); }));
@@ -77,8 +77,8 @@ std::vector<SynthesisedClip> synthesiseClips() {
     for (int take = 0; take < 2; ++take)
       out.push_back(effect(clips::footstep(s, take), Group::Footsteps, 1,
                            [&](int) { return recipes::footstep(s, take); }));
-  out.push_back(loop(clips::kMenuMusic, Group::Music, recipes::menuMusic(),
-                     recipes::kMenuMusicSeconds));
+  out.push_back(
+      loop(clips::kMenuMusic, Group::Music, recipes::menuMusic(), recipes::kMenuMusicSeconds));
   out.push_back(loop(clips::kMissionAmbience, Group::Ambience, recipes::missionAmbience(),
                      recipes::kAmbienceSeconds));
   return out;

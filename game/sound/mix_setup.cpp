@@ -2,8 +2,7 @@
 
 namespace sound {
 
-std::vector<std::pair<std::string, eng::MixerClip>> mixerClips(
-    std::vector<SynthesisedClip> clips) {
+std::vector<std::pair<std::string, eng::MixerClip>> mixerClips(std::vector<SynthesisedClip> clips) {
   std::vector<std::pair<std::string, eng::MixerClip>> out;
   for (SynthesisedClip& clip : clips) {
     const GroupSound& group = groupSound(clip.group);

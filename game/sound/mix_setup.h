@@ -11,8 +11,7 @@
 
 namespace sound {
 
-std::vector<std::pair<std::string, eng::MixerClip>> mixerClips(
-    std::vector<SynthesisedClip> clips);
+std::vector<std::pair<std::string, eng::MixerClip>> mixerClips(std::vector<SynthesisedClip> clips);
 void setUpMix(eng::Mixer& mixer);
 
 }  // namespace sound

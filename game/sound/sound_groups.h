@@ -14,7 +14,17 @@ namespace sound {
 enum class Bus { Weapons, World, Interface, Music };
 inline constexpr int kBusCount = 4;
 
-enum class Group { Gunfire, Blasts, Handling, Cues, Impacts, Footsteps, Interface, Music, Ambience };
+enum class Group {
+  Gunfire,
+  Blasts,
+  Handling,
+  Cues,
+  Impacts,
+  Footsteps,
+  Interface,
+  Music,
+  Ambience
+};
 
 struct GroupSound {
   Group group;

@@ -30,10 +30,10 @@ constexpr ShotVoice kVoices[] = {
     {"C46", 3500, 0.85f, 0.006f, 470, 0.65f, 0.028f, 125, 0.40f, 0.030f, 0.38f, 104},
     {"MK16", 2900, 0.80f, 0.007f, 380, 0.80f, 0.034f, 100, 0.50f, 0.035f, 0.42f, 105},
     {"AS50", 3200, 0.90f, 0.010f, 290, 0.90f, 0.060f, 68, 0.60f, 0.110f, 0.95f, 106},
-    {"S32A", 3900, 1.00f, 0.009f, 360, 0.75f, 0.055f, 80, 0.50f, 0.100f, 0.90f, 107},
-    {"KSR29", 2700, 0.85f, 0.011f, 250, 1.00f, 0.065f, 62, 0.65f, 0.120f, 1.00f, 108},
-    {"DragonOv", 2300, 0.75f, 0.012f, 420, 0.85f, 0.050f, 74, 0.55f, 0.110f, 1.00f, 109},
-    {"MSR", 4200, 0.95f, 0.010f, 230, 0.80f, 0.070f, 56, 0.70f, 0.130f, 1.10f, 110},
+    {"S32A", 4300, 1.00f, 0.009f, 650, 0.75f, 0.055f, 80, 0.50f, 0.100f, 0.90f, 107},
+    {"KSR29", 1800, 0.85f, 0.011f, 480, 1.00f, 0.065f, 62, 0.65f, 0.120f, 1.00f, 108},
+    {"DragonOv", 2600, 0.60f, 0.012f, 200, 0.85f, 0.050f, 74, 0.55f, 0.110f, 1.00f, 109},
+    {"MSR", 5400, 0.95f, 0.010f, 300, 0.80f, 0.070f, 56, 0.70f, 0.130f, 1.10f, 110},
 };
 
 // Takes lean a little sharp or flat, brighter or darker, one layer or another forward.
@@ -63,8 +63,8 @@ Recipe gunshot(const ShotVoice& v, int take, float drive = 0.6f) {
   r.layers.push_back(tone(Wave::Sine, 0, v.thumpDecay * 6, {thump, thump * 0.5f},
                           {0.001f, v.thumpDecay, 0.004f}, v.thumpGain));
   // The blast dying away, darkening as it goes.
-  r.layers.push_back(noise(0.004f, v.tail, lowPass({2200 * t.filter, 300}, 0.7f),
-                           strike(v.tail / 6), 0.22f));
+  r.layers.push_back(
+      noise(0.004f, v.tail, lowPass({2200 * t.filter, 300}, 0.7f), strike(v.tail / 6), 0.22f));
   return r;
 }
 

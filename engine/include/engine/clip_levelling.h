@@ -7,9 +7,9 @@
 namespace eng::synth {
 
 struct LoudnessTarget {
-  float lufs = -16;             // of the loudest window
-  float windowSeconds = 0.1f;   // 3 for a loop: its short-term loudness
-  float ceilingDbtp = -1;       // true peak at most
+  float lufs = -16;            // of the loudest window
+  float windowSeconds = 0.1f;  // 3 for a loop: its short-term loudness
+  float ceilingDbtp = -1;      // true peak at most
 };
 
 // A loop is only turned up or down: it is levelled to play under everything, far from any peak.

@@ -75,28 +75,35 @@ TEST(ClipLevels, RiflesOfOneClassAreToldApartAndEveryShotHasSeveralTakes) {
 }
 
 // Every pair of surfaces, every take against every take.
-void expectApart(const std::vector<const SynthesisedClip*>& surfaces, float dB) {
+struct SurfaceTakes {
+  std::string name;
+  std::vector<const Pcm*> takes;
+};
+void expectApart(const std::vector<SurfaceTakes>& surfaces, float dB) {
   for (size_t i = 0; i < surfaces.size(); ++i)
     for (size_t j = i + 1; j < surfaces.size(); ++j)
-      for (const Pcm& a : surfaces[i]->takes)
-        for (const Pcm& b : surfaces[j]->takes)
-          EXPECT_GE(distance(a, b), dB) << surfaces[i]->name << " and " << surfaces[j]->name;
+      for (const Pcm* a : surfaces[i].takes)
+        for (const Pcm* b : surfaces[j].takes)
+          EXPECT_GE(distance(*a, *b), dB) << surfaces[i].name << " and " << surfaces[j].name;
 }
 
 TEST(ClipLevels, ImpactsAndFootstepsOfEverySurfaceAreToldApartWithTwoTakesOrMore) {
-  std::vector<const SynthesisedClip*> impacts;
+  std::vector<SurfaceTakes> impacts;
   for (Surface s : impactFamilies()) {
-    impacts.push_back(&clip(clips::impact(s)));
-    EXPECT_GE(impacts.back()->takes.size(), 2u) << familyName(s);
+    const SynthesisedClip& c = clip(clips::impact(s));
+    EXPECT_GE(c.takes.size(), 2u) << c.name;
+    impacts.push_back({c.name, {}});
+    for (const Pcm& take : c.takes) impacts.back().takes.push_back(&take);
   }
   expectApart(impacts, 4);
-  // Footsteps come as two named takes per ground; the takes of one ground differ.
-  std::vector<const SynthesisedClip*> firstSteps;
+  // Footsteps come as two named takes per ground, one for each foot; the two differ.
+  std::vector<SurfaceTakes> steps;
   for (Surface g : groundFamilies()) {
-    firstSteps.push_back(&clip(clips::footstep(g, 0)));
-    EXPECT_NE(clip(clips::footstep(g, 0)).pcm().samples, clip(clips::footstep(g, 1)).pcm().samples);
+    const Pcm &left = clip(clips::footstep(g, 0)).pcm(), &right = clip(clips::footstep(g, 1)).pcm();
+    EXPECT_NE(left.samples, right.samples) << familyName(g);
+    steps.push_back({std::string(familyName(g)), {&left, &right}});
   }
-  expectApart(firstSteps, 4);
+  expectApart(steps, 4);
 }
 
 }  // namespace
