@@ -5,6 +5,7 @@
 #include "engine/clip_levelling.h"
 #include "game/profile/weapon_catalogue.h"
 #include "game/sound/clip_names.h"
+#include "game/sound/environment_sounds.h"
 #include "game/sound/recipes.h"
 
 namespace sound {
@@ -79,8 +80,9 @@ std::vector<SynthesisedClip> synthesiseClips() {
                            [&](int) { return recipes::footstep(s, take); }));
   out.push_back(
       loop(clips::kMenuMusic, Group::Music, recipes::menuMusic(), recipes::kMenuMusicSeconds));
-  out.push_back(loop(clips::kMissionAmbience, Group::Ambience, recipes::missionAmbience(),
-                     recipes::kAmbienceSeconds));
+  for (const EnvironmentSound& e : environmentSounds())
+    out.push_back(loop(e.ambience, Group::Ambience, recipes::ambience(e.environment),
+                       recipes::kAmbienceSeconds));
   return out;
 }
 

@@ -37,6 +37,7 @@ Recipe missionFailed();
 inline constexpr float kMenuMusicSeconds = 8;
 inline constexpr float kAmbienceSeconds = 12;
 Recipe menuMusic();
-Recipe missionAmbience();
+// The named environment's (environment_sounds.h).
+Recipe ambience(std::string_view environment);
 
 }  // namespace sound::recipes

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <map>
 
+#include "engine/sound_meter.h"
 #include "game/profile/weapon_catalogue.h"
 #include "game/sound/clip_names.h"
+#include "game/sound/environment_sounds.h"
 
 namespace sound {
 namespace {
@@ -84,11 +86,17 @@ TEST(ClipCatalogue, EveryEffectExistsIsAudibleAndHasItsLength) {
   }
 }
 
-TEST(ClipCatalogue, MusicLoopsJoinWithoutAClick) {
-  for (auto [name, seconds] :
-       {std::pair{clips::kMenuMusic, 8.0f}, {clips::kMissionAmbience, 12.0f}}) {
+std::vector<std::pair<std::string, float>> everyLoop() {
+  std::vector<std::pair<std::string, float>> loops = {{std::string(clips::kMenuMusic), 8.0f}};
+  for (const EnvironmentSound& e : environmentSounds())
+    loops.emplace_back(std::string(e.ambience), 12.0f);
+  return loops;
+}
+
+TEST(ClipCatalogue, LoopsJoinWithoutAClick) {
+  for (const auto& [name, seconds] : everyLoop()) {
     SCOPED_TRACE(name);
-    const SynthesisedClip& c = clip(std::string(name));
+    const SynthesisedClip& c = clip(name);
     ASSERT_EQ(c.name, name);
     EXPECT_EQ(c.bus(), Bus::Music);
     EXPECT_TRUE(c.loop);
@@ -101,6 +109,16 @@ TEST(ClipCatalogue, MusicLoopsJoinWithoutAClick) {
     EXPECT_LE(std::fabs(s.front() - s.back()), largestStep);
     // Something sounds across the seam, so the join is heard and not hidden by silence.
     EXPECT_GT(std::fabs(s.back()) + std::fabs(s[s.size() / 2]), 0);
+  }
+}
+
+// An ambience that never changes is heard as a hum and then not at all: each one moves by at
+// least 3 LU over its loop, as it plays round and round.
+TEST(ClipCatalogue, EveryEnvironmentHasAnAmbienceThatMoves) {
+  for (const EnvironmentSound& e : environmentSounds()) {
+    const SynthesisedClip& c = clip(std::string(e.ambience));
+    ASSERT_EQ(c.name, e.ambience);
+    EXPECT_GE(eng::meter::loudnessRangeLu(c.pcm().samples, true), 3.0f) << e.environment;
   }
 }
 
