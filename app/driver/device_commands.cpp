@@ -62,6 +62,24 @@ void pressMouseButton(Driver& driver, const Args& args) {
   });
 }
 
+// A finger on the touchscreen, by its id, at window pixels X, Y.
+void touch(Driver& driver, const Args& args) {
+  args.require(4);
+  const long long id = args.longInteger(0);
+  const std::string& stroke = args[1];
+  const double x = args.number(2), y = args.number(3);
+  if (id < 0 || !std::isfinite(x) || !std::isfinite(y)) args.usageError();
+  using Touch = void (eng::RawInput::*)(int64_t, float, float);
+  Touch apply = stroke == "down"   ? &eng::RawInput::touchDown
+                : stroke == "move" ? &eng::RawInput::touchMove
+                : stroke == "up"   ? &eng::RawInput::touchUp
+                                   : nullptr;
+  if (!apply) args.usageError();
+  driver.platform().queueEvent([apply, id, x, y](eng::RawInput& input) {
+    (input.*apply)(id, static_cast<float>(x), static_cast<float>(y));
+  });
+}
+
 }  // namespace
 
 void registerDeviceCommands(CommandTable& table) {
@@ -86,6 +104,7 @@ void registerDeviceCommands(CommandTable& table) {
       input.setGamepadButton(button, down);
     });
   });
+  table.addAction("input touch ID down|move|up X Y", touch);
   // The window sent to the background or brought back, as a window manager would.
   table.addAction("input focus lost|gained", [](Driver& driver, const Args& args) {
     args.require(1);
