@@ -1,5 +1,5 @@
-// The player's devices from a script: keys, mouse buttons and mouse motion reach the game as a
-// window's events would, through the headless platform at the next frame's poll, the binding
+// The player's devices from a script: keys, mouse buttons, mouse motion and fingers reach the
+// game as a window's events would, through the headless platform at the next frame's poll, the binding
 // table and the player's actions.
 #include <cctype>
 #include <cmath>
@@ -7,6 +7,7 @@
 #include "app/driver/command_families.h"
 #include "app/driver/driver.h"
 #include "app/driver/script_error.h"
+#include "game/controls/touch_controls.h"
 
 namespace app::driver {
 
@@ -121,6 +122,12 @@ void registerDeviceCommands(CommandTable& table) {
   table.addQuery("input pointer", [](Driver& driver, const Args& args) {
     args.require(0);
     return std::string(driver.platform().pointerCaptured() ? "captured" : "free");
+  });
+  // Whether the mission's on-screen controls are up: they are while a finger was used last.
+  table.addQuery("touch controls", [](Driver& driver, const Args& args) {
+    args.require(0);
+    const auto* touch = driver.engine().findComponent<controls::TouchControls>();
+    return std::string(touch && touch->shown() ? "shown" : "hidden");
   });
   // Held at VALUE until set again: sticks -1 to 1, triggers 0 to 1.
   table.addAction("input axis NAME VALUE", [](Driver& driver, const Args& args) {
