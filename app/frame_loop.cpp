@@ -29,7 +29,8 @@ void FrameLoop::pointAt() {
   const eng::Vec2 window{static_cast<float>(size.width), static_cast<float>(size.height)};
   if (size.scale > 0) engine_.setWindowSize({window.x / size.scale, window.y / size.scale});
   // Fingers tap whatever the mouse is doing; the game lets the pointer go once they touch.
-  if (!input.fingers().empty()) engine_.uiPointer().touch(engine_, window, input.fingers(), size.scale);
+  if (!input.fingers().empty())
+    engine_.uiPointer().touch(engine_, window, input.fingers(), size.scale);
   if (pointerCaptured_) return;
   if (input.lastDevice() == eng::Device::Touch) {
     engine_.uiFocus().update(engine_, window, engine_.input(), engine_.time().realTime());

@@ -26,9 +26,9 @@ void SceneView::draw(const eng::Engine& engine, const platform::DrawableSize& ta
   const bool ringed = last == eng::Device::Keyboard || last == eng::Device::Gamepad;
   // A finger hovers over nothing: a button it lifted from must not stay lit.
   const bool hovering = last != eng::Device::Touch;
-  interface_->draw(
-      engine, target.width, target.height, engine.time().realTime(),
-      {hovering ? pointer.hovered() : nullptr, pointer.pressed(), ringed ? engine.uiFocus().current() : nullptr});
+  interface_->draw(engine, target.width, target.height, engine.time().realTime(),
+                   {hovering ? pointer.hovered() : nullptr, pointer.pressed(),
+                    ringed ? engine.uiFocus().current() : nullptr});
 }
 
 bool SceneView::screenshot(const eng::Engine& engine, const platform::DrawableSize& size,

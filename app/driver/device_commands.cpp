@@ -1,6 +1,6 @@
 // The player's devices from a script: keys, mouse buttons, mouse motion and fingers reach the
-// game as a window's events would, through the headless platform at the next frame's poll, the binding
-// table and the player's actions.
+// game as a window's events would, through the headless platform at the next frame's poll, the
+// binding table and the player's actions.
 #include <cctype>
 #include <cmath>
 

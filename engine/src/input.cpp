@@ -131,7 +131,8 @@ void RawInput::setGamepadAxis(GamepadAxis axis, float value) {
 }
 
 Finger* RawInput::finger(int64_t id) {
-  auto it = std::find_if(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; });
+  auto it =
+      std::find_if(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; });
   return it == fingers_.end() ? nullptr : &*it;
 }
 

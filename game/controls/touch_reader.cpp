@@ -30,8 +30,8 @@ eng::Vec2 lookTurn(eng::Vec2 motion, float realSeconds, const TouchSettings& set
                    float zoomFactor) {
   float gain = settings.lookSensitivity * zoomFactor;
   if (settings.lookAcceleration > 0 && realSeconds > 0)
-    gain *= 1 + settings.lookAcceleration *
-                    std::min(length(motion) / realSeconds / kQuickDrag, 1.f);
+    gain *=
+        1 + settings.lookAcceleration * std::min(length(motion) / realSeconds / kQuickDrag, 1.f);
   return {motion.x * gain, (settings.invertY ? -motion.y : motion.y) * gain};
 }
 
@@ -69,12 +69,13 @@ TouchFrame TouchReader::read(const std::vector<eng::Finger>& fingers, const Touc
   TouchFrame frame;
   const float radius = settings.stickSize / screen.unitsPerPixel;  // window pixels
   for (const eng::Finger& f : fingers) {
-    auto it = std::find_if(held_.begin(), held_.end(),
-                           [&](const Held& h) { return h.finger == f.id; });
+    auto it =
+        std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.finger == f.id; });
     if (f.pressed || it == held_.end()) {
       if (it != held_.end()) held_.erase(it);
       // A finger already down when the controls came up plays no part.
-      held_.push_back(f.pressed ? claim(f, screen) : Held{f.id, Role::Nothing, TouchButton::Count, {}, {}});
+      held_.push_back(f.pressed ? claim(f, screen)
+                                : Held{f.id, Role::Nothing, TouchButton::Count, {}, {}});
       it = held_.end() - 1;
       if (it->role == Role::Button) {
         frame.aimTapped |= it->button == TouchButton::Aim;

@@ -38,15 +38,15 @@ eng::Vec2 lookTurn(eng::Vec2 motion, float realSeconds, const TouchSettings& set
 // What one frame's fingers asked.
 struct TouchFrame {
   StickReading move;
-  float lookX = 0, lookY = 0;  // degrees this frame
-  bool fire = false, jump = false;                                   // held
+  float lookX = 0, lookY = 0;       // degrees this frame
+  bool fire = false, jump = false;  // held
   bool aimTapped = false, reload = false, grenade = false, nextWeapon = false;  // pressed
 };
 
 // The screen as the fingers meet it this frame, in window pixels.
 struct TouchScreen {
   eng::Vec2 window;
-  float unitsPerPixel = 1;  // frame units in a window pixel
+  float unitsPerPixel = 1;                                      // frame units in a window pixel
   std::array<std::optional<eng::Rect>, kTouchButtons> buttons;  // where each shown button is
   // Whether a point lies on one of the interface's own buttons.
   std::function<bool(eng::Vec2)> onInterface;

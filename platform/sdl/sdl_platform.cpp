@@ -246,7 +246,8 @@ bool SdlPlatform::openWindow(const WindowSettings& settings) {
   // The renderer draws into its own multisampled frame and resolves it into the window's, which
   // needs no depth of its own. OpenGL ES resolves only into the frame's own format, 8-bit RGBA.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE})
+  for (SDL_GLattr channel :
+       {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen;
   if (!p.offscreen) flags |= SDL_WINDOW_RESIZABLE;

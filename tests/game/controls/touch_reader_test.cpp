@@ -19,12 +19,12 @@ TEST(TouchStick, ReadsNothingInItsDeadZoneFullSpeedAtItsRimAndSprintsPastIt) {
   };
   const Case cases[] = {
       {{0, 0}, 0, 0, false},
-      {{0, -14}, 0, 0, false},     // inside the dead zone
-      {{10, 10}, 0, 0, false},     // 14 pixels off, still inside
+      {{0, -14}, 0, 0, false},        // inside the dead zone
+      {{10, 10}, 0, 0, false},        // 14 pixels off, still inside
       {{0, -57.5f}, 0, 0.5f, false},  // half way between the dead zone and the rim, forward
-      {{-100, 0}, -1, 0, false},   // at the rim: full speed to the left
-      {{0, 120}, 0, -1, false},    // a little past it, back, not yet sprinting
-      {{0, -130}, 0, 1, true},     // well past it: sprinting forward
+      {{-100, 0}, -1, 0, false},      // at the rim: full speed to the left
+      {{0, 120}, 0, -1, false},       // a little past it, back, not yet sprinting
+      {{0, -130}, 0, 1, true},        // well past it: sprinting forward
       {{-300, -400}, -0.6f, 0.8f, true},
   };
   for (const Case& c : cases) {
@@ -124,9 +124,7 @@ TEST_F(Fingers, OnlyFingersThatLandOffTheButtonsMoveOrLook) {
     eng::Vec2 down;
   };
   // Each finger slides left and up by 200 pixels after landing.
-  const Case cases[] = {{"on fire", {1130, 420}},
-                        {"on aim", {970, 330}},
-                        {"on pause", {1220, 60}}};
+  const Case cases[] = {{"on fire", {1130, 420}}, {"on aim", {970, 330}}, {"on pause", {1220, 60}}};
   for (const Case& c : cases) {
     reader.reset();
     TouchFrame down = frame([&] { input.touchDown(1, c.down.x, c.down.y); });
