@@ -40,6 +40,8 @@ constexpr std::array kMaterials = {
     MaterialLook{"Skin", Pattern::Plain, 0.25f, 0.03f, 1},
     MaterialLook{"Cloth", Pattern::Fabric, 0.04f, 0.12f, 0.15f},
     MaterialLook{"Scorch", Pattern::Burn, 0.02f, 0.35f, 1.2f},
+    // A gun's furniture: moulded, with a soft sheen and no grain.
+    MaterialLook{"Polymer", Pattern::Plain, 0.35f, 0.03f, 1},
     // Ribbed sheets: a container's or a shed's walls, ribs 30 cm apart.
     MaterialLook{"Metal", Pattern::Corrugated, 0.45f, 0.12f, 0.3f, true},
     MaterialLook{"Rust", Pattern::Corrugated, 0.15f, 0.4f, 0.3f, true},
