@@ -439,6 +439,29 @@ TEST(SpinWheel, AnUnreadableSpinTimeRestartsTheCountdown) {
   }
 }
 
+// A free spin taken while the clock ran ahead: once the clock is set more than a week back, the
+// stored time is forgotten and one 12-hour wait runs from now; a smaller set-back keeps it.
+TEST(SpinWheel, ASpinTimeFarAheadOfTheClockRestartsTheCountdown) {
+  struct Case {
+    int64_t spunAhead;  // how far ahead of the clock the free spin was stamped
+    bool restarts;
+  };
+  for (const Case& c : {Case{7 * 24 * kHour + 1, true}, Case{7 * 24 * kHour, false}}) {
+    SCOPED_TRACE(std::to_string(c.spunAhead) + " s ahead");
+    WheelPanel p;
+    p.prefs.setInt(keys::FirstTimeSpin, 1);
+    p.prefs.setInt(keys::FreeSpin, 0);
+    p.prefs.setString(keys::SpinTime, p.stamp(c.spunAhead));
+    p.open();
+    p.engine.runFrame(kFrame);
+    EXPECT_EQ(p.prefs.getString(keys::SpinTime), p.stamp(c.restarts ? 0 : c.spunAhead));
+    EXPECT_EQ(p.timeText.text, "11:59:59");
+    p.at(12 * kHour);
+    p.engine.runFrame(kFrame);
+    EXPECT_EQ(p.prefs.getInt(keys::FreeSpin), c.restarts ? 1 : 0);
+  }
+}
+
 TEST(SpinWheel, TheSameSeedPicksTheSameSegments) {
   auto picks = [](uint32_t seed) {
     WheelPanel p;
