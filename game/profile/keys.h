@@ -38,6 +38,9 @@ inline constexpr std::string_view SniperPromotion = "SNIPERPROMOTION";
 
 // Menu, settings and timed rewards.
 inline constexpr std::string_view FirstTime = "FIRSTTIME";
+// 1 from the menu's first-run seeding until the first-time panel's starting kit is collected;
+// absent afterwards.
+inline constexpr std::string_view FirstTimePending = "FIRSTTIMEPENDING";
 inline constexpr std::string_view IsOne = "IsOne";
 inline constexpr std::string_view Count = "COUNT";
 inline constexpr std::string_view Music = "MUSIC";
