@@ -51,6 +51,9 @@ inline constexpr std::string_view PlayDate = "PLAYDATE";
 inline constexpr std::string_view FirstTimeSpin = "FIRSTTIMESPIN";
 inline constexpr std::string_view FreeSpin = "FREESPIN";
 inline constexpr std::string_view SpinTime = "SPINTIME";
+// The segment a started spin stops on, kept until its prize is collected, so a spin cut short
+// by leaving the wheel still pays; absent when no prize waits.
+inline constexpr std::string_view SpinPrize = "SPINPRIZE";
 
 // "LEVEL-7": 1 = level 7 unlocked. The number is plain decimal, no leading zeros.
 std::string level(int n);
