@@ -38,11 +38,16 @@ struct AudioOptions {
   }
 };
 
+// How hard the enemies fight: their aim, how quickly they answer and how hard they hit. The
+// missions' rules (kill target, rewards, stars, prices) are the same at every difficulty.
+enum class Difficulty { Easy, Normal, Hard };
+
 struct GameplaySettings {
   std::string crosshairColour = "#FFFFFFFF";
   float crosshairSize = 1;  // times the authored size
   bool damageArcs = true;
   float cameraShake = 1;  // 0 for none
+  Difficulty difficulty = Difficulty::Normal;
   bool operator==(const GameplaySettings&) const = default;
 };
 

@@ -10,6 +10,18 @@ namespace {
 using nlohmann::json;
 
 constexpr std::array<const char*, 3> kModeNames = {"windowed", "borderless", "fullscreen"};
+constexpr std::array<const char*, 3> kDifficultyNames = {"easy", "normal", "hard"};
+
+// Reads a name from names into field when the section has it; a name this build lacks keeps the
+// field as it was.
+template <typename Enum, size_t N>
+void readNamed(const json& section, const char* key, const std::array<const char*, N>& names,
+               Enum& field) {
+  if (!section.contains(key)) return;
+  const std::string name = section.at(key).get<std::string>();
+  auto it = std::find(names.begin(), names.end(), name);
+  if (it != names.end()) field = static_cast<Enum>(it - names.begin());
+}
 
 // Reads key into field when the section has it; a value of another kind throws.
 template <typename T>
@@ -91,6 +103,7 @@ void writeSettings(const Settings& s, json& document) {
   g["crosshairSize"] = s.gameplay.crosshairSize;
   g["damageArcs"] = s.gameplay.damageArcs;
   g["cameraShake"] = s.gameplay.cameraShake;
+  g["difficulty"] = kDifficultyNames[static_cast<size_t>(s.gameplay.difficulty)];
 }
 
 Settings readSettings(const json& document) {
@@ -118,12 +131,7 @@ Settings readSettings(const json& document) {
   look.stickCurve = std::clamp(look.stickCurve, 1.f, 4.f);
 
   const json& d = sectionOf(document, "display");
-  if (d.contains("mode")) {
-    const std::string mode = d.at("mode").get<std::string>();
-    auto it = std::find(kModeNames.begin(), kModeNames.end(), mode);
-    if (it != kModeNames.end())
-      s.display.mode = static_cast<DisplaySettings::Mode>(it - kModeNames.begin());
-  }
+  readNamed(d, "mode", kModeNames, s.display.mode);
   read(d, "width", s.display.width);
   read(d, "height", s.display.height);
   read(d, "vsync", s.display.vsync);
@@ -153,6 +161,7 @@ Settings readSettings(const json& document) {
   read(g, "crosshairSize", s.gameplay.crosshairSize);
   read(g, "damageArcs", s.gameplay.damageArcs);
   read(g, "cameraShake", s.gameplay.cameraShake);
+  readNamed(g, "difficulty", kDifficultyNames, s.gameplay.difficulty);
   s.gameplay.crosshairSize = std::clamp(s.gameplay.crosshairSize, 0.25f, 4.f);
   s.gameplay.cameraShake = std::clamp(s.gameplay.cameraShake, 0.f, 1.f);
   return s;
