@@ -72,14 +72,14 @@ constexpr Vec3 kHipAt{0.1f, -0.05f, 0};
 eng::Object& leg(eng::Engine& engine, eng::Object& pelvis, const char* name, float side,
                  eng::ObjectRef& knee) {
   eng::Object& hip = pivot(engine, pelvis, name, {side * kHipAt.x, kHipAt.y, 0});
-  box(engine, hip, "Thigh", {0, -0.18f, 0}, {0.17f, 0.4f, 0.19f}, kUniform, "Cloth");
+  box(engine, hip, "Thigh", {0, -0.18f, 0}, {0.17f, 0.4f, 0.19f}, kUniform, "Fatigues");
   box(engine, hip, "Thigh Pocket", {side * 0.085f, -0.2f, 0.01f}, {0.03f, 0.12f, 0.12f}, kUniform,
-      "Cloth");
+      "Fatigues");
   eng::Object& joint = pivot(engine, hip, "Knee", {0, -kThigh, 0});
-  box(engine, joint, "Shin", {0, -0.14f, 0}, {0.15f, 0.3f, 0.16f}, kUniform, "Cloth");
+  box(engine, joint, "Shin", {0, -0.14f, 0}, {0.15f, 0.3f, 0.16f}, kUniform, "Fatigues");
   box(engine, joint, "Knee Pad", {0, -0.03f, 0.085f}, {0.135f, 0.11f, 0.045f}, kPad, "Webbing");
-  box(engine, joint, "Boot Shaft", {0, -0.23f, 0}, {0.16f, 0.1f, 0.175f}, kBoots, "Cloth");
-  box(engine, joint, "Boot", {0, -0.29f, 0.035f}, {0.165f, 0.1f, 0.27f}, kBoots, "Cloth");
+  box(engine, joint, "Boot Shaft", {0, -0.23f, 0}, {0.16f, 0.1f, 0.175f}, kBoots, "Fatigues");
+  box(engine, joint, "Boot", {0, -0.29f, 0.035f}, {0.165f, 0.1f, 0.27f}, kBoots, "Fatigues");
   knee = joint;
   return hip;
 }
@@ -96,14 +96,14 @@ eng::Object& arm(eng::Engine& engine, eng::Object& chest, const char* name, floa
                  eng::ObjectRef& elbow) {
   eng::Object& shoulder = pivot(engine, chest, name, {side * kShoulderAt.x, kShoulderAt.y, 0});
   // Past the elbow a little, so that the bent joint shows no gap.
-  box(engine, shoulder, "UpperArm", {0, -0.16f, 0}, {0.12f, 0.36f, 0.13f}, kUniform, "Cloth");
+  box(engine, shoulder, "UpperArm", {0, -0.16f, 0}, {0.12f, 0.36f, 0.13f}, kUniform, "Fatigues");
   box(engine, shoulder, "Shoulder Patch", {0, -0.03f, 0}, {0.13f, 0.06f, 0.14f}, kAccentDark,
-      "Cloth");
-  box(engine, shoulder, "Armband", {0, -0.12f, 0}, {0.135f, 0.09f, 0.145f}, kAccent, "Cloth");
+      "Fatigues");
+  box(engine, shoulder, "Armband", {0, -0.12f, 0}, {0.135f, 0.09f, 0.145f}, kAccent, "Fatigues");
   eng::Object& joint = pivot(engine, shoulder, "Elbow", {0, -kUpperArm, 0});
-  box(engine, joint, "Forearm", {0, -0.13f, 0}, {0.105f, 0.28f, 0.115f}, kUniform, "Cloth");
+  box(engine, joint, "Forearm", {0, -0.13f, 0}, {0.105f, 0.28f, 0.115f}, kUniform, "Fatigues");
   box(engine, joint, "Cuff", {0, -0.25f, 0}, {0.11f, 0.04f, 0.12f}, kStrap, "Webbing");
-  box(engine, joint, "Glove", {0, -kForearm, 0.01f}, {0.09f, 0.11f, 0.1f}, kGlove, "Cloth");
+  box(engine, joint, "Glove", {0, -kForearm, 0.01f}, {0.09f, 0.11f, 0.1f}, kGlove, "Fatigues");
   elbow = joint;
   return shoulder;
 }
@@ -256,12 +256,12 @@ void helmet(eng::Engine& engine, eng::Object& head, bool goggles) {
 // A marksman's hood over the head and shoulders and the rust cap on it, its brim wide.
 void hoodAndCap(eng::Engine& engine, eng::Object& head, eng::Object& chest) {
   piece(engine, head, "Hood", Shape::Sphere, {0, 0.01f, -0.05f}, {0.28f, 0.3f, 0.26f}, kHood,
-        "Cloth");
+        "Fatigues");
   piece(engine, head, "Cap", Shape::Sphere, {0, 0.09f, -0.01f}, {0.26f, 0.13f, 0.28f}, kAccent,
-        "Cloth");
+        "Fatigues");
   piece(engine, head, "Cap Brim", Shape::Cylinder, {0, 0.065f, 0.01f}, {0.36f, 0.016f, 0.38f},
-        kAccentDark, "Cloth");
-  box(engine, chest, "Shroud", {0, 0.67f, -0.05f}, {0.42f, 0.1f, 0.26f}, kHood, "Cloth");
+        kAccentDark, "Fatigues");
+  box(engine, chest, "Shroud", {0, 0.67f, -0.05f}, {0.42f, 0.1f, 0.26f}, kHood, "Fatigues");
 }
 
 // What each role wears over his jacket: a rifleman's full vest with three pouches and a pack, a
@@ -272,7 +272,7 @@ void kit(eng::Engine& engine, eng::Object& chest, EnemyRole role) {
     for (float x : {-0.1f, 0.f, 0.1f})
       box(engine, chest, "Pouch", {x, 0.36f, 0.16f}, {0.07f, 0.11f, 0.045f}, kPouch, "Webbing");
     piece(engine, chest, "Scarf", Shape::Cylinder, {0, 0.72f, 0.01f}, {0.21f, 0.08f, 0.21f},
-          kAccent, "Cloth");
+          kAccent, "Fatigues");
   } else {
     const bool full = role == EnemyRole::Rifleman;
     box(engine, chest, "Vest", {0, 0.42f, 0}, {0.47f, full ? 0.4f : 0.34f, 0.3f}, kVest, "Webbing");
@@ -425,15 +425,15 @@ void buildEnemyFigure(eng::Engine& engine, eng::Object& root, eng::Object& head,
   figure.pelvis = pelvis;
   figure.chest = chest;
 
-  box(engine, chest, "Torso", {0, 0.36f, 0}, {0.44f, 0.68f, 0.26f}, kUniform, "Cloth");
-  box(engine, chest, "Collar", {0, 0.69f, 0}, {0.3f, 0.06f, 0.22f}, kUniform, "Cloth");
+  box(engine, chest, "Torso", {0, 0.36f, 0}, {0.44f, 0.68f, 0.26f}, kUniform, "Fatigues");
+  box(engine, chest, "Collar", {0, 0.69f, 0}, {0.3f, 0.06f, 0.22f}, kUniform, "Fatigues");
   const Color skin = kSkins[std::min<size_t>(size_t(placeHash(root.transform().position()) * 5),
                                              kSkins.size() - 1)];
   // The neck carries the head over the shoulders: without it the head floats above the collar.
   box(engine, chest, "Neck", {0, 0.76f, -0.01f}, {0.12f, 0.16f, 0.12f}, skin, "Skin");
   kit(engine, chest, role);
 
-  box(engine, pelvis, "Hips", {0, 0, 0}, {0.38f, 0.16f, 0.24f}, kUniform, "Cloth");
+  box(engine, pelvis, "Hips", {0, 0, 0}, {0.38f, 0.16f, 0.24f}, kUniform, "Fatigues");
   box(engine, pelvis, "Belt", {0, 0.06f, 0}, {0.4f, 0.07f, 0.27f}, kStrap, "Webbing");
   box(engine, pelvis, "Buckle", {0, 0.06f, 0.138f}, {0.06f, 0.045f, 0.015f}, kBuckle, "Metal");
   for (float side : {-1.f, 1.f})
