@@ -164,6 +164,21 @@ void bringEnemyAhead(Driver& driver, const Args& args) {
   body.setEulerAngles({0, facing + float(turned), 0});
 }
 
+// Puts the player's feet on the point X Y Z (his body stands as high over it as over the ground
+// he stood on), looking at LX LY LZ if given: a view from a roof or a tower for a picture.
+void standAt(Driver& driver, const Args& args) {
+  if (args.size() != 3 && args.size() != 6) args.usageError();
+  kit::Player& player = requirePlayer(driver);
+  eng::Transform& body = player.object().transform();
+  const auto under = eng::raycast(driver.engine(), body.position(), {0, -1, 0}, kGroundSearch,
+                                  kit::layers::bit(kit::layers::kLevel));
+  const float standing = under ? under->distance : 0;
+  const eng::Vec3 feet{float(args.number(0)), float(args.number(1)), float(args.number(2))};
+  body.setPosition(feet + eng::Vec3{0, standing, 0});
+  if (args.size() == 6)
+    kit::lookAt(player, {float(args.number(3)), float(args.number(4)), float(args.number(5))});
+}
+
 void setEnemiesActing(Driver& driver, bool acting) {
   for (eng::Component* c : driver.engine().componentsOfType(kit::EnemyAI::kTypeName)) {
     const auto* enemy = c->sibling<kit::Enemy>();
@@ -225,6 +240,8 @@ void registerKitCommands(CommandTable& table) {
   table.addAction("kit kill [head|body|grenade] [near|far]", killNearest);
 
   table.addAction("kit enemy-ahead METRES [ROLE [DEGREES]]", bringEnemyAhead);
+
+  table.addAction("kit stand-at X Y Z [LX LY LZ]", standAt);
 
   table.addAction("kit hit-player DAMAGE", [](Driver& driver, const Args& args) {
     args.require(1);
