@@ -3,6 +3,7 @@
 // first, since the pause, completion and failure panels freeze the game.
 #include "game/common/scene_refs.h"
 #include "game/host/android_tool.h"
+#include "game/kit/player.h"
 #include "game/mission/game_manager.h"
 #include "game/profile/keys.h"
 #include "game/shell/sound_effects.h"
@@ -20,8 +21,11 @@ void GameManager::_PauseButton() {
 
 bool GameManager::wantsPointerCaptured() const {
   const bool playing = !isLevelPause && !isLevelComplete && !isLevelFail;
+  // The player's rig is hidden while the intro plays: the pointer is free for its skip button.
+  const kit::Player* rig = player.get();
   return playing && engine().input().focused() && engine().time().timeScale() > 0 &&
-         game::isShown(gamePlayPanel) && !game::isShown(VideoHealtPlane);
+         game::isShown(gamePlayPanel) && !game::isShown(VideoHealtPlane) && rig &&
+         rig->isActiveAndEnabled();
 }
 
 void GameManager::_ResumeButton() {

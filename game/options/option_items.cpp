@@ -183,6 +183,18 @@ std::vector<OptionItem> makeItems() {
       "cameraShake", "CAMERA SHAKE", Tab::Gameplay, 0, 1, 0.25f, "%.0f%%", 100,
       [](const Settings& s) { return s.gameplay.cameraShake; },
       [](Settings& s, float v) { s.gameplay.cameraShake = v; }));
+  // Each language named in its own words, whichever is showing.
+  items.push_back({"language",
+                   "LANGUAGE",
+                   Tab::Gameplay,
+                   {"ENGLISH", "简体中文"},
+                   [](const Settings& s) -> size_t {
+                     return s.gameplay.language == game::Language::Chinese ? 1 : 0;
+                   },
+                   [](Settings& s, size_t i) {
+                     s.gameplay.language =
+                         i == 1 ? game::Language::Chinese : game::Language::English;
+                   }});
   return items;
 }
 

@@ -3,6 +3,7 @@
 // audio and gameplay, with the defaults a fresh install plays with.
 #include <string>
 
+#include "game/common/display_language.h"
 #include "game/controls/bindings.h"
 #include "game/sound/audio_settings.h"
 
@@ -43,6 +44,8 @@ struct GameplaySettings {
   float crosshairSize = 1;  // times the authored size
   bool damageArcs = true;
   float cameraShake = 1;  // 0 for none
+  // The language every text is shown in; a settings file without one takes the system's.
+  game::Language language = game::Language::English;
   bool operator==(const GameplaySettings&) const = default;
 };
 

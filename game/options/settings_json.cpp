@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace options {
 
@@ -91,6 +92,7 @@ void writeSettings(const Settings& s, json& document) {
   g["crosshairSize"] = s.gameplay.crosshairSize;
   g["damageArcs"] = s.gameplay.damageArcs;
   g["cameraShake"] = s.gameplay.cameraShake;
+  g["language"] = game::languageCode(s.gameplay.language);
 }
 
 Settings readSettings(const json& document) {
@@ -153,6 +155,12 @@ Settings readSettings(const json& document) {
   read(g, "crosshairSize", s.gameplay.crosshairSize);
   read(g, "damageArcs", s.gameplay.damageArcs);
   read(g, "cameraShake", s.gameplay.cameraShake);
+  if (g.contains("language")) {
+    // A language this build does not have plays in English.
+    const std::optional<game::Language> language =
+        game::languageNamed(g.at("language").get<std::string>());
+    s.gameplay.language = language.value_or(game::Language::English);
+  }
   s.gameplay.crosshairSize = std::clamp(s.gameplay.crosshairSize, 0.25f, 4.f);
   s.gameplay.cameraShake = std::clamp(s.gameplay.cameraShake, 0.f, 1.f);
   return s;

@@ -33,7 +33,9 @@ constexpr int kWidth = 320, kHeight = 180;
 
 struct Rgb {
   float r = 0, g = 0, b = 0;
-  float distance(Rgb o) const { return std::sqrt((r - o.r) * (r - o.r) + (g - o.g) * (g - o.g) + (b - o.b) * (b - o.b)); }
+  float distance(Rgb o) const {
+    return std::sqrt((r - o.r) * (r - o.r) + (g - o.g) * (g - o.g) + (b - o.b) * (b - o.b));
+  }
   float brightness() const { return (r + g + b) / 3; }
 };
 
@@ -142,7 +144,8 @@ TEST_F(OffscreenFrames, TheClearSkyIsBlueWhereTheFogSwallowsTheHorizon) {
   mission(3);
   eye().transform().setLocalEulerAngles({0, 0, 0});
   draw();
-  const Rgb foggyHorizon = average(kWidth / 2 - 10, kHeight / 2 - 25, kWidth / 2 + 10, kHeight / 2 - 15);
+  const Rgb foggyHorizon =
+      average(kWidth / 2 - 10, kHeight / 2 - 25, kWidth / 2 + 10, kHeight / 2 - 15);
   EXPECT_GT(clearSky.b, clearSky.r + 30) << clearSky.r << " " << clearSky.g << " " << clearSky.b;
   EXPECT_GT(foggyHorizon.brightness(), 170);
   EXPECT_LT(std::fabs(foggyHorizon.r - foggyHorizon.b), 25);
@@ -156,7 +159,8 @@ TEST_F(OffscreenFrames, AnEnemyInFrontCoversTheScreenCentre) {
   const Rgb before = average(kWidth / 2 - 2, kHeight / 2 - 2, kWidth / 2 + 2, kHeight / 2 + 2);
   eng::Transform& view = eye().transform();
   eng::Object& enemy = driver_->engine().findComponent<kit::Enemy>()->object();
-  eng::Vec3 ahead = view.position() + eng::Vec3{view.forward().x, 0, view.forward().z}.normalized() * 2.5f;
+  eng::Vec3 ahead =
+      view.position() + eng::Vec3{view.forward().x, 0, view.forward().z}.normalized() * 2.5f;
   enemy.transform().setPosition({ahead.x, view.position().y - 0.55f, ahead.z});
   play("frames 1\n");
   draw();
@@ -203,7 +207,7 @@ TEST_F(OffscreenFrames, TheWeaponInHandIsDrawnOverACloserWall) {
   held->setActive(false);
   draw();
   const Rgb wallOnly = average(kWidth / 2, kHeight / 2, kWidth, kHeight);
-  EXPECT_GT(wallOnly.brightness(), 150);  // the wall is in the way
+  EXPECT_GT(wallOnly.brightness(), 150);                        // the wall is in the way
   EXPECT_GT(wallOnly.brightness() - withGun.brightness(), 15);  // and the dark gun covers it
 }
 
@@ -468,6 +472,60 @@ TEST_F(OffscreenFrames, AChineseLabelDrawsItsCharactersInsideItsRectangle) {
   EXPECT_GT(float(apart) / float(either), 0.4f) << apart << " of " << either;
 }
 
+// The HUD's readouts over Snow Base's white fog: a dark rim round the white figures keeps them
+// readable where a shadow alone leaves them white on white. Measured on the timer, drawn large.
+TEST_F(OffscreenFrames, TheHudsTextStaysReadableOnWhiteFog) {
+  mission(3);
+  eye().transform().setLocalEulerAngles({0, 0, 0});
+  const std::string path = "Canvas/uiCanvas/gamePlayPanel/TimeText";
+  eng::Text& label = *driver_->engine().findByPath(path)->get<eng::Text>();
+  ASSERT_TRUE(label.outline);
+  label.fontSize = 120;
+  label.object().get<eng::RectTransform>()->size = {640, 160};
+  label.object().get<eng::RectTransform>()->position = {0, 300};
+  const eng::Rect box = rectOf(path);
+  // How many of the box's pixels are drawn white, and how many dark.
+  auto count = [&](int& white, int& dark) {
+    draw();
+    white = dark = 0;
+    for (int y = int(box.y); y < int(box.y + box.height); ++y)
+      for (int x = std::max(0, int(box.x)); x < std::min(kWidth, int(box.x + box.width)); ++x) {
+        const float b = at(x, y).brightness();
+        white += b > 235;
+        dark += b < 70;
+      }
+  };
+  label.text = "";
+  int fogWhite = 0, fogDark = 0;
+  count(fogWhite, fogDark);
+  EXPECT_EQ(fogDark, 0) << "the fog behind the timer is bright";
+  label.text = "8:88";
+  int white = 0, rimmed = 0;
+  count(white, rimmed);
+  label.outline = false;
+  int shadowWhite = 0, shadowed = 0;
+  count(shadowWhite, shadowed);
+  EXPECT_GT(white, 100) << white << " " << fogWhite;
+  EXPECT_GT(rimmed, 150) << rimmed << " " << shadowed;
+  EXPECT_GT(rimmed, 2 * shadowed) << "a shadow alone leaves the figures on the fog";
+}
+
+// The intro's skip button takes the mouse: the pointer is free while the intro plays, and a click
+// where SKIP is drawn ends the intro and hands the pointer to the player's aim.
+TEST_F(OffscreenFrames, AClickOnTheIntrosSkipButtonSkipsIt) {
+  play("set int SELECTEDLEVELINDEX 1\nload Game\nframes 20\nexpect input pointer == free\n");
+  const eng::Rect skip = rectOf("CutScene/CutSceneCanvas/SkipButton");
+  const int cx = int(skip.center().x), cy = int(skip.center().y);
+  // The button's plate is drawn where the click lands: slate on the left of its caption.
+  draw();
+  const Rgb plate = at(int(skip.x + 4), cy);
+  EXPECT_LT(plate.brightness(), 90);
+  EXPECT_GT(plate.b, plate.r);
+  play("mouse move " + std::to_string(cx) + " " + std::to_string(cy) +
+       "\nmouse Left press\nframes 2\n"
+       "expect shown GamePlayController.cutScene == false\nexpect input pointer == captured\n");
+}
+
 // The loading panel is stretched over the window: on every window shape it covers the bright
 // desert to the last pixel of every edge.
 TEST_F(OffscreenFrames, AStretchedPanelCoversTheWindowOnEveryShape) {
@@ -556,11 +614,12 @@ TEST_F(OffscreenFrames, AButtonUnderAModalOfferIsDimmedAndTakesNoTap) {
 // The focus ring: orange just outside the focused button while the keyboard was used last, gone
 // once the mouse moves. Read along the button's left side, where nothing else is orange.
 TEST_F(OffscreenFrames, TheFocusRingShowsForTheKeyboardAndNotForTheMouse) {
-  play("launch\nwait 2\npress Canvas/firstTimePanel/CollectButton\nframes 20\n"
-       "input key Down press\nframes 1\nexpect focus == Canvas/mainMenuPanel/WeaponShopButton\n");
-  const std::optional<eng::Rect> rect = eng::layoutRect(
-      *driver_->engine().findByPath("Canvas/mainMenuPanel/WeaponShopButton"),
-      {float(kWidth), float(kHeight)});
+  play(
+      "launch\nwait 2\npress Canvas/firstTimePanel/CollectButton\nframes 20\n"
+      "input key Down press\nframes 1\nexpect focus == Canvas/mainMenuPanel/WeaponShopButton\n");
+  const std::optional<eng::Rect> rect =
+      eng::layoutRect(*driver_->engine().findByPath("Canvas/mainMenuPanel/WeaponShopButton"),
+                      {float(kWidth), float(kHeight)});
   ASSERT_TRUE(rect);
   // How orange the most orange pixel is in the three columns outside the button's left edge.
   auto ringOrange = [&] {
@@ -626,8 +685,7 @@ TEST_F(OffscreenFrames, ALevelsFirstFrameBuildsEveryShaderItsPlayNeeds) {
     const char* kPlay[] = {"kit ai on\nkit aim\nkit fire\nframes 2\n",
                            "kit weapon 6\nframes 30\nkit fire\nframes 2\n",
                            "kit weapon 9\nframes 30\nkit fire\nframes 2\n",
-                           "kit throw-grenade\nframes 100\n",
-                           "kit kill body near\nframes 30\n"};
+                           "kit throw-grenade\nframes 100\n", "kit kill body near\nframes 30\n"};
     for (const char* step : kPlay) {
       play(step);
       drawWith();
