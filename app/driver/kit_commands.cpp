@@ -262,6 +262,32 @@ void registerKitCommands(CommandTable& table) {
     return std::to_string(kit::livingEnemies(driver.engine()).size());
   });
 
+  // Each living enemy as "ROLE TACTIC in-cover|open", one per "; ".
+  table.addQuery("kit squad", [](Driver& driver, const Args& args) {
+    args.require(0);
+    std::string text;
+    for (const kit::SquadMember& m : kit::squadMembers(driver.engine())) {
+      if (!text.empty()) text += "; ";
+      text +=
+          std::string(m.role) + " " + std::string(m.tactic) + (m.inCover ? " in-cover" : " open");
+    }
+    return text;
+  });
+
+  // The riflemen's game seconds alerted and, of those, in cover, over every enemy brought in.
+  table.addQuery("kit cover-time", [](Driver& driver, const Args& args) {
+    args.require(0);
+    const kit::CoverTime time = kit::riflemenCoverTime(driver.engine());
+    return formatDouble(time.alerted) + " " + formatDouble(time.covered);
+  });
+
+  // Game seconds from the enemies' coming in to the first that knew of the player, or "none".
+  table.addQuery("kit first-contact", [](Driver& driver, const Args& args) {
+    args.require(0);
+    const double seconds = kit::firstContactSeconds(driver.engine());
+    return seconds < 0 ? std::string("none") : formatDouble(seconds);
+  });
+
   table.addQuery("kit position", [](Driver& driver, const Args& args) {
     args.require(0);
     const eng::Vec3 p = requirePlayer(driver).object().transform().position();

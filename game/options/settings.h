@@ -39,11 +39,16 @@ struct AudioOptions {
   }
 };
 
+// How hard the enemies fight: their aim, how quickly they answer and how hard they hit. The
+// missions' rules (kill target, rewards, stars, prices) are the same at every difficulty.
+enum class Difficulty { Easy, Normal, Hard };
+
 struct GameplaySettings {
   std::string crosshairColour = "#FFFFFFFF";
   float crosshairSize = 1;  // times the authored size
   bool damageArcs = true;
   float cameraShake = 1;  // 0 for none
+  Difficulty difficulty = Difficulty::Normal;
   // The language every text is shown in; a settings file without one takes the system's.
   game::Language language = game::Language::English;
   bool operator==(const GameplaySettings&) const = default;

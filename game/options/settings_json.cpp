@@ -11,6 +11,18 @@ namespace {
 using nlohmann::json;
 
 constexpr std::array<const char*, 3> kModeNames = {"windowed", "borderless", "fullscreen"};
+constexpr std::array<const char*, 3> kDifficultyNames = {"easy", "normal", "hard"};
+
+// Reads a name from names into field when the section has it; a name this build lacks keeps the
+// field as it was.
+template <typename Enum, size_t N>
+void readNamed(const json& section, const char* key, const std::array<const char*, N>& names,
+               Enum& field) {
+  if (!section.contains(key)) return;
+  const std::string name = section.at(key).get<std::string>();
+  auto it = std::find(names.begin(), names.end(), name);
+  if (it != names.end()) field = static_cast<Enum>(it - names.begin());
+}
 
 // Reads key into field when the section has it; a value of another kind throws.
 template <typename T>
@@ -92,6 +104,7 @@ void writeSettings(const Settings& s, json& document) {
   g["crosshairSize"] = s.gameplay.crosshairSize;
   g["damageArcs"] = s.gameplay.damageArcs;
   g["cameraShake"] = s.gameplay.cameraShake;
+  g["difficulty"] = kDifficultyNames[static_cast<size_t>(s.gameplay.difficulty)];
   g["language"] = game::languageCode(s.gameplay.language);
 }
 
@@ -120,12 +133,7 @@ Settings readSettings(const json& document) {
   look.stickCurve = std::clamp(look.stickCurve, 1.f, 4.f);
 
   const json& d = sectionOf(document, "display");
-  if (d.contains("mode")) {
-    const std::string mode = d.at("mode").get<std::string>();
-    auto it = std::find(kModeNames.begin(), kModeNames.end(), mode);
-    if (it != kModeNames.end())
-      s.display.mode = static_cast<DisplaySettings::Mode>(it - kModeNames.begin());
-  }
+  readNamed(d, "mode", kModeNames, s.display.mode);
   read(d, "width", s.display.width);
   read(d, "height", s.display.height);
   read(d, "vsync", s.display.vsync);
@@ -155,6 +163,7 @@ Settings readSettings(const json& document) {
   read(g, "crosshairSize", s.gameplay.crosshairSize);
   read(g, "damageArcs", s.gameplay.damageArcs);
   read(g, "cameraShake", s.gameplay.cameraShake);
+  readNamed(g, "difficulty", kDifficultyNames, s.gameplay.difficulty);
   if (g.contains("language")) {
     // A language this build does not have plays in English.
     const std::optional<game::Language> language =
