@@ -196,7 +196,7 @@ struct SceneRenderer::Impl {
     p.use();
     std::vector<float> looks;
     for (const MaterialLook& m : materials())
-      looks.insert(looks.end(), {float(m.pattern), m.shine, m.detail, m.scale});
+      looks.insert(looks.end(), {m.standsOut ? 1.f : 0.f, m.shine, m.detail, m.scale});
     glUniform4fv(p.uniform("uMaterials"), GLsizei(materials().size()), looks.data());
     glUniform1i(p.uniform("uShadowMap"), 0);
     return &p;

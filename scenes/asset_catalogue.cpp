@@ -31,6 +31,8 @@ constexpr Made kMaterials[] = {
     {"Sand", "bleached ochre, ripples"},
     {"Cloth", "woven fatigues"},
     {"Skin", "matte, warm"},
+    {"Webbing", "coarse woven straps and pouches"},
+    {"Helmet", "painted steel, a soft sheen"},
     {"Lamp", "glowing sodium orange, unlit by the scene"},
     {"Glow", "glowing streak, unlit by the scene"},
     {"Scorch", "sooty burn, fading out to its rim"},

@@ -37,7 +37,7 @@ constexpr float kNearDistance = 5;
 constexpr float kFarDistance = 30;
 constexpr double kAutoplaySeconds = 600;
 // How far ahead an enemy can be brought, and how far below the eye its ground is looked for.
-constexpr double kMinAheadMetres = 1, kMaxAheadMetres = 50;
+constexpr double kMinAheadMetres = 1, kMaxAheadMetres = 80;
 constexpr float kGroundSearch = 10;
 // Slow motion stretches game time over more frames; a game frozen for good still ends the run.
 constexpr double kFramesPerGameSecondAllowance = 10;

@@ -1,8 +1,9 @@
 // Real frames from the renderer on SDL's offscreen driver (Mesa's software renderer), checked at
 // the pixels that matter: the sky against the fog, an enemy in front, the weapon over a wall,
-// the environments told apart, the swamp's brown water and the harbour's blue, a container's
-// ribs, the muzzle flash, the heart of a blast, a blast's burn fading out to its rim; and
-// the interface over them: Chinese labels, full-window panels and the scope on every window
+// the environments told apart, Night Town lit, a soldier standing out 60 m away in fog, forest
+// and night, the swamp's brown water and the harbour's blue, a container's ribs, the muzzle
+// flash, the heart of a blast, a blast's burn fading out to its rim; and the interface over
+// them: Chinese labels, full-window panels and the scope on every window
 // shape, the health bar, a modal offer; the player's shadow setting; a level's shaders all
 // built on its first frame, every shader compiled for the desktop and for phones, and the
 // world drawn on the phones' OpenGL ES.
@@ -24,6 +25,7 @@
 #include "game/kit/layers.h"
 #include "game/kit/player.h"
 #include "game/kit/player_weapons.h"
+#include "game/kit/queries.h"
 #include "game/options/running_settings.h"
 #include "render/shader_variants.h"
 
@@ -37,15 +39,16 @@ struct Rgb {
     return std::sqrt((r - o.r) * (r - o.r) + (g - o.g) * (g - o.g) + (b - o.b) * (b - o.b));
   }
   float brightness() const { return (r + g + b) / 3; }
+  float luminance() const { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }
 };
 
 class OffscreenFrames : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { open(false); }
   // The frames on desktop OpenGL, or (gles) on OpenGL ES 3.0 as phones have it.
-  static void open(bool gles) {
+  static void open(bool gles, int width = kWidth, int height = kHeight) {
     std::string error;
-    offscreen_ = app::desktop::openOffscreen(kWidth, kHeight, error, gles).release();
+    offscreen_ = app::desktop::openOffscreen(width, height, error, gles).release();
     if (!offscreen_) GTEST_SKIP() << "no offscreen OpenGL: " << error;
   }
   static void TearDownTestSuite() {
@@ -407,10 +410,11 @@ TEST_F(OffscreenFrames, TheNightSkyHasAFewFaintStars) {
   mission(2);
   eye().transform().setLocalEulerAngles({-60, 0, 0});
   draw();
-  // A patch of sky clear of the HUD and the gun, and its middling brightness.
+  // A patch of sky clear of the HUD, the gun and the tower block beside the start, and its
+  // middling brightness.
   std::vector<float> sky;
   for (int y = 30; y < 110; ++y)
-    for (int x = 10; x < 200; ++x) sky.push_back(at(x, y).brightness());
+    for (int x = 10; x < 160; ++x) sky.push_back(at(x, y).brightness());
   std::vector<float> sorted = sky;
   std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
   const float middle = sorted[sorted.size() / 2];
@@ -422,6 +426,19 @@ TEST_F(OffscreenFrames, TheNightSkyHasAFewFaintStars) {
   EXPECT_GT(shareAbove(20), 0.f);
   EXPECT_LT(shareAbove(20), 0.008f);
   EXPECT_LT(shareAbove(100), 0.003f);
+}
+
+// Night Town reads as a lit night, not a black wall: its first frame of play is on average at
+// least a quarter as bright as the clear-sky day levels' (the forest, the harbour, the desert).
+TEST_F(OffscreenFrames, NightTownsFirstFrameIsAQuarterAsBrightAsTheClearDays) {
+  auto firstFrame = [&](int level) {
+    mission(level);
+    draw();
+    return average().luminance();
+  };
+  const float night = firstFrame(2);
+  const float days = (firstFrame(4) + firstFrame(6) + firstFrame(7)) / 3;
+  EXPECT_GE(night, days / 4) << night << " against " << days;
 }
 
 // The briefing's main objective is written in Chinese: its glyphs draw inside the label's
@@ -747,6 +764,57 @@ TEST_F(OffscreenFrames, ThePlayersMultisamplingIsWhatTheNextFrameDrawsWith) {
     EXPECT_EQ(offscreen_->view->renderer().options().samples, samples) << setting;
   }
   options::install({}, nullptr);
+}
+
+// Frames at the reference size, 1280 × 720, where the pixels a far soldier covers are counted.
+class OffscreenFullFrames : public OffscreenFrames {
+ protected:
+  static constexpr int kFullWidth = 1280, kFullHeight = 720;
+  static void SetUpTestSuite() { open(false, kFullWidth, kFullHeight); }
+};
+
+// A soldier 60 m away still stands out where he is hardest to see: in Snow Base's white fog,
+// among the forest's trunks and in Night Town's dark lane. The frame with him and the same
+// frame with him taken out of view differ, in luminance and not only in hue, over at least 40
+// pixels.
+TEST_F(OffscreenFullFrames, ASoldierSixtyMetresAwayStandsOutInFogForestAndNight) {
+  const struct {
+    int level;
+    bool moved;  // from the start to x, z, looking north; else the start's own view
+    float x, z;
+  } kCases[] = {{3, false, 0, 0}, {4, false, 0, 0}, {2, true, -55, -42}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    mission(c.level);
+    kit::Player& p = player();
+    if (c.moved) {
+      eng::Transform& body = p.object().transform();
+      body.setPosition({c.x, body.position().y, c.z});
+      const eng::Vec3 eyeAt = eye().transform().position();
+      kit::lookAt(p, eyeAt + eng::Vec3{0, 0, 10});
+    }
+    play("frames 1\n");
+    // The one brought ahead: the nearest until he is.
+    eng::Object& soldier =
+        kit::nearestLivingEnemy(driver_->engine(), eye().transform().position())->object();
+    play("kit enemy-ahead 60\nframes 2\n");
+    const eng::Vec3 stood = soldier.transform().position();
+    // Looking a few metres past his right side, so the crosshair does not cover him.
+    kit::lookAt(p, stood + soldier.transform().right() * -4.f);
+    draw(kFullWidth, kFullHeight);
+    const std::vector<uint8_t> with = pixels_;
+    soldier.transform().setPosition(stood - eng::Vec3{0, 40, 0});  // far under the ground
+    draw(kFullWidth, kFullHeight);
+    int standsOut = 0;
+    for (int y = 0; y < kFullHeight; ++y)
+      for (int x = 0; x < kFullWidth; ++x) {
+        const Rgb behind = at(x, y);
+        const size_t i = (size_t(y) * kFullWidth + size_t(x)) * 4;
+        const Rgb him{float(with[i]), float(with[i + 1]), float(with[i + 2])};
+        if (std::fabs(him.luminance() - behind.luminance()) >= 16) ++standsOut;
+      }
+    EXPECT_GE(standsOut, 40);
+  }
 }
 
 }  // namespace
