@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "game/controls/player_actions.h"
 #include "game/kit/effects.h"
 #include "game/kit/weapon_controls.h"
 #include "game/mission/game_manager.h"
@@ -50,6 +51,8 @@ void buildGame(eng::Engine& engine) {
   manager.totalTime = 300;  // holds only outside levels 1 to 30
   wireLevelContent(manager, content);
   game::buildMissionUi(engine, manager, content.crossHair);
+  if (auto* actions = content.player->sibling<controls::PlayerActions>())
+    actions->touchControls = engine.findComponent<controls::TouchControls>();
 
   // The player's field of view, crosshair, damage arcs and shake, from the running settings.
   auto& inPlay = engine.createObject("SettingsInPlay").add<options::SettingsInPlay>();

@@ -21,9 +21,11 @@ void GameManager::_PauseButton() {
 
 bool GameManager::wantsPointerCaptured() const {
   const bool playing = !isLevelPause && !isLevelComplete && !isLevelFail;
-  // The player's rig is hidden while the intro plays: the pointer is free for its skip button.
+  // Fingers play through the on-screen controls and tap the HUD's buttons: nothing to hold. The
+  // player's rig is hidden while the intro plays: the pointer is free for its skip button.
+  const bool touching = engine().input().lastDevice() == eng::Device::Touch;
   const kit::Player* rig = player.get();
-  return playing && engine().input().focused() && engine().time().timeScale() > 0 &&
+  return playing && !touching && engine().input().focused() && engine().time().timeScale() > 0 &&
          game::isShown(gamePlayPanel) && !game::isShown(VideoHealtPlane) && rig &&
          rig->isActiveAndEnabled();
 }

@@ -5,6 +5,7 @@
 
 #include "game/common/display_language.h"
 #include "game/controls/bindings.h"
+#include "game/controls/touch_layout.h"
 #include "game/sound/audio_settings.h"
 
 namespace options {
@@ -14,6 +15,7 @@ struct ControlSettings {
   controls::LookSettings look;
   bool zoomToggles = false;  // a press zooms in and the next out, rather than holding
   bool padAimSlowdown = true;
+  controls::TouchSettings touch;
   bool operator==(const ControlSettings&) const = default;
 };
 

@@ -129,6 +129,10 @@ class Engine {
   // authored). Kept across scene loads.
   float interfaceScale() const { return interfaceScale_; }
   void setInterfaceScale(float scale) { interfaceScale_ = scale; }
+  // The window's size in window pixels, where the pointer and the fingers are measured, as the
+  // front end last gave it (1280 by 720 until it does).
+  Vec2 windowSize() const { return windowSize_; }
+  void setWindowSize(Vec2 size) { windowSize_ = size; }
   // What a label shows on screen: its text, or what the rule set here makes of it (the game puts
   // its texts into the player's language as they are drawn, while the label keeps the text the
   // game wrote). Kept across scene loads.
@@ -201,6 +205,7 @@ class Engine {
   UiPointer uiPointer_;
   UiFocus uiFocus_;
   float interfaceScale_ = 1;
+  Vec2 windowSize_{1280, 720};
   ShownTextRule shownTextRule_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<PhysicsBindings> physicsBindings_;
