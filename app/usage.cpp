@@ -14,6 +14,7 @@ constexpr const char* kSynopsis[] = {
     "strike --offscreen [--profile PATH] [--script FILE] [--size WxH] [--ads ask|auto|never]"
     " [--language en|zh]",
     "strike --check-assets",
+    "strike --dump-sounds DIR",
     "strike --help | --version",
 };
 
@@ -34,6 +35,9 @@ constexpr OptionHelp kOptions[] = {
      "The language of the game's texts for this run (English or Chinese), in place of the "
      "settings file's."},
     {"--check-assets", "", "Check that every asset the scenes name is defined, then exit."},
+    {"--dump-sounds", "DIR",
+     "Write every sound the game plays as a 16-bit 44.1 kHz WAV file into DIR, with a table of "
+     "their levels, then exit."},
     {"--help", "", "Print this text and exit."},
     {"--version", "", "Print the game's version and exit."},
 };

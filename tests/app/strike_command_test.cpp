@@ -276,7 +276,8 @@ TEST(StrikeCommandOptions, HelpListsEveryOptionAndVersionIsTheBuilds) {
 TEST(StrikeCommandOptions, EveryDescribedOptionIsAccepted) {
   const std::map<std::string, std::string> sampleValue = {
       {"", ""},           {"FILE", "x.strike"},       {"PATH", "x.db"},
-      {"WxH", "800x600"}, {"ask|auto|never", "auto"}, {"en|zh", "zh"}};
+      {"WxH", "800x600"}, {"ask|auto|never", "auto"}, {"DIR", "sounds"},
+      {"en|zh", "zh"}};
   for (const app::OptionHelp& option : app::optionHelp()) {
     ASSERT_TRUE(sampleValue.count(option.argument)) << "no sample for " << option.argument;
     std::vector<std::string> args = {option.option};
