@@ -2,11 +2,12 @@
 // the pixels that matter: the sky against the fog, an enemy in front, the weapon over a wall,
 // the environments told apart, Night Town lit, a soldier standing out 60 m away in fog, forest
 // and night, the swamp's brown water and the harbour's blue, a container's ribs, the muzzle
-// flash, the heart of a blast, a blast's burn fading out to its rim; and the interface over
-// them: Chinese labels, full-window panels and the scope on every window
-// shape, the health bar, a modal offer; the player's shadow setting; a level's shaders all
-// built on its first frame, every shader compiled for the desktop and for phones, and the
-// world drawn on the phones' OpenGL ES.
+// flash, the heart of a blast, a blast's burn fading out to its rim; the ten weapons in hand
+// told apart, aiming down the sights, the scoped rifle kept out of its own scope, a blast's
+// fireball half a second in; and the interface over them: Chinese labels, full-window panels
+// and the scope on every window shape, the health bar, a modal offer; the player's shadow
+// setting; a level's shaders all built on its first frame, every shader compiled for the
+// desktop and for phones, and the world drawn on the phones' OpenGL ES.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,6 +119,24 @@ class OffscreenFrames : public ::testing::Test {
     play("kit fire\nframes 1\n");
     draw();
     return {before, average().brightness()};
+  }
+  // The desert's level with weapon number n in hand, drawn and up.
+  void holding(int n) {
+    const int primary = n <= 5 ? n : 1, secondary = n >= 6 ? n : 6;
+    play("set int SELECTEDLEVELINDEX 7\nset int PRIMARYWEAPON " + std::to_string(primary) +
+         "\nset int SECONDARYWEAPON " + std::to_string(secondary) +
+         "\nload Game\nframes 3\nkit ai off\nkit weapon " + std::to_string(n) + "\nframes 30\n");
+  }
+  std::vector<Rgb> pixelsIn(int x0, int y0, int x1, int y1) const {
+    std::vector<Rgb> out;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) out.push_back(at(x, y));
+    return out;
+  }
+  static float meanDifference(const std::vector<Rgb>& a, const std::vector<Rgb>& b) {
+    float sum = 0;
+    for (size_t i = 0; i < a.size(); ++i) sum += a[i].distance(b[i]);
+    return sum / float(a.size());
   }
   kit::Player& player() { return *driver_->engine().findComponent<kit::Player>(); }
   eng::Object& eye() { return *driver_->engine().findWithTag("MainCamera"); }
@@ -818,3 +837,80 @@ TEST_F(OffscreenFullFrames, ASoldierSixtyMetresAwayStandsOutInFogForestAndNight)
 }
 
 }  // namespace
+
+// Each of the ten weapons in hand looks unlike every other where the weapon is held, the lower
+// right quarter of the frame: the same level and view, only the gun changed.
+TEST_F(OffscreenFrames, TheTenWeaponsInHandDifferPairwise) {
+  std::vector<std::vector<Rgb>> corners;
+  for (int n = 1; n <= 10; ++n) {
+    holding(n);
+    draw();
+    corners.push_back(pixelsIn(kWidth / 2, kHeight / 2, kWidth, kHeight));
+  }
+  for (size_t a = 0; a < corners.size(); ++a)
+    for (size_t b = a + 1; b < corners.size(); ++b)
+      EXPECT_GT(meanDifference(corners[a], corners[b]), 4)
+          << "weapons " << a + 1 << " and " << b + 1;
+}
+
+// Aiming an assault rifle brings it from the lower right to the middle of the frame's bottom,
+// narrows the view to about four fifths and clears the crosshair; letting go puts all back.
+TEST_F(OffscreenFrames, AimingDownTheSightsBringsTheGunToTheCentre) {
+  holding(2);
+  const eng::Camera& view = *eye().get<eng::Camera>();
+  const float hip = view.fieldOfView;
+  draw();
+  const std::vector<Rgb> fromHip =
+      pixelsIn(kWidth * 2 / 5, kHeight * 3 / 4, kWidth * 3 / 5, kHeight);
+  play("kit zoom on\nframes 30\n");
+  EXPECT_NEAR(view.fieldOfView, hip * 0.8f, 0.5f);
+  eng::Object* cross = driver_->engine().findByPath("Canvas/uiCanvas/CrossHair");
+  ASSERT_NE(cross, nullptr);
+  EXPECT_EQ(cross->get<eng::Image>()->color.a, 0);
+  draw();
+  const std::vector<Rgb> aimed = pixelsIn(kWidth * 2 / 5, kHeight * 3 / 4, kWidth * 3 / 5, kHeight);
+  EXPECT_GT(meanDifference(fromHip, aimed), 25);
+  play("kit zoom off\nframes 30\n");
+  EXPECT_NEAR(view.fieldOfView, hip, 0.01f);
+  EXPECT_GT(cross->get<eng::Image>()->color.a, 0);
+}
+
+// Through the scope the player sees only the scope's picture: inside its circle the frame is the
+// same as with no rifle in hand at all.
+TEST_F(OffscreenFrames, TheScopedRifleIsNotDrawnInsideItsScope) {
+  holding(9);
+  play("kit zoom on\nframes 5\n");
+  const int cx = kWidth / 2, cy = kHeight / 2, r = kHeight / 3;
+  auto lens = [&] {
+    std::vector<Rgb> out;
+    for (int y = cy - r; y < cy + r; ++y)
+      for (int x = cx - r; x < cx + r; ++x)
+        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) < r * r) out.push_back(at(x, y));
+    return out;
+  };
+  draw();
+  const std::vector<Rgb> scoped = lens();
+  player().sibling<kit::PlayerWeapons>()->inHand()->object().findInChildren("Gun")->setActive(
+      false);
+  for (const char* hand : {"RightHand", "LeftHand"})
+    player().sibling<kit::PlayerWeapons>()->inHand()->object().findInChildren(hand)->setActive(
+        false);
+  draw();
+  EXPECT_LT(meanDifference(scoped, lens()), 0.5f);
+}
+
+// Half a second after a blast 10 m down the view its fireball still burns: bright, warm pixels
+// round the screen's centre, not a dark ball of smoke.
+TEST_F(OffscreenFrames, ABlastHalfASecondInIsABrightWarmFireball) {
+  mission(7);
+  play("frames 10\n");
+  const eng::Transform& view = eye().transform();
+  kit::effects::explosion(driver_->engine(), view.position() + view.forward() * 10);
+  play("frames 30\n");
+  draw();
+  int warm = 0;
+  for (const Rgb& p :
+       pixelsIn(kWidth / 2 - 40, kHeight / 2 - 40, kWidth / 2 + 40, kHeight / 2 + 40))
+    if (p.r > 200 && p.r - p.b > 60) ++warm;
+  EXPECT_GT(warm, 60);
+}
