@@ -5,7 +5,6 @@
 #include "game/mission/game_manager.h"
 #include "game/mission/hud_readouts.h"
 #include "game/options/settings_in_play.h"
-#include "game/sound/clip_names.h"
 #include "scenes/game/intro_cut_scene.h"
 #include "scenes/game/level_content.h"
 #include "scenes/game/mission_ui.h"
@@ -42,7 +41,6 @@ void wireLevelContent(mission::GameManager& manager, const game::LevelContent& c
 void buildGame(eng::Engine& engine) {
   addSoundEffectPlayer(engine);
   addFrameRateCap(engine, 60);
-  addBackgroundMusic(engine, sound::clips::kMissionAmbience);
   authorFog(engine.render());
 
   const game::LevelContent content = game::buildLevelContent(engine);
