@@ -20,9 +20,10 @@ constexpr const char* kScreen = "OptionsScreen";
 constexpr eng::Color kBackground{0.078f, 0.094f, 0.122f, 1};
 constexpr eng::Color kDim{0, 0, 0, 0.75f};
 
-constexpr const char* kTabCaptions[] = {"CONTROLS", "BINDINGS", "DISPLAY", "AUDIO", "GAMEPLAY"};
-constexpr const char* kTabNames[] = {"ControlsTab", "BindingsTab", "DisplayTab", "AudioTab",
-                                     "GameplayTab"};
+constexpr const char* kTabCaptions[] = {"CONTROLS", "BINDINGS", "DISPLAY",
+                                        "AUDIO",    "GAMEPLAY", "TOUCH"};
+constexpr const char* kTabNames[] = {"ControlsTab", "BindingsTab",  "DisplayTab",
+                                     "AudioTab",    "GameplayTab", "TouchTab"};
 static_assert(std::size(kTabCaptions) == static_cast<size_t>(Tab::Count));
 
 constexpr float kFirstRow = -150, kRowStep = 66;
@@ -105,9 +106,10 @@ eng::ObjectRef buildOptionsPanel(eng::Object& canvas) {
   pin(addLabel(panel, "Title", "OPTIONS", {0, 52, 400, 70}, 40), kTop);
   addBackButton(panel, screen, kScreen, "_CloseOptions");
   for (int t = 0; t < static_cast<int>(Tab::Count); ++t) {
-    const float x = 178.0f * static_cast<float>(t - 2);
+    // Six tabs fit across the narrowest window, 4:3.
+    const float x = 154.0f * (static_cast<float>(t) - 2.5f);
     eng::Button& button = addButton(panel, std::string(kTabNames[t]) + "Button", kTabCaptions[t],
-                                    {x, -230, 170, 64}, screen, kScreen, "_OptionTab", t);
+                                    {x, -230, 148, 64}, screen, kScreen, "_OptionTab", t);
     controller.tabButtons.emplace_back(button.object());
     eng::Object& tab = addGroup(panel, kTabNames[t]);
     controller.tabPanels.emplace_back(tab);

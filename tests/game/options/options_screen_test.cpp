@@ -107,6 +107,10 @@ TEST_F(OptionsScreenTest, SteppingARowChangesTheSettingShowsItAndKeepsItInTheFil
       {"GameplayTab", "damageArcs", -1, "OFF"},
       {"GameplayTab", "cameraShake", -2, "50%"},
       {"GameplayTab", "difficulty", 5, "HARD"},  // up from normal, held at the end
+      {"TouchTab", "touchSensitivity", 2, "0.35"},
+      {"TouchTab", "touchInvertY", 1, "ON"},
+      {"TouchTab", "stickSize", -1, "80"},
+      {"TouchTab", "buttonOpacity", 9, "100%"},
   };
   for (const Case& c : cases) {
     press(std::string("Canvas/optionsPanel/") + c.tab + "Button");
@@ -128,6 +132,10 @@ TEST_F(OptionsScreenTest, SteppingARowChangesTheSettingShowsItAndKeepsItInTheFil
   EXPECT_EQ(saved.display.width, 1920);
   EXPECT_EQ(saved.display.height, 1080);
   EXPECT_EQ(saved.display.frameRateCap, 120);
+  EXPECT_FLOAT_EQ(saved.controls.touch.lookSensitivity, 0.35f);
+  EXPECT_TRUE(saved.controls.touch.invertY);
+  EXPECT_FLOAT_EQ(saved.controls.touch.stickSize, 80);
+  EXPECT_FLOAT_EQ(saved.controls.touch.buttonOpacity, 1);
   EXPECT_EQ(saved.display.fieldOfView, 90);
   EXPECT_FLOAT_EQ(saved.audio.volumes.music, 0.5f);
   EXPECT_EQ(saved.gameplay.crosshairColour, "#6BCB77FF");
