@@ -7,6 +7,7 @@
 
 #include "game/options/option_items.h"
 #include "game/options/options_screen.h"
+#include "game/options/touch_layout_editor.h"
 #include "scenes/menu/menu_widgets.h"
 
 namespace scenes::menu {
@@ -22,7 +23,7 @@ constexpr eng::Color kDim{0, 0, 0, 0.75f};
 
 constexpr const char* kTabCaptions[] = {"CONTROLS", "BINDINGS", "DISPLAY",
                                         "AUDIO",    "GAMEPLAY", "TOUCH"};
-constexpr const char* kTabNames[] = {"ControlsTab", "BindingsTab",  "DisplayTab",
+constexpr const char* kTabNames[] = {"ControlsTab", "BindingsTab", "DisplayTab",
                                      "AudioTab",    "GameplayTab", "TouchTab"};
 static_assert(std::size(kTabCaptions) == static_cast<size_t>(Tab::Count));
 
@@ -95,6 +96,51 @@ void addConflictPanel(eng::Object& panel, eng::ObjectRef screen, OptionsScreen& 
   conflict.setActive(false);
 }
 
+// The touch tab's layout buttons, and the editor they open: the on-screen buttons where they sit in
+// play, with the editor's own controls at the top, clear of every button's usual place.
+void addTouchLayout(eng::Object& panel, eng::Object& tab, eng::ObjectRef screen) {
+  constexpr const char* kEditor = "TouchLayoutEditor";
+  auto& editor = panel.add<options::TouchLayoutEditor>();
+  const float y = kFirstRow + kRowStep * 5 + 10;
+  addButton(tab, "EditLayoutButton", "EDIT LAYOUT", {-110, y, 260, 64}, screen, kEditor,
+            "_OpenTouchLayout");
+  addButton(tab, "ResetLayoutButton", "RESET LAYOUT", {170, y, 260, 64}, screen, kEditor,
+            "_ResetTouchLayout");
+
+  eng::Object& layout = addPanel(panel, "TouchLayoutPanel", kBackground);
+  editor.editorPanel = layout;
+  // The HUD's readouts and buttons, faint, where they sit in play: what the buttons must not hide.
+  auto ghost = [](eng::Image& image, eng::Vec2 anchor) { pin(image, anchor).color.a = 0.35f; };
+  ghost(addPicture(layout, "HealthBar", "health_bar_back", {200, -48, 320, 26}), {0, 1});
+  ghost(addPicture(layout, "HealthKit", "icon_health_kit", {-90, -150, 100, 100}), kBottomRight);
+  ghost(addPicture(layout, "Grenades", "grenade_icon", {-210, -150, 100, 100}), kBottomRight);
+  ghost(addPicture(layout, "Pause", "icon_pause", {-56, 56, 80, 80}), kTopRight);
+  pin(addLabel(layout, "Ammo", "30 / 90", {-150, -48, 240, 56}, 40), kBottomRight).color.a = 0.35f;
+  pin(addLabel(layout, "Kills", "0/2", {0, 36, 200, 50}, 36), kTop).color.a = 0.35f;
+  constexpr const char* kSprites[] = {"touch_fire", "touch_fire",    "touch_aim",   "touch_reload",
+                                      "touch_jump", "touch_grenade", "touch_switch"};
+  constexpr const char* kNames[] = {"FireButton",        "LeftFireButton", "AimButton",
+                                    "ReloadButton",      "JumpButton",     "GrenadeButton",
+                                    "SwitchWeaponButton"};
+  static_assert(std::size(kSprites) == controls::kTouchButtons);
+  for (size_t b = 0; b < controls::kTouchButtons; ++b)
+    editor.buttons.emplace_back(
+        addPicture(layout, kNames[b], kSprites[b], {0, 0, 96, 96}).object());
+  // Below the kill counter, clear of every button's usual place.
+  addLabel(layout, "Hint", "DRAG A BUTTON TO MOVE IT", {0, -250, 700, 44}, 24);
+  editor.selectedText = addLabel(layout, "SelectedText", "", {0, -205, 500, 40}, 22);
+  addButton(layout, "SmallerButton", "-", {-250, -140, 64, 64}, screen, kEditor,
+            "_TouchButtonSmaller");
+  addButton(layout, "LargerButton", "+", {-170, -140, 64, 64}, screen, kEditor,
+            "_TouchButtonLarger");
+  addButton(layout, "ResetButton", "RESET", {-30, -140, 180, 64}, screen, kEditor,
+            "_ResetTouchLayout");
+  mainAction(addButton(layout, "DoneButton", "DONE", {170, -140, 180, 64}, screen, kEditor,
+                       "_CloseTouchLayout"))
+      .back = true;
+  layout.setActive(false);
+}
+
 }  // namespace
 
 eng::ObjectRef buildOptionsPanel(eng::Object& canvas) {
@@ -124,6 +170,7 @@ eng::ObjectRef buildOptionsPanel(eng::Object& canvas) {
   }
   addBindingsTab(*controller.tabPanels[static_cast<size_t>(Tab::Bindings)].get(), screen,
                  controller);
+  addTouchLayout(panel, *controller.tabPanels[static_cast<size_t>(Tab::Touch)].get(), screen);
   addListenPanel(panel, controller);
   addConflictPanel(panel, screen, controller);
   panel.setActive(false);
