@@ -43,6 +43,8 @@ constexpr std::array kMaterials = {
     MaterialLook{"Webbing", Pattern::Fabric, 0.03f, 0.25f, 0.08f, false, true},
     MaterialLook{"Helmet", Pattern::Plain, 0.35f, 0.06f, 1, false, true},
     MaterialLook{"Scorch", Pattern::Burn, 0.02f, 0.35f, 1.2f},
+    // A gun's furniture: moulded, with a soft sheen and no grain.
+    MaterialLook{"Polymer", Pattern::Plain, 0.35f, 0.03f, 1},
     // Ribbed sheets: a container's or a shed's walls, ribs 30 cm apart.
     MaterialLook{"Metal", Pattern::Corrugated, 0.45f, 0.12f, 0.3f, true},
     MaterialLook{"Rust", Pattern::Corrugated, 0.15f, 0.4f, 0.3f, true},

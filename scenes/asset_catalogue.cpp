@@ -36,6 +36,7 @@ constexpr Made kMaterials[] = {
     {"Lamp", "glowing sodium orange, unlit by the scene"},
     {"Glow", "glowing streak, unlit by the scene"},
     {"Scorch", "sooty burn, fading out to its rim"},
+    {"Polymer", "moulded gun furniture, soft sheen"},
 };
 
 // Procedural skies: a gradient fading into the fog at the horizon, a sun or moon, clouds, stars.

@@ -216,6 +216,14 @@ void registerKitCommands(CommandTable& table) {
     }
     kit::Weapon* hand = inventory.inHand();
     inventory.zoomed = on && hand && hand->canZoom();
+    inventory.aiming = on && hand && !hand->canZoom() && !hand->isGrenade();
+  });
+
+  // How the weapon in hand is held: from the hip, aimed down its sights, or through its scope.
+  table.addQuery("kit view", [](Driver& driver, const Args& args) {
+    args.require(0);
+    const kit::PlayerWeapons& inventory = requireWeapons(requirePlayer(driver));
+    return std::string(inventory.zoomed ? "scoped" : inventory.aiming ? "aiming" : "hip");
   });
 
   // With N, draws weapon N first if the player carries it; prints the weapon in hand either way.
@@ -242,7 +250,7 @@ void registerKitCommands(CommandTable& table) {
     kit::Weapon* hand = inventory.inHand();
     if (!hand || !player.alive()) return;
     if (!hand->isGrenade()) {
-      hand->fire(inventory.zoomed);
+      hand->fire(inventory.aimed());
     } else if (auto* thrower = player.sibling<kit::GrenadeThrow>()) {
       thrower->throwOne();
     }

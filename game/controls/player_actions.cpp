@@ -54,7 +54,7 @@ void PlayerActions::addTouch(const TouchFrame& touch) {
 
 Sights PlayerActions::sights(const eng::RawInput& raw) const {
   Sights s;
-  if (const auto* weapons = sibling<kit::PlayerWeapons>()) s.zoomed = weapons->zoomed;
+  if (const auto* weapons = sibling<kit::PlayerWeapons>()) s.zoomed = weapons->aimed();
   const options::ControlSettings& settings = options::current().controls;
   const bool stickTurning = stickValue(raw.axis(eng::GamepadAxis::RightX), settings.look) != 0 ||
                             stickValue(raw.axis(eng::GamepadAxis::RightY), settings.look) != 0;

@@ -275,6 +275,8 @@ void buildMissionUi(eng::Engine& engine, mission::GameManager& manager, eng::Obj
 
   // The panel switch hides the HUD canvas, so the panels are its siblings, not its children.
   eng::Object& uiCanvas = menu::addGroup(canvas, "uiCanvas");
+  // Out of the way of the kill cam's and the cut scene's pictures.
+  uiCanvas.add<eng::PlayInterface>();
   manager.uiCanvas = uiCanvas;
   buildScope(uiCanvas, manager, crossHair);
   buildHud(uiCanvas, manager, crossHair);
