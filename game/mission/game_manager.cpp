@@ -32,6 +32,7 @@ void GameManager::describeFields(eng::TypeBuilder<GameManager>& t) {
       .field("VideoHealtPlane", &GameManager::VideoHealtPlane)
       .field("player", &GameManager::player)
       .field("enemyKilledText", &GameManager::enemyKilledText)
+      .field("healthKitIcon", &GameManager::healthKitIcon)
       .field("healthKitAmountText", &GameManager::healthKitAmountText)
       .field("grenadeAmountText", &GameManager::grenadeAmountText)
       .field("firstObjectiveText", &GameManager::firstObjectiveText)

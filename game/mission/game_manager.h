@@ -43,6 +43,7 @@ class GameManager : public eng::Behaviour<GameManager>, public kit::MissionLink 
   eng::ObjectRef VideoHealtPlane;
   eng::ComponentRef<kit::Player> player;
   eng::ComponentRef<eng::Text> enemyKilledText;
+  eng::ComponentRef<eng::Image> healthKitIcon;  // the health kit button's picture
   eng::ComponentRef<eng::Text> healthKitAmountText;
   eng::ComponentRef<eng::Text> grenadeAmountText;
   eng::ComponentRef<eng::Text> firstObjectiveText;
@@ -141,7 +142,9 @@ class GameManager : public eng::Behaviour<GameManager>, public kit::MissionLink 
   void applyStarRule(const LevelObjectives& objectives);
   void writeStars(int stars);
   void leaveTo(std::string sceneName);
-  bool videoHealthHelps() const;
+  bool healingHelps() const;
+  bool healthKitHelps() const;
+  void showHealthKitState();
 
   bool tripleRewardCollected_ = false;
 

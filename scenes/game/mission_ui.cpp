@@ -99,7 +99,8 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
   readouts.ammoText->align = eng::TextAlign::Right;
   eng::Button& kitButton = addButton(panel, "HealthKitButton", "", {-90, -150, 100, 100}, m,
                                      kManager, "_HealthKitButton");
-  kitButton.object().get<eng::Image>()->sprite = "icon_health_kit";
+  manager.healthKitIcon = *kitButton.object().get<eng::Image>();
+  manager.healthKitIcon->sprite = "icon_health_kit";
   kitButton.navigable = false;  // in play the keys and pad buttons move and fire
   pin(kitButton, {1, 1});
   manager.healthKitAmountText =
