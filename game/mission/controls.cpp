@@ -16,6 +16,7 @@ void GameManager::_PauseButton() {
   isLevelPause = true;
   ShowPanel(pausePanel);
   engine().time().setTimeScale(0);
+  showHealingButtons();  // the panel's full-health offer is right from its first frame
 }
 
 bool GameManager::wantsPointerCaptured() const {

@@ -30,6 +30,7 @@ void GameManager::describeFields(eng::TypeBuilder<GameManager>& t) {
       .field("star_3", &GameManager::star_3)
       .field("headShotText", &GameManager::headShotText)
       .field("VideoHealtPlane", &GameManager::VideoHealtPlane)
+      .field("videoHealthButton", &GameManager::videoHealthButton)
       .field("player", &GameManager::player)
       .field("enemyKilledText", &GameManager::enemyKilledText)
       .field("healthKitIcon", &GameManager::healthKitIcon)

@@ -41,6 +41,7 @@ class GameManager : public eng::Behaviour<GameManager>, public kit::MissionLink 
   eng::ObjectRef star_3;
   eng::ObjectRef headShotText;  // hides itself again
   eng::ObjectRef VideoHealtPlane;
+  eng::ComponentRef<eng::Button> videoHealthButton;  // the pause panel's way to VideoHealtPlane
   eng::ComponentRef<kit::Player> player;
   eng::ComponentRef<eng::Text> enemyKilledText;
   eng::ComponentRef<eng::Image> healthKitIcon;  // the health kit button's picture
@@ -144,7 +145,7 @@ class GameManager : public eng::Behaviour<GameManager>, public kit::MissionLink 
   void leaveTo(std::string sceneName);
   bool healingHelps() const;
   bool healthKitHelps() const;
-  void showHealthKitState();
+  void showHealingButtons();
 
   bool tripleRewardCollected_ = false;
 

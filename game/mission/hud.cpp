@@ -18,11 +18,13 @@ void GameManager::UpdatePlayerHealth(float hitPoints) {
 }
 
 // The kit button stays pressable (a press that cannot heal still clicks), so only its picture
-// and count fade while a press would take nothing.
-void GameManager::showHealthKitState() {
+// and count fade while a press would take nothing. The pause panel's full-health button is
+// switched off while the video would give nothing.
+void GameManager::showHealingButtons() {
   const float alpha = healthKitHelps() ? 1 : kDimmedAlpha;
   if (eng::Image* icon = healthKitIcon.get()) icon->color.a = alpha;
   if (eng::Text* count = healthKitAmountText.get()) count->color.a = alpha;
+  if (eng::Button* video = videoHealthButton.get()) video->interactable = healingHelps();
 }
 
 // The notice hides itself again.

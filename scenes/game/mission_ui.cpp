@@ -150,7 +150,9 @@ void buildScope(eng::Object& uiCanvas, mission::GameManager& manager, eng::Objec
   manager.scopes = {crossHair};
 }
 
-void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m, const eng::ObjectRef& options) {
+void buildPausePanel(eng::Object& panel, mission::GameManager& manager,
+                     const eng::ObjectRef& options) {
+  const eng::ObjectRef m = manager.object();
   addCard(panel, {0, 0, 520, 660});
   addLabel(panel, "Title", "PAUSED", {0, -250, 500, 80}, 56);
   mainAction(
@@ -160,9 +162,10 @@ void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m, const eng::Obj
             "_OpenOptions");
   addButton(panel, "RestartButton", "RESTART", {0, 30, 320, 80}, m, kManager, "_RestartButton");
   addButton(panel, "QuitButton", "QUIT", {0, 120, 320, 80}, m, kManager, "_QuitButton");
-  // Offered while the mission is being played, where full health helps.
-  addButton(panel, "VideoHealthButton", "FULL HEALTH", {0, 210, 320, 80}, m, kManager,
-            "_onVideoHelatPlane");
+  // Offered while the mission is being played, where full health helps; the controller switches
+  // it off while the player is at full health.
+  manager.videoHealthButton = addButton(panel, "VideoHealthButton", "FULL HEALTH",
+                                        {0, 210, 320, 80}, m, kManager, "_onVideoHelatPlane");
   // The keys of the device in hand: Escape and Enter, or the pad's B and A.
   auto& prompt = panel.add<controls::DevicePrompt>();
   prompt.label = addLabel(panel, "Prompt", "", {0, 290, 480, 40}, 18);
@@ -306,7 +309,7 @@ void buildMissionUi(eng::Engine& engine, mission::GameManager& manager, eng::Obj
   manager.VideoHealtPlane = videoHealth;
 
   // Over the pause panel, which opens it.
-  buildPausePanel(pause, m, menu::buildOptionsPanel(canvas));
+  buildPausePanel(pause, manager, menu::buildOptionsPanel(canvas));
 
   // Last, so it covers whatever panel the player left from. It only shows; the controller's
   // loading sequence does the loading.
