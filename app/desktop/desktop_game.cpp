@@ -69,7 +69,7 @@ std::unique_ptr<eng::Engine> startGame(const std::filesystem::path& profile, Des
 int playInWindow(const Options& options, std::ostream& err) {
   eng::Log storeLog;
   SettingsFile settings(playerSettingsPath(), storeLog);
-  settings.install(options.safeMode);
+  settings.install(options.safeMode, options.language);
   platform::sdl::SdlPlatform platform;
   if (!platform.openWindow(windowSettings(options, ::options::current().display))) {
     err << "strike: no display to open the game's window on (" << platform.error()
@@ -100,7 +100,7 @@ int playInWindow(const Options& options, std::ostream& err) {
     // Starting afresh: the run goes without committing, and its profile and settings with it.
     engine.reset();
     if (!profile.empty()) deletePlayerData(profile, playerSettingsPath());
-    settings.install(options.safeMode);
+    settings.install(options.safeMode, options.language);
   }
 }
 

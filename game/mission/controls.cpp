@@ -3,6 +3,7 @@
 // first, since the pause, completion and failure panels freeze the game.
 #include "game/common/scene_refs.h"
 #include "game/host/android_tool.h"
+#include "game/kit/player.h"
 #include "game/mission/game_manager.h"
 #include "game/profile/keys.h"
 #include "game/shell/sound_effects.h"
@@ -21,10 +22,13 @@ void GameManager::_PauseButton() {
 
 bool GameManager::wantsPointerCaptured() const {
   const bool playing = !isLevelPause && !isLevelComplete && !isLevelFail;
-  // Fingers play through the on-screen controls and tap the HUD's buttons: nothing to hold.
+  // Fingers play through the on-screen controls and tap the HUD's buttons: nothing to hold. The
+  // player's rig is hidden while the intro plays: the pointer is free for its skip button.
   const bool touching = engine().input().lastDevice() == eng::Device::Touch;
+  const kit::Player* rig = player.get();
   return playing && !touching && engine().input().focused() && engine().time().timeScale() > 0 &&
-         game::isShown(gamePlayPanel) && !game::isShown(VideoHealtPlane);
+         game::isShown(gamePlayPanel) && !game::isShown(VideoHealtPlane) && rig &&
+         rig->isActiveAndEnabled();
 }
 
 void GameManager::_ResumeButton() {

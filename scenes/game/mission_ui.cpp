@@ -42,6 +42,14 @@ eng::Image& addOverlay(eng::Object& parent, const char* name, const char* sprite
   return overlay;
 }
 
+// A HUD readout: drawn straight over the world, so a dark rim keeps it readable on white fog.
+eng::Text& addReadout(eng::Object& parent, std::string name, std::string text, eng::Rect rect,
+                      int fontSize) {
+  eng::Text& label = addLabel(parent, std::move(name), std::move(text), rect, fontSize);
+  label.outline = true;
+  return label;
+}
+
 // The on-screen controls, first in the HUD so its readouts draw over them. The pictures take no
 // taps: the fingers on them are read by the controls' own component, and a finger on the HUD's
 // buttons (pause, health kit) still taps them. Their places come from the touch settings.
@@ -87,15 +95,15 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
   manager.gamePlayPanel = panel;
   buildTouchControls(panel);
   manager.enemyKilledText =
-      pin(addLabel(panel, "EnemyKilledText", "0/2", {0, 36, 200, 50}, 36), {0.5f, 0});
+      pin(addReadout(panel, "EnemyKilledText", "0/2", {0, 36, 200, 50}, 36), {0.5f, 0});
   auto& readouts = panel.add<mission::HudReadouts>();
-  readouts.timeText = pin(addLabel(panel, "TimeText", "0:00", {0, 78, 200, 36}, 26), {0.5f, 0});
+  readouts.timeText = pin(addReadout(panel, "TimeText", "0:00", {0, 78, 200, 36}, 26), {0.5f, 0});
 
   // Health bottom left, ammo bottom right, the kit and grenade buttons above the ammo.
   pin(addPicture(panel, "HealthBarBack", "health_bar_back", {200, -48, 320, 26}), {0, 1});
   manager.healthFillImage =
       pin(addPicture(panel, "HealthFillImage", "health_bar_fill", {200, -48, 314, 20}), {0, 1});
-  readouts.ammoText = pin(addLabel(panel, "AmmoText", "", {-150, -48, 240, 56}, 40), {1, 1});
+  readouts.ammoText = pin(addReadout(panel, "AmmoText", "", {-150, -48, 240, 56}, 40), {1, 1});
   readouts.ammoText->align = eng::TextAlign::Right;
   eng::Button& kitButton = addButton(panel, "HealthKitButton", "", {-90, -150, 100, 100}, m,
                                      kManager, "_HealthKitButton");
@@ -127,7 +135,8 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
   readouts.damageArc = arc;
 
   // Shown by a head-shot kill; hides itself a second later.
-  eng::Text& headShotLabel = addLabel(panel, "headShotText", "HEAD SHOT!", {0, -160, 400, 70}, 48);
+  eng::Text& headShotLabel =
+      addReadout(panel, "headShotText", "HEAD SHOT!", {0, -160, 400, 70}, 48);
   headShotLabel.color = {1, 0.2f, 0.1f, 1};
   eng::Object& headShot = headShotLabel.object();
   headShot.add<shell::DestroyAfterTime>();
