@@ -42,7 +42,8 @@ void TouchLayoutEditor::describe(eng::TypeBuilder<TouchLayoutEditor>& t) {
   using E = TouchLayoutEditor;
   t.field("editorPanel", &E::editorPanel)
       .field("buttons", &E::buttons)
-      .field("selectedText", &E::selectedText);
+      .field("selectedText", &E::selectedText)
+      .field("sizeText", &E::sizeText);
   t.handler("_OpenTouchLayout", &E::_OpenTouchLayout)
       .handler("_CloseTouchLayout", &E::_CloseTouchLayout)
       .handler("_TouchButtonSmaller", &E::_TouchButtonSmaller)
@@ -113,8 +114,8 @@ void TouchLayoutEditor::show() {
       image->color = b == selected_ ? eng::Color{1, 0.541f, 0.122f, 1}
                                     : eng::Color{1, 1, 1, std::max(opacity, 0.5f)};
   }
-  game::setText(selectedText, std::string(kCaptions[selected_]) + "  " +
-                                  std::to_string(static_cast<int>(layout_[selected_].size)));
+  game::setText(selectedText, kCaptions[selected_]);
+  game::setText(sizeText, std::to_string(static_cast<int>(layout_[selected_].size)));
 }
 
 std::optional<size_t> TouchLayoutEditor::buttonAt(eng::Vec2 point) const {

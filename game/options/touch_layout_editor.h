@@ -18,8 +18,9 @@ class TouchLayoutEditor : public eng::Behaviour<TouchLayoutEditor> {
   static void describe(eng::TypeBuilder<TouchLayoutEditor>& t);
 
   eng::ObjectRef editorPanel;
-  std::vector<eng::ObjectRef> buttons;  // by controls::TouchButton
-  eng::ComponentRef<eng::Text> selectedText;
+  std::vector<eng::ObjectRef> buttons;        // by controls::TouchButton
+  eng::ComponentRef<eng::Text> selectedText;  // the name of the button last touched
+  eng::ComponentRef<eng::Text> sizeText;      // and its size
 
   // Resizing steps by this much, in frame units.
   static constexpr float kSizeStep = 8;

@@ -128,7 +128,8 @@ void addTouchLayout(eng::Object& panel, eng::Object& tab, eng::ObjectRef screen)
         addPicture(layout, kNames[b], kSprites[b], {0, 0, 96, 96}).object());
   // Below the kill counter, clear of every button's usual place.
   addLabel(layout, "Hint", "DRAG A BUTTON TO MOVE IT", {0, -250, 700, 44}, 24);
-  editor.selectedText = addLabel(layout, "SelectedText", "", {0, -205, 500, 40}, 22);
+  editor.selectedText = addLabel(layout, "SelectedText", "", {-60, -205, 300, 40}, 22);
+  editor.sizeText = addLabel(layout, "SizeText", "", {120, -205, 80, 40}, 22);
   addButton(layout, "SmallerButton", "-", {-250, -140, 64, 64}, screen, kEditor,
             "_TouchButtonSmaller");
   addButton(layout, "LargerButton", "+", {-170, -140, 64, 64}, screen, kEditor,

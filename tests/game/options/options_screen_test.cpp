@@ -298,7 +298,8 @@ TEST_F(OptionsScreenTest, TheTouchLayoutEditorMovesAndResizesButtonsAndKeepsThem
   const controls::TouchPlace was = defaults[size_t(TouchButton::Jump)];
   EXPECT_FLOAT_EQ(moved.x, was.x + 300);  // measured from the right edge
   EXPECT_FLOAT_EQ(moved.y, was.y - 40);   // and up from the bottom
-  EXPECT_EQ(text(editor + "SelectedText"), "JUMP  94");
+  EXPECT_EQ(text(editor + "SelectedText"), "JUMP");
+  EXPECT_EQ(text(editor + "SizeText"), "94");
 
   const eng::Vec2 leftFire = centre("LeftFireButton");
   in.beginFrame();
