@@ -2,12 +2,14 @@
 # Writes a gallery of the game as the renderer draws it, offscreen: each environment at its first
 # level, a foggy and a clear level, an enemy close up, the weapon in hand for each of the ten
 # weapons, an explosion, the kill cam and the level-1 cut scene. Usage:
-#   scripts/screenshots.sh [FOLDER] [WxH]      (default: build/gallery at 1280x720)
+#   scripts/screenshots.sh [FOLDER] [WxH] [en|zh]   (default: build/gallery at 1280x720, English;
+#   STRIKE=PATH draws with another build of the game)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/gallery}"
 size="${2:-1280x720}"
-scripts/build.sh >/dev/null
+language="${3:-en}"
+[ -n "${STRIKE:-}" ] || scripts/build.sh >/dev/null
 mkdir -p "$out"
 script="$(mktemp)"
 trap 'rm -f "$script"' EXIT
@@ -26,7 +28,7 @@ END
 }
 
 shot() {
-  build/strike --offscreen --size "$size" --script "$script" >/dev/null
+  "${STRIKE:-build/strike}" --offscreen --size "$size" --language "$language" --script "$script" >/dev/null
   echo "$out/$1"
 }
 
