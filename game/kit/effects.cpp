@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kBulletSpeed = 320;  // metres a second: fast, but the eye still catches it
 constexpr float kShakeSeconds = 0.45f;
-constexpr float kShakeReach = 25;     // metres: further off a blast is not felt
+constexpr float kShakeReach = 25;  // metres: further off a blast is not felt
 constexpr float kScorchReach = 1.5f;  // metres below a blast that its burn still marks
 
 uint32_t nextSeed() {

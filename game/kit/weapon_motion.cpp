@@ -62,8 +62,8 @@ void WeaponMotion::onLateUpdate() {
   const float eased = 1 - (1 - raised_) * (1 - raised_);
   eng::Vec3 at = rest;
   at.x += std::sin(stride_) * 0.012f * bob + sway_.x;
-  at.y +=
-      std::fabs(std::sin(stride_)) * -0.01f * bob + sway_.y - 0.16f * lowered_ - 0.3f * (1 - eased);
+  at.y += std::fabs(std::sin(stride_)) * -0.01f * bob + sway_.y - 0.16f * lowered_ -
+          0.3f * (1 - eased);
   at.z -= kickBack;
   hand->object().transform().setLocalPosition(at);
   hand->object().transform().setLocalEulerAngles(

@@ -22,10 +22,10 @@ class WeaponMotion : public eng::Behaviour<WeaponMotion> {
  private:
   eng::ObjectRef held_;
   int shots_ = 0;
-  float stride_ = 0;   // phase of the walking bob, radians
-  float kick_ = 0;     // 1 at a shot, falling back to 0
-  float lowered_ = 0;  // 1 when fully dipped for a reload
-  float raised_ = 1;   // 0 just drawn, 1 up
+  float stride_ = 0;  // phase of the walking bob, radians
+  float kick_ = 0;    // 1 at a shot, falling back to 0
+  float lowered_ = 0; // 1 when fully dipped for a reload
+  float raised_ = 1;  // 0 just drawn, 1 up
   eng::Vec3 sway_;
 };
 
