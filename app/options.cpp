@@ -48,6 +48,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       options.safeMode = true;
     } else if (a == "--profile") {
       if (!value(options.profile)) return std::nullopt;
+    } else if (a == "--dump-sounds") {
+      if (!value(options.dumpSounds)) return std::nullopt;
     } else if (a == "--script") {
       if (!value(options.script)) return std::nullopt;
     } else if (a == "--size") {
@@ -63,6 +65,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(mode)) return std::nullopt;
       if (!(options.ads = parseAdsMode(*mode))) {
         error = "--ads needs ask, auto or never, not " + *mode;
+        return std::nullopt;
+      }
+    } else if (a == "--language") {
+      std::optional<std::string> code;
+      if (!value(code)) return std::nullopt;
+      if (!(options.language = game::languageNamed(*code))) {
+        error = "--language needs en or zh, not " + *code;
         return std::nullopt;
       }
     } else {

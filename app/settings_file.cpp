@@ -7,13 +7,23 @@
 
 namespace app {
 
+namespace {
+
+bool namesLanguage(const nlohmann::json& document) {
+  const auto gameplay = document.find("gameplay");
+  return gameplay != document.end() && gameplay->is_object() && gameplay->contains("language");
+}
+
+}  // namespace
+
 SettingsFile::~SettingsFile() {
   options::uninstall(*this);
 }
 
-void SettingsFile::install(bool safeMode) {
+void SettingsFile::install(bool safeMode, std::optional<game::Language> language) {
   options::Settings settings = load();
   if (safeMode) settings.display = {};
+  if (language) settings.gameplay.language = *language;
   options::install(settings, this);
 }
 
@@ -22,11 +32,13 @@ options::Settings SettingsFile::load() {
   document_ = nlohmann::json::object();
   saved_ = {};
   if (path_.empty()) return saved_;
+  saved_.gameplay.language = game::systemLanguage();
   std::ifstream in(path_);
   if (!in) return saved_;
   try {
     nlohmann::json document = nlohmann::json::parse(in);
     saved_ = options::readSettings(document);
+    if (!namesLanguage(document)) saved_.gameplay.language = game::systemLanguage();
     document_ = std::move(document);
   } catch (const nlohmann::json::exception& e) {
     in.close();
@@ -37,6 +49,7 @@ options::Settings SettingsFile::load() {
     log_.write("settings: " + path_.string() + " is unreadable (" + e.what() + "); moved to " +
                aside.string() + ", playing with the defaults");
     saved_ = {};
+    saved_.gameplay.language = game::systemLanguage();
   }
   return saved_;
 }

@@ -2,8 +2,10 @@
 // The player's settings file: read at start, written again whenever the settings change, by a
 // temporary file renamed over the old one so a crash never leaves half a file. A file that does
 // not parse, or is not this game's, is moved aside ("settings.json.bad") and the defaults play.
+// A file that names no language (a first start) plays in the system's (game::systemLanguage).
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/log.h"
 #include "game/options/running_settings.h"
@@ -27,9 +29,9 @@ class SettingsFile : public options::SettingsStore {
   void store(const options::Settings& settings) override { save(settings); }
 
   // Loads the file and puts its settings in place for the running game, this file keeping its
-  // changes. In safe mode the display plays with its defaults, which reach the file only with
-  // the player's next change.
-  void install(bool safeMode = false);
+  // changes. In safe mode the display plays with its defaults, and a language given plays in
+  // place of the file's; either reaches the file only with the player's next change.
+  void install(bool safeMode = false, std::optional<game::Language> language = std::nullopt);
 
  private:
   std::filesystem::path path_;

@@ -37,7 +37,7 @@ constexpr float kNearDistance = 5;
 constexpr float kFarDistance = 30;
 constexpr double kAutoplaySeconds = 600;
 // How far ahead an enemy can be brought, and how far below the eye its ground is looked for.
-constexpr double kMinAheadMetres = 1, kMaxAheadMetres = 50;
+constexpr double kMinAheadMetres = 1, kMaxAheadMetres = 80;
 constexpr float kGroundSearch = 10;
 // Slow motion stretches game time over more frames; a game frozen for good still ends the run.
 constexpr double kFramesPerGameSecondAllowance = 10;
@@ -219,6 +219,14 @@ void registerKitCommands(CommandTable& table) {
     }
     kit::Weapon* hand = inventory.inHand();
     inventory.zoomed = on && hand && hand->canZoom();
+    inventory.aiming = on && hand && !hand->canZoom() && !hand->isGrenade();
+  });
+
+  // How the weapon in hand is held: from the hip, aimed down its sights, or through its scope.
+  table.addQuery("kit view", [](Driver& driver, const Args& args) {
+    args.require(0);
+    const kit::PlayerWeapons& inventory = requireWeapons(requirePlayer(driver));
+    return std::string(inventory.zoomed ? "scoped" : inventory.aiming ? "aiming" : "hip");
   });
 
   // With N, draws weapon N first if the player carries it; prints the weapon in hand either way.
@@ -245,7 +253,7 @@ void registerKitCommands(CommandTable& table) {
     kit::Weapon* hand = inventory.inHand();
     if (!hand || !player.alive()) return;
     if (!hand->isGrenade()) {
-      hand->fire(inventory.zoomed);
+      hand->fire(inventory.aimed());
     } else if (auto* thrower = player.sibling<kit::GrenadeThrow>()) {
       thrower->throwOne();
     }

@@ -190,6 +190,18 @@ std::vector<OptionItem> makeItems() {
        {"EASY", "NORMAL", "HARD"},
        [](const Settings& s) { return static_cast<size_t>(s.gameplay.difficulty); },
        [](Settings& s, size_t i) { s.gameplay.difficulty = static_cast<Difficulty>(i); }});
+  // Each language named in its own words, whichever is showing.
+  items.push_back({"language",
+                   "LANGUAGE",
+                   Tab::Gameplay,
+                   {"ENGLISH", "简体中文"},
+                   [](const Settings& s) -> size_t {
+                     return s.gameplay.language == game::Language::Chinese ? 1 : 0;
+                   },
+                   [](Settings& s, size_t i) {
+                     s.gameplay.language =
+                         i == 1 ? game::Language::Chinese : game::Language::English;
+                   }});
   return items;
 }
 

@@ -3,7 +3,9 @@
 // audio and gameplay, with the defaults a fresh install plays with.
 #include <string>
 
+#include "game/common/display_language.h"
 #include "game/controls/bindings.h"
+#include "game/controls/touch_layout.h"
 #include "game/sound/audio_settings.h"
 
 namespace options {
@@ -13,6 +15,7 @@ struct ControlSettings {
   controls::LookSettings look;
   bool zoomToggles = false;  // a press zooms in and the next out, rather than holding
   bool padAimSlowdown = true;
+  controls::TouchSettings touch;
   bool operator==(const ControlSettings&) const = default;
 };
 
@@ -48,6 +51,8 @@ struct GameplaySettings {
   bool damageArcs = true;
   float cameraShake = 1;  // 0 for none
   Difficulty difficulty = Difficulty::Normal;
+  // The language every text is shown in; a settings file without one takes the system's.
+  game::Language language = game::Language::English;
   bool operator==(const GameplaySettings&) const = default;
 };
 

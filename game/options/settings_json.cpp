@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace options {
 
@@ -104,6 +105,7 @@ void writeSettings(const Settings& s, json& document) {
   g["damageArcs"] = s.gameplay.damageArcs;
   g["cameraShake"] = s.gameplay.cameraShake;
   g["difficulty"] = kDifficultyNames[static_cast<size_t>(s.gameplay.difficulty)];
+  g["language"] = game::languageCode(s.gameplay.language);
 }
 
 Settings readSettings(const json& document) {
@@ -162,6 +164,12 @@ Settings readSettings(const json& document) {
   read(g, "damageArcs", s.gameplay.damageArcs);
   read(g, "cameraShake", s.gameplay.cameraShake);
   readNamed(g, "difficulty", kDifficultyNames, s.gameplay.difficulty);
+  if (g.contains("language")) {
+    // A language this build does not have plays in English.
+    const std::optional<game::Language> language =
+        game::languageNamed(g.at("language").get<std::string>());
+    s.gameplay.language = language.value_or(game::Language::English);
+  }
   s.gameplay.crosshairSize = std::clamp(s.gameplay.crosshairSize, 0.25f, 4.f);
   s.gameplay.cameraShake = std::clamp(s.gameplay.cameraShake, 0.f, 1.f);
   return s;

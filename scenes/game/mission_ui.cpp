@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/controls/device_prompt.h"
+#include "game/controls/touch_controls.h"
 #include "game/mission/hud_readouts.h"
 #include "game/shell/destroy_after_time.h"
 #include "game/shell/un_scaled_time.h"
@@ -41,6 +42,49 @@ eng::Image& addOverlay(eng::Object& parent, const char* name, const char* sprite
   return overlay;
 }
 
+// A HUD readout: drawn straight over the world, so a dark rim keeps it readable on white fog.
+eng::Text& addReadout(eng::Object& parent, std::string name, std::string text, eng::Rect rect,
+                      int fontSize) {
+  eng::Text& label = addLabel(parent, std::move(name), std::move(text), rect, fontSize);
+  label.outline = true;
+  return label;
+}
+
+// The on-screen controls, first in the HUD so its readouts draw over them. The pictures take no
+// taps: the fingers on them are read by the controls' own component, and a finger on the HUD's
+// buttons (pause, health kit) still taps them. Their places come from the touch settings.
+void buildTouchControls(eng::Object& panel) {
+  using controls::TouchButton;
+  eng::Object& holder = menu::addGroup(panel, "TouchControls");
+  auto& touch = holder.add<controls::TouchControls>();
+  eng::Object& shown = menu::addGroup(holder, "Controls");
+  touch.controls = shown;
+  shown.setActive(false);
+  auto picture = [&](const char* name, const char* sprite) -> eng::Object& {
+    eng::Image& image = addPicture(shown, name, sprite, {0, 0, 96, 96});
+    image.raycastTarget = false;
+    return image.object();
+  };
+  touch.stickBase = picture("StickBase", "touch_stick_base");
+  touch.stickThumb = picture("StickThumb", "touch_stick_thumb");
+  struct Look {
+    TouchButton button;
+    const char* name;
+    const char* sprite;
+  };
+  constexpr Look kLooks[] = {{TouchButton::Fire, "FireButton", "touch_fire"},
+                             {TouchButton::LeftFire, "LeftFireButton", "touch_fire"},
+                             {TouchButton::Aim, "AimButton", "touch_aim"},
+                             {TouchButton::Reload, "ReloadButton", "touch_reload"},
+                             {TouchButton::Jump, "JumpButton", "touch_jump"},
+                             {TouchButton::Grenade, "GrenadeButton", "touch_grenade"},
+                             {TouchButton::SwitchWeapon, "SwitchWeaponButton", "touch_switch"}};
+  static_assert(std::size(kLooks) == controls::kTouchButtons);
+  touch.buttons.resize(controls::kTouchButtons);
+  for (const Look& look : kLooks)
+    touch.buttons[static_cast<size_t>(look.button)] = picture(look.name, look.sprite);
+}
+
 void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectRef crossHair) {
   const eng::ObjectRef m = manager.object();
   eng::Engine& engine = uiCanvas.engine();
@@ -49,20 +93,22 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
   // Clear and letting taps through: only the HUD's own buttons take them.
   eng::Object& panel = menu::addGroup(uiCanvas, "gamePlayPanel");
   manager.gamePlayPanel = panel;
+  buildTouchControls(panel);
   manager.enemyKilledText =
-      pin(addLabel(panel, "EnemyKilledText", "0/2", {0, 36, 200, 50}, 36), {0.5f, 0});
+      pin(addReadout(panel, "EnemyKilledText", "0/2", {0, 36, 200, 50}, 36), {0.5f, 0});
   auto& readouts = panel.add<mission::HudReadouts>();
-  readouts.timeText = pin(addLabel(panel, "TimeText", "0:00", {0, 78, 200, 36}, 26), {0.5f, 0});
+  readouts.timeText = pin(addReadout(panel, "TimeText", "0:00", {0, 78, 200, 36}, 26), {0.5f, 0});
 
   // Health bottom left, ammo bottom right, the kit and grenade buttons above the ammo.
   pin(addPicture(panel, "HealthBarBack", "health_bar_back", {200, -48, 320, 26}), {0, 1});
   manager.healthFillImage =
       pin(addPicture(panel, "HealthFillImage", "health_bar_fill", {200, -48, 314, 20}), {0, 1});
-  readouts.ammoText = pin(addLabel(panel, "AmmoText", "", {-150, -48, 240, 56}, 40), {1, 1});
+  readouts.ammoText = pin(addReadout(panel, "AmmoText", "", {-150, -48, 240, 56}, 40), {1, 1});
   readouts.ammoText->align = eng::TextAlign::Right;
   eng::Button& kitButton = addButton(panel, "HealthKitButton", "", {-90, -150, 100, 100}, m,
                                      kManager, "_HealthKitButton");
-  kitButton.object().get<eng::Image>()->sprite = "icon_health_kit";
+  manager.healthKitIcon = *kitButton.object().get<eng::Image>();
+  manager.healthKitIcon->sprite = "icon_health_kit";
   kitButton.navigable = false;  // in play the keys and pad buttons move and fire
   pin(kitButton, {1, 1});
   manager.healthKitAmountText =
@@ -89,7 +135,8 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
   readouts.damageArc = arc;
 
   // Shown by a head-shot kill; hides itself a second later.
-  eng::Text& headShotLabel = addLabel(panel, "headShotText", "HEAD SHOT!", {0, -160, 400, 70}, 48);
+  eng::Text& headShotLabel =
+      addReadout(panel, "headShotText", "HEAD SHOT!", {0, -160, 400, 70}, 48);
   headShotLabel.color = {1, 0.2f, 0.1f, 1};
   eng::Object& headShot = headShotLabel.object();
   headShot.add<shell::DestroyAfterTime>();
@@ -112,7 +159,9 @@ void buildScope(eng::Object& uiCanvas, mission::GameManager& manager, eng::Objec
   manager.scopes = {crossHair};
 }
 
-void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m, const eng::ObjectRef& options) {
+void buildPausePanel(eng::Object& panel, mission::GameManager& manager,
+                     const eng::ObjectRef& options) {
+  const eng::ObjectRef m = manager.object();
   addCard(panel, {0, 0, 520, 660});
   addLabel(panel, "Title", "PAUSED", {0, -250, 500, 80}, 56);
   mainAction(
@@ -122,9 +171,10 @@ void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m, const eng::Obj
             "_OpenOptions");
   addButton(panel, "RestartButton", "RESTART", {0, 30, 320, 80}, m, kManager, "_RestartButton");
   addButton(panel, "QuitButton", "QUIT", {0, 120, 320, 80}, m, kManager, "_QuitButton");
-  // Offered while the mission is being played, where full health helps.
-  addButton(panel, "VideoHealthButton", "FULL HEALTH", {0, 210, 320, 80}, m, kManager,
-            "_onVideoHelatPlane");
+  // Offered while the mission is being played, where full health helps; the controller switches
+  // it off while the player is at full health.
+  manager.videoHealthButton = addButton(panel, "VideoHealthButton", "FULL HEALTH",
+                                        {0, 210, 320, 80}, m, kManager, "_onVideoHelatPlane");
   // The keys of the device in hand: Escape and Enter, or the pad's B and A.
   auto& prompt = panel.add<controls::DevicePrompt>();
   prompt.label = addLabel(panel, "Prompt", "", {0, 290, 480, 40}, 18);
@@ -238,6 +288,8 @@ void buildMissionUi(eng::Engine& engine, mission::GameManager& manager, eng::Obj
 
   // The panel switch hides the HUD canvas, so the panels are its siblings, not its children.
   eng::Object& uiCanvas = menu::addGroup(canvas, "uiCanvas");
+  // Out of the way of the kill cam's and the cut scene's pictures.
+  uiCanvas.add<eng::PlayInterface>();
   manager.uiCanvas = uiCanvas;
   buildScope(uiCanvas, manager, crossHair);
   buildHud(uiCanvas, manager, crossHair);
@@ -266,7 +318,7 @@ void buildMissionUi(eng::Engine& engine, mission::GameManager& manager, eng::Obj
   manager.VideoHealtPlane = videoHealth;
 
   // Over the pause panel, which opens it.
-  buildPausePanel(pause, m, menu::buildOptionsPanel(canvas));
+  buildPausePanel(pause, manager, menu::buildOptionsPanel(canvas));
 
   // Last, so it covers whatever panel the player left from. It only shows; the controller's
   // loading sequence does the loading.

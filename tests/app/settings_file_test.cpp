@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -59,7 +60,7 @@ TEST_F(SettingsFileTest, EverySettingSurvivesARestart) {
   s.display = {options::DisplaySettings::Mode::Borderless, 1920, 1080, false, 144, 95, 1, 8, 0.8f};
   s.audio.volumes = {0.5f, 0.25f, 0.75f};
   s.audio.muteInBackground = false;
-  s.gameplay = {"#FF0000FF", 2, false, 0.5f, options::Difficulty::Hard};
+  s.gameplay = {"#FF0000FF", 2, false, 0.5f, options::Difficulty::Hard, game::Language::Chinese};
   app::SettingsFile(path_, log_).save(s);
   EXPECT_EQ(nlohmann::json::parse(readFile(path_))["gameplay"]["difficulty"], "hard");
 
@@ -139,6 +140,35 @@ TEST_F(SettingsFileTest, ARebindingSurvivesARestart) {
   controls::Actions a = controls::mapActions(raw, back.controls.bindings, back.controls.look, 0.1f);
   EXPECT_TRUE(a.reload);
   EXPECT_FALSE(a.grenade);
+}
+
+// The system's language plays until the player picks one; a run's own language plays without
+// reaching the file, as safe mode's display does, until the player changes a setting.
+TEST_F(SettingsFileTest, TheLanguageFollowsTheSystemUntilChosen) {
+  const char* before = std::getenv("LANG");
+  const std::string kept = before ? before : "";
+  ::setenv("LANG", "zh_CN.UTF-8", 1);
+  ::unsetenv("LC_ALL");
+  ::unsetenv("LC_MESSAGES");
+  EXPECT_EQ(app::SettingsFile(path_, log_).load().gameplay.language, game::Language::Chinese);
+  writeFile(R"({"format": "strike-settings", "gameplay": {"damageArcs": false}})");
+  EXPECT_EQ(app::SettingsFile(path_, log_).load().gameplay.language, game::Language::Chinese);
+  writeFile(R"({"format": "strike-settings", "gameplay": {"language": "en"}})");
+  EXPECT_EQ(app::SettingsFile(path_, log_).load().gameplay.language, game::Language::English);
+  writeFile(R"({"format": "strike-settings", "gameplay": {"language": "klingon"}})");
+  EXPECT_EQ(app::SettingsFile(path_, log_).load().gameplay.language, game::Language::English);
+
+  writeFile(R"({"format": "strike-settings", "gameplay": {"language": "en"}})");
+  {
+    app::SettingsFile file(path_, log_);
+    file.install(false, game::Language::Chinese);
+    EXPECT_EQ(options::current().gameplay.language, game::Language::Chinese);
+    EXPECT_EQ(nlohmann::json::parse(readFile(path_))["gameplay"]["language"], "en");
+  }
+  if (before)
+    ::setenv("LANG", kept.c_str(), 1);
+  else
+    ::unsetenv("LANG");
 }
 
 }  // namespace
