@@ -47,7 +47,7 @@ constexpr float kGroupSpread = 5;  // enemies this close together are worth a gr
 constexpr float kGrenadeFrom = 10, kGrenadeTo = 28;
 constexpr double kGrenadeSeconds = 6;  // between two grenades
 constexpr double kFallBackSeconds = 3;
-constexpr double kHitFelt = 1.5;  // real seconds a hit's arc on the HUD draws the eye
+constexpr double kHitFelt = 1.5;  // seconds of its play a hit's arc on the HUD draws the eye
 constexpr float kFallBackDistance = 7;
 constexpr float kNightSight = 0.6f;  // share of its sight left at night
 // Gunfire is heard as a player hears it, from its pan and loudness: its bearing off by up to this
@@ -240,14 +240,17 @@ AutoplayBot::Sight AutoplayBot::chooseGoal(const kit::Player& player,
   }
   // Shot from off screen and nearer than what it is fighting, it turns to where the HUD's arc
   // says the hit came from; the shooter, once on screen, is seen like any other.
+  // The arc draws its eye for a while by its own clock, from the frame it feels the hit.
   const auto& hit = player.lastHitTaken;
-  if (hit && hit->from && engine_.time().realTime() - hit->at < kHitFelt &&
-      !onScreen(player, *hit->from)) {
-    float away = eng::distance(eye, *hit->from);
-    eng::Vec3 arc = flat(*hit->from - eye).normalized();
-    if (!chosen.visible || away < chosen.distance * kStickToTarget)
-      chosen = {nullptr, eye + arc * kHitGuess, kHitGuess, false};
+  if (hit && hit->from && hit->at != hitTakenAt_) {
+    hitTakenAt_ = hit->at;
+    hitFeltUntil_ = clock_ + kHitFelt;
+    hitArc_ = flat(*hit->from - eye).normalized();
   }
+  eng::Vec3 along = eye + hitArc_ * kHitGuess;
+  if (clock_ < hitFeltUntil_ && !onScreen(player, along) &&
+      (!chosen.visible || kHitGuess < chosen.distance * kStickToTarget))
+    chosen = {nullptr, along, kHitGuess, false};
   if (chosen.enemy != kept || !chosen.visible) seeing_ = false;
   if (chosen.visible && !seeing_) {
     seeing_ = true;

@@ -120,6 +120,9 @@ class AutoplayBot : public controls::ActionDriver {
   double healReadyAt_ = 0;
   double grenadeReadyAt_ = 0;
   double fallBackUntil_ = 0;
+  double hitTakenAt_ = -1;  // the newest hit it has felt, by the player's record
+  double hitFeltUntil_ = -1e9;
+  eng::Vec3 hitArc_;
   float strafeSide_ = 1;
   double strafeUntil_ = 0;
   eng::Vec3 fallBackTo_;
