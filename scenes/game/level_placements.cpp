@@ -99,8 +99,8 @@ int visitOfEnvironment(int level) {
 // men, not tanks: their hit points and damage stay in a human range (a head shot kills at every
 // level), and what makes a late level hard is how many come, in which roles, how steadily they
 // aim, how quickly they answer and how they use cover. Everything rises nearly straight from
-// level 1 to 30. Level 1 brings 3 enemies of 150 hit points doing 8 a hit (before the role's
-// scale) with a wild aim, 0.8 s to react; level 30 brings 8 of 400 doing 16 with a steady aim
+// level 1 to 30. Level 1 brings 3 enemies of 150 hit points doing 5 a hit (before the role's
+// scale) with a wild aim, 1 s to react; level 30 brings 8 of 400 doing 10 with a steady aim
 // who react in 0.2 s. A soldier who sees the player tells his mates, and a hit is heard by the men
 // around it, so they fight as a group (bench/autoplay_rates.sh measures how often the autoplay
 // bot wins each level). The last levels add their own tuning (kLateLevels).
@@ -112,10 +112,10 @@ LevelEnemies levelEnemies(int level) {
   LevelEnemies enemies;
   enemies.count = 3 + step / 5;
   enemies.stats.hitPoints = 150 + 250 * rise;
-  enemies.stats.damage = 8 + 8 * rise;
-  enemies.stats.accuracy = 0.3f + 1.7f * rise;
+  enemies.stats.damage = 5 + 5 * rise;
+  enemies.stats.accuracy = 0.05f + 1.95f * rise;
   enemies.stats.fireInterval = 1.3f - 0.7f * rise;
-  enemies.stats.reactionSeconds = 0.8f - 0.6f * rise;
+  enemies.stats.reactionSeconds = 1.0f - 0.8f * rise;
   for (const LateLevel& late : kLateLevels)
     if (late.level == level) {
       enemies.stats.riflemanReach = late.riflemanReach;
