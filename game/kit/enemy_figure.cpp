@@ -358,14 +358,14 @@ void EnemyFigure::onLateUpdate() {
   // The arms swing against the legs, as far as the hips do.
   const float swing = left.hip * eng::kRadToDeg;
 
-  // A hit: the body doubles over or the head snaps back, and recovers.
+  // A hit he lives through throws his chest back and round, and he recovers (a shot on the head
+  // always kills).
   if (enemy && enemy->lastHitAt > lastHitSeen_) {
     lastHitSeen_ = enemy->lastHitAt;
     flinch_ = 1;
   }
   flinch_ *= std::exp(-7 * dt);
-  const bool headHit = enemy && enemy->lastHitOnHead;
-  const float bodyFlinch = headHit ? 0 : flinch_, headFlinch = headHit ? flinch_ : 0;
+  const float bodyFlinch = flinch_;
 
   // Breathing at rest: the chest rises and falls every few seconds.
   const float breath =
@@ -378,7 +378,7 @@ void EnemyFigure::onLateUpdate() {
   constexpr float kNeckUp = 0.95f;
   place(headLook,
         {0, kNeckUp * std::cos(headLean) - kNeckUp - drop + breath, kNeckUp * std::sin(headLean)},
-        {lean - 16 * bodyFlinch - 28 * headFlinch, 0, 0});
+        {lean - 16 * bodyFlinch, 0, 0});
 
   // A new shot: the rifle kicks, flashes and draws the shot's line.
   const auto& shots = ai->tracers();

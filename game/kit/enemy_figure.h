@@ -9,8 +9,8 @@
 // He is posed each frame from what he is doing: breathing at rest; strides matched to how fast he
 // really moves, knees bending, the rifle carried in the right hand and the left arm swinging;
 // crouched behind cover; aiming and firing with both hands on the rifle, a kick, a muzzle flash
-// and a tracer along each shot; a flinch where a shot lands, the head snapping back or the body
-// doubling. The figure is only seen: shots strike the body and head boxes.
+// and a tracer along each shot; a flinch when a shot strikes him and he lives. The figure is only
+// seen: shots strike the body and head boxes.
 #include <string_view>
 
 #include "engine/engine.h"

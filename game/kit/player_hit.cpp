@@ -38,7 +38,6 @@ HitOutcome hitEnemy(Enemy& enemy, HitPart* part, const PlayerHit& hit, SlowMotio
   if (part && part->head) damage = std::max(damage, enemy.hitPoints);
   outcome.killed = enemy.takeHit(damage);
   enemy.lastHitAt = enemy.engine().time().gameTime();
-  enemy.lastHitOnHead = part && part->head;
   if (auto* ai = enemy.sibling<EnemyAI>()) ai->suppress(1);
   outcome.reachedKillTarget = outcome.killed && !targetReachedBefore && calls::bulletTimeActive();
   // A survivor knows where the shot came from, and so do its mates nearby.

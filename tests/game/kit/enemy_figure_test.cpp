@@ -159,30 +159,22 @@ TEST(EnemyFigure, TheFootHeStandsOnKeepsToTheGroundAtAWalkAndAtARun) {
   }
 }
 
-// A shot flinches him where it lands: on the head, the head snaps back while the chest holds; on
-// the body, the chest is thrown back. Both recover within a second.
-TEST(EnemyFigure, AHitFlinchesTheHeadOrTheBodyWhereItLandsAndRecovers) {
-  for (const bool head : {true, false}) {
-    SCOPED_TRACE(head ? "head" : "body");
-    Scene s;
-    kit::EnemyFigure& figure = s.enemy(false);
-    kit::Enemy& enemy = *figure.sibling<kit::Enemy>();
-    s.frames(2);
-    kit::hitEnemy(enemy, kit::hitPartOf(enemy, head), {10, 12, false}, nullptr);
-    s.frames(2);
-    const float headPitch = figure.headLook.get()->transform().localEulerAngles().x;
-    const float chestPitch = figure.chest.get()->transform().localEulerAngles().x;
-    const auto backwards = [](float degrees) { return std::remainder(degrees, 360.f); };
-    if (head) {
-      EXPECT_LT(backwards(headPitch) - backwards(chestPitch), -15);
-      EXPECT_NEAR(backwards(chestPitch), 0, 1);
-    } else {
-      EXPECT_LT(backwards(chestPitch), -8);
-    }
-    s.frames(60);
-    EXPECT_NEAR(backwards(figure.headLook.get()->transform().localEulerAngles().x), 0, 1.5f);
-    EXPECT_NEAR(backwards(figure.chest.get()->transform().localEulerAngles().x), 0, 1.5f);
-  }
+// A shot he lives through throws his chest back, and he recovers within a second.
+TEST(EnemyFigure, AHitHeLivesThroughFlinchesHisChestAndHeRecovers) {
+  Scene s;
+  kit::EnemyFigure& figure = s.enemy(false);
+  kit::Enemy& enemy = *figure.sibling<kit::Enemy>();
+  s.frames(2);
+  const auto pitch = [&] {
+    return std::remainder(figure.chest.get()->transform().localEulerAngles().x, 360.f);
+  };
+  const float standing = pitch();
+  kit::hitEnemy(enemy, kit::hitPartOf(enemy, false), {10, 12, false}, nullptr);
+  ASSERT_FALSE(enemy.dead());
+  s.frames(2);
+  EXPECT_LT(pitch(), standing - 8);
+  s.frames(60);
+  EXPECT_NEAR(pitch(), standing, 1.5f);
 }
 
 }  // namespace
