@@ -93,6 +93,13 @@ int playInWindow(const Options& options, std::ostream& err) {
   DesktopHost host(platform.host(), options.ads.value_or(AdsMode::Ask));
   for (;;) {
     std::unique_ptr<eng::Engine> engine = startGame(profile, host, platform, storeLog);
+    // Playing on would lose everything: nothing of this run could be saved.
+    if (engine->prefs().access() == eng::PrefAccess::Busy) {
+      const std::string message = anotherCopyMessage(profile);
+      err << "strike: " << message << "\n";
+      platform.showError(kTitle, message);
+      return 2;
+    }
     FrameLoop loop(platform, *engine, view.get());
     ShellRequest request = ShellRequest::None;
     while (request == ShellRequest::None && loop.runFrame()) request = host.takeRequest();

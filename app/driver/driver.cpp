@@ -37,8 +37,7 @@ std::string profileNotice(eng::PrefAccess access, const std::filesystem::path& f
              " is on a folder or medium that cannot be written; play goes on with its progress "
              "and nothing will be saved";
     case eng::PrefAccess::Busy:
-      return "another copy of the game has the profile " + file.string() +
-             "; close it and start again";
+      return anotherCopyMessage(file);
     default:
       return {};
   }

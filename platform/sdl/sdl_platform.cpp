@@ -209,6 +209,11 @@ SdlPlatform::~SdlPlatform() {
   if (impl_->videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool SdlPlatform::showError(const std::string& title, const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(),
+                                  impl_->window) == 0;
+}
+
 bool SdlPlatform::openWindow(const WindowSettings& settings) {
   Impl& p = *impl_;
   const Uint32 fullscreen = settings.mode == WindowMode::Fullscreen ? SDL_WINDOW_FULLSCREEN
@@ -236,7 +241,8 @@ bool SdlPlatform::openWindow(const WindowSettings& settings) {
   // The renderer draws into its own multisampled frame and resolves it into the window's, which
   // needs no depth of its own. OpenGL ES resolves only into the frame's own format, 8-bit RGBA.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE})
+  for (SDL_GLattr channel :
+       {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen;
   if (!p.offscreen) flags |= SDL_WINDOW_RESIZABLE;

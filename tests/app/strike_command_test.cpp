@@ -132,7 +132,7 @@ TEST_F(StrikeCommandTest, AProfileHeldByAnotherCopyEndsTheRunWithExitCode2) {
   const Ran second = strike({"--headless", "--profile", profile}, "echo played\nset int CASH 1\n");
   EXPECT_EQ(second.exitCode, 2);
   EXPECT_EQ(second.out, "");
-  EXPECT_NE(second.err.find("strike: another copy of the game has the profile " + profile),
+  EXPECT_NE(second.err.find("strike: another copy of the game has this profile open (" + profile),
             std::string::npos)
       << second.err;
   first.reset();

@@ -3,6 +3,10 @@
 #include "strike_process.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "engine/log.h"
+#include "engine/pref_store.h"
 
 namespace {
 
@@ -62,6 +66,58 @@ TEST_F(StrikeProcessTest, AProfileFolderThatCannotBeMadeLeavesTheWindowPlaying) 
   const Ran window = strike_process::run(windowAt(dir_ / "a-file" / "data", dir_ / "config", 4));
   EXPECT_EQ(window.exitCode, 0) << window.err;
   EXPECT_NE(window.err.find("cannot create its folder"), std::string::npos) << window.err;
+}
+
+// A second copy of the game on a profile already open is refused, in the window as headless,
+// instead of playing an empty profile that saves nothing; the profile is untouched.
+TEST_F(StrikeProcessTest, ASecondCopyOnAnOpenProfileIsRefusedWithExitCode2) {
+  const fs::path profile = dir_ / "data" / "strike" / "profile.db";
+  eng::Log log;
+  auto first = eng::PrefStore::open(profile, log);
+  first->setInt("CASH", 5);
+  first->commit();
+
+  const Ran window = strike_process::run(windowAt(dir_ / "data", dir_ / "config", 30));
+  EXPECT_EQ(window.exitCode, 2) << window.err;
+  EXPECT_NE(window.err.find("another copy of the game has this profile open (" + profile.string()),
+            std::string::npos)
+      << window.err;
+  const Ran headlessRun = strike_process::run(headless(profile, "set int CASH 1\necho played\n"));
+  EXPECT_EQ(headlessRun.exitCode, 2) << headlessRun.err;
+  EXPECT_EQ(headlessRun.out, "");
+  EXPECT_NE(headlessRun.err.find("another copy of the game has this profile open"),
+            std::string::npos)
+      << headlessRun.err;
+
+  first.reset();
+  const Ran after = strike_process::run(headless(profile, "pref int CASH\n"));
+  EXPECT_EQ(after.out, "5\n") << after.err;
+}
+
+// Another program reading the profile (a tool left open on it, a backup) is no other copy of the
+// game: the game plays and saves, and the reader goes on reading.
+TEST_F(StrikeProcessTest, AProgramReadingTheProfileNeitherBlocksTheGameNorIsBlocked) {
+  const fs::path profile = dir_ / "profile.db";
+  ASSERT_EQ(strike_process::run(headless(profile, "set int CASH 5\n")).exitCode, 0);
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(profile.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  auto cash = [&] {
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(reader, "SELECT value FROM prefs WHERE key = 'CASH'", -1, &select, nullptr);
+    const int rc = sqlite3_step(select);
+    const int value = rc == SQLITE_ROW ? sqlite3_column_int(select, 0) : -rc;
+    sqlite3_finalize(select);
+    return value;
+  };
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(cash(), 5);  // the reader holds its read open while the game runs
+
+  const Ran ran = strike_process::run(headless(profile, "set int CASH 777\necho played\n"));
+  EXPECT_EQ(ran.exitCode, 0) << ran.err;
+  EXPECT_EQ(ran.out, "played\n");
+  sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+  EXPECT_EQ(cash(), 777);
+  sqlite3_close(reader);
 }
 
 }  // namespace
