@@ -24,10 +24,18 @@ bool FrameLoop::runFrame() {
 }
 
 void FrameLoop::pointAt() {
-  if (pointerCaptured_) return;
   const platform::DrawableSize size = platform_.drawableSize();
   const eng::RawInput& input = engine_.input();
   const eng::Vec2 window{static_cast<float>(size.width), static_cast<float>(size.height)};
+  if (size.scale > 0) engine_.setWindowSize({window.x / size.scale, window.y / size.scale});
+  // Fingers tap whatever the mouse is doing; the game lets the pointer go once they touch.
+  if (!input.fingers().empty())
+    engine_.uiPointer().touch(engine_, window, input.fingers(), size.scale);
+  if (pointerCaptured_) return;
+  if (input.lastDevice() == eng::Device::Touch) {
+    engine_.uiFocus().update(engine_, window, engine_.input(), engine_.time().realTime());
+    return;
+  }
   const eng::Vec2 point{input.pointerX() * size.scale, input.pointerY() * size.scale};
   const bool held = input.held(eng::MouseButton::Left);
   // A click quicker than a frame went down and up between two polls.

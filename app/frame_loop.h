@@ -25,9 +25,10 @@ class FrameLoop {
   void run();
 
  private:
-  // The mouse on the interface: hover, and a press and release on one button taps it; then the
-  // keyboard's and pad's focus moves and presses. While the pointer is captured the player is
-  // aiming: its clicks fire, and Space and the pad's buttons jump, rather than work the HUD.
+  // The mouse on the interface: hover, and a press and release on one button taps it (each
+  // finger likewise, without the hover); then the keyboard's and pad's focus moves and presses.
+  // While the pointer is captured the player is aiming: its clicks fire, and Space and the pad's
+  // buttons jump, rather than work the HUD.
   void pointAt();
   // Passes a change of what the frame asked of the pointer on to the platform.
   void capturePointer();

@@ -53,6 +53,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       options.safeMode = true;
     } else if (a == "--profile") {
       if (!value(options.profile)) return std::nullopt;
+    } else if (a == "--dump-sounds") {
+      if (!value(options.dumpSounds)) return std::nullopt;
     } else if (a == "--script") {
       if (!value(options.script)) return std::nullopt;
     } else if (a == "--size") {

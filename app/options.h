@@ -18,10 +18,11 @@ struct Options {
   // --safe-mode: a window of 1280x720 with the display settings' defaults, whatever the settings
   // file, --size or --fullscreen say.
   bool safeMode = false;
-  std::optional<std::string> profile;  // --profile PATH
-  std::optional<std::string> script;   // --script FILE
-  int width = 1280, height = 720;      // --size WxH
-  bool sizeGiven = false;              // else the window takes the display settings' size
+  std::optional<std::string> profile;     // --profile PATH
+  std::optional<std::string> script;      // --script FILE
+  std::optional<std::string> dumpSounds;  // --dump-sounds DIR
+  int width = 1280, height = 720;         // --size WxH
+  bool sizeGiven = false;                 // else the window takes the display settings' size
   // --ads ask|auto|never: how the desktop host answers videos and sign-ins. The window plays with
   // ask when none is given; a headless run without it leaves the host to the script.
   std::optional<AdsMode> ads;

@@ -9,6 +9,7 @@
 #include "app/asset_check.h"
 #include "app/driver/driver.h"
 #include "app/options.h"
+#include "app/sound_dump.h"
 #include "app/usage.h"
 #ifdef STRIKE_DESKTOP
 #include "app/desktop/desktop_game.h"
@@ -33,6 +34,7 @@ int runStrike(const std::vector<std::string>& args, std::istream& in, std::ostre
     return driver::kRunPassed;
   }
   if (options->checkAssets) return checkAssets(gameAssets(), out);
+  if (options->dumpSounds) return dumpSounds(*options->dumpSounds, out, err);
   if (!options->headless && !options->offscreen) {
 #ifdef STRIKE_DESKTOP
     if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))

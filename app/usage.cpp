@@ -11,6 +11,7 @@ constexpr const char* kSynopsis[] = {
     "strike --headless [--profile PATH] [--script FILE] [--size WxH] [--ads ask|auto|never]",
     "strike --offscreen [--profile PATH] [--script FILE] [--size WxH] [--ads ask|auto|never]",
     "strike --check-assets",
+    "strike --dump-sounds DIR",
     "strike --help | --version",
 };
 
@@ -29,6 +30,9 @@ constexpr OptionHelp kOptions[] = {
     {"--ads", "ask|auto|never",
      "How videos and sign-ins are answered: ask the player, accept at once, or decline."},
     {"--check-assets", "", "Check that every asset the scenes name is defined, then exit."},
+    {"--dump-sounds", "DIR",
+     "Write every sound the game plays as a 16-bit 44.1 kHz WAV file into DIR, with a table of "
+     "their levels, then exit."},
     {"--help", "", "Print this text and exit."},
     {"--version", "", "Print the game's version and exit."},
 };

@@ -10,7 +10,8 @@ void BM_SynthesiseEveryClip(benchmark::State& state) {
   for (auto _ : state) {
     auto clips = sound::synthesiseClips();
     samples = 0;
-    for (const auto& c : clips) samples += c.pcm.samples.size();
+    for (const auto& c : clips)
+      for (const auto& take : c.takes) samples += take.samples.size();
     benchmark::DoNotOptimize(clips);
   }
   state.counters["clips"] = double(sound::synthesiseClips().size());

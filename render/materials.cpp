@@ -37,13 +37,21 @@ constexpr std::array kMaterials = {
     MaterialLook{"Thatch", Pattern::Fabric, 0.02f, 0.45f, 0.6f},
     MaterialLook{"Cobblestone", Pattern::Cobbles, 0.1f, 0.35f, 0.5f},
     MaterialLook{"Adobe", Pattern::Mottled, 0.03f, 0.15f, 2},
-    MaterialLook{"Skin", Pattern::Plain, 0.25f, 0.03f, 1},
-    MaterialLook{"Cloth", Pattern::Fabric, 0.04f, 0.12f, 0.15f},
+    // The soldiers' own: fatigues, webbing, helmet and skin.
+    MaterialLook{"Skin", Pattern::Plain, 0.25f, 0.03f, 1, false, true},
+    MaterialLook{"Cloth", Pattern::Fabric, 0.04f, 0.12f, 0.15f, false, true},
+    MaterialLook{"Webbing", Pattern::Fabric, 0.03f, 0.25f, 0.08f, false, true},
+    MaterialLook{"Helmet", Pattern::Plain, 0.35f, 0.06f, 1, false, true},
     MaterialLook{"Scorch", Pattern::Burn, 0.02f, 0.35f, 1.2f},
+    // A gun's furniture: moulded, with a soft sheen and no grain.
+    MaterialLook{"Polymer", Pattern::Plain, 0.35f, 0.03f, 1},
     // Ribbed sheets: a container's or a shed's walls, ribs 30 cm apart.
     MaterialLook{"Metal", Pattern::Corrugated, 0.45f, 0.12f, 0.3f, true},
     MaterialLook{"Rust", Pattern::Corrugated, 0.15f, 0.4f, 0.3f, true},
 };
+
+// The lit shader keeps every material's look in a uniform array of this many.
+static_assert(kMaterials.size() <= 40);
 
 // The clear sky shows the moon and stars under a night's light, the sun and clouds by day.
 constexpr std::array<std::string_view, 3> kSkies = {"ClearSky", "OvercastSky", "BrightSky"};

@@ -32,10 +32,13 @@ constexpr uint32_t kMarkPatterns = 1u << unsigned(Pattern::Burn);
 struct MaterialLook {
   std::string_view name;
   Pattern pattern;
-  float shine;   // 0 matt to 1 polished
-  float detail;  // how strongly the pattern darkens and lightens the colour
-  float scale;   // metres per repeat of the pattern
+  float shine;              // 0 matt to 1 polished
+  float detail;             // how strongly the pattern darkens and lightens the colour
+  float scale;              // metres per repeat of the pattern
   bool corrugated = false;  // the ribbed sheet of its name
+  // A soldier's kit: drawn to keep his outline through fog and dark, so he stands out from the
+  // level behind him.
+  bool standsOut = false;
 };
 
 // Every material, the unnamed flat colour first (index 0).

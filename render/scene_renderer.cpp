@@ -9,8 +9,8 @@
 #include "render/gl/program.h"
 #include "render/materials.h"
 #include "render/occlusion_grid.h"
-#include "render/shaders.h"
 #include "render/shader_variants.h"
+#include "render/shaders.h"
 #include "render/shapes.h"
 #include "render/sky_cube.h"
 
@@ -21,7 +21,8 @@ namespace {
 using Shape = eng::MeshRenderer::Shape;
 
 // The shapes with meshes of their own; capsules arrive as cylinders and spheres.
-constexpr std::array kDrawnShapes = {Shape::Box, Shape::Sphere, Shape::Cylinder, Shape::Plane};
+constexpr std::array kDrawnShapes = {Shape::Box, Shape::Sphere, Shape::Cylinder, Shape::Plane,
+                                     Shape::BevelledBox};
 constexpr int kInstanceFloats = 16 + 4 + 1;  // model, colour, material
 constexpr int kBatchFloats = 3 + 3 + 4 + 1;  // position, normal, colour, material
 constexpr int kParticleFloats = 3 + 2 + 4;   // position, corner, colour
@@ -64,7 +65,7 @@ struct BatchBuffers {
   uint64_t signature = 0;
   gl::VertexArray vao;
   gl::Buffer vertices, indices;
-  std::vector<PatternRun> runs;  // casters first, then what casts no shadow
+  std::vector<PatternRun> runs;    // casters first, then what casts no shadow
   std::vector<BatchPiece> pieces;  // in the order of their indices
   std::vector<uint8_t> shown;      // per piece, whether the camera drawing now may see it
   GLsizei casterIndexCount = 0;
@@ -146,7 +147,8 @@ struct SceneRenderer::Impl {
 
   bool build(std::string& error) {
     dialect = gl::currentDialect();
-    multiDraw = dialect == gl::Dialect::Desktop || epoxy_has_gl_extension("GL_EXT_multi_draw_arrays");
+    multiDraw =
+        dialect == gl::Dialect::Desktop || epoxy_has_gl_extension("GL_EXT_multi_draw_arrays");
     shadow = gl::Program::build(shaders::kShadowVertex, shaders::kShadowFragment, dialect, error);
     particles =
         gl::Program::build(shaders::kParticleVertex, shaders::kParticleFragment, dialect, error);
@@ -196,7 +198,7 @@ struct SceneRenderer::Impl {
     p.use();
     std::vector<float> looks;
     for (const MaterialLook& m : materials())
-      looks.insert(looks.end(), {float(m.pattern), m.shine, m.detail, m.scale});
+      looks.insert(looks.end(), {m.standsOut ? 1.f : 0.f, m.shine, m.detail, m.scale});
     glUniform4fv(p.uniform("uMaterials"), GLsizei(materials().size()), looks.data());
     glUniform1i(p.uniform("uShadowMap"), 0);
     return &p;
@@ -259,9 +261,8 @@ struct SceneRenderer::Impl {
     std::vector<uint16_t> top;
     for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
       const uint16_t* corner = &mesh.indices[t];
-      const bool up = std::ranges::all_of(corner, corner + 3, [&](uint16_t i) {
-        return mesh.vertices[i].normal[1] > 0.5f;
-      });
+      const bool up = std::ranges::all_of(
+          corner, corner + 3, [&](uint16_t i) { return mesh.vertices[i].normal[1] > 0.5f; });
       std::vector<uint16_t>& into = up ? top : rest.mesh.indices;
       into.insert(into.end(), corner, corner + 3);
     }
@@ -330,9 +331,8 @@ struct SceneRenderer::Impl {
             n += axes[a] * (v.normal[a] / std::max(len2, 1e-8f));
           }
           n = n.normalized();
-          vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, item.color.r,
-                                           item.color.g, item.color.b, item.color.a,
-                                           float(item.material)});
+          vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, item.color.r, item.color.g,
+                                           item.color.b, item.color.a, float(item.material)});
         }
         const auto first = GLsizei(indices.size());
         for (uint16_t i : part.mesh.indices) indices.push_back(base + i);
@@ -522,7 +522,8 @@ struct SceneRenderer::Impl {
     for (const StaticBatch& batch : list.batches) {
       if (!(batch.layerBit & camera.cullingMask)) continue;
       BatchBuffers& b = batches[batch.key * 31 + batch.layerBit];
-      for (size_t i = 0; i < b.pieces.size(); ++i) b.shown[i] = !occlusion.hidden(b.pieces[i].model);
+      for (size_t i = 0; i < b.pieces.size(); ++i)
+        b.shown[i] = !occlusion.hidden(b.pieces[i].model);
     }
   }
 
@@ -727,7 +728,8 @@ struct SceneRenderer::Impl {
         }
         const int from = column;
         while (column < G::kColumns && !occlusion.covered(column, row)) ++column;
-        const float x0 = float(from) / G::kColumns * 2 - 1, x1 = float(column) / G::kColumns * 2 - 1;
+        const float x0 = float(from) / G::kColumns * 2 - 1,
+                    x1 = float(column) / G::kColumns * 2 - 1;
         const float y0 = float(row) / G::kRows * 2 - 1, y1 = float(row + 1) / G::kRows * 2 - 1;
         scratch.insert(scratch.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
       }

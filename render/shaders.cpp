@@ -32,7 +32,7 @@ layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
-uniform vec4 uMaterials[40];  // pattern, shine, detail, scale
+uniform vec4 uMaterials[40];  // stands out, shine, detail, scale
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -94,10 +94,13 @@ float sunShadow() {
 #else
   vec3 p = vShadow.xyz / vShadow.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  // Two filtered taps on a diagonal, each comparing a 2×2 texel block: the edge comes out soft
-  // across about three texels, a little less across the diagonal than along it.
-  vec2 d = vec2(0.75) * uShadowTexel;
-  return 0.5 * (texture(uShadowMap, vec3(p.xy - d, p.z)) + texture(uShadowMap, vec3(p.xy + d, p.z)));
+  // Four filtered taps on a turned square, each comparing a 2×2 texel block: the edge comes out
+  // soft across about four texels whichever way it runs, so a low sun's long shadows, whose
+  // texels stretch along the ground, keep a smooth edge instead of steps.
+  vec2 a = vec2(1.25, 0.5) * uShadowTexel;
+  vec2 b = vec2(-0.5, 1.25) * uShadowTexel;
+  return 0.25 * (texture(uShadowMap, vec3(p.xy + a, p.z)) + texture(uShadowMap, vec3(p.xy - a, p.z)) +
+                 texture(uShadowMap, vec3(p.xy + b, p.z)) + texture(uShadowMap, vec3(p.xy - b, p.z)));
 #endif
 }
 
@@ -143,7 +146,7 @@ void main() {
       float lit = step(0.35, hash(floor(grid) + vec2(floor(vWorld.x * 0.1), 7.0)));
       albedo = vec3(0.02, 0.025, 0.03);
       shine = 0.9;
-      glow = lit * vec3(1.0, 0.62, 0.28) * (1.1 + 0.5 * hash(floor(grid) * 1.7)) * (0.7 + 0.3 * f.y * 2.0);
+      glow = lit * vec3(1.0, 0.55, 0.22) * (0.45 + 0.3 * hash(floor(grid) * 1.7)) * (0.7 + 0.6 * f.y);
     }
   }
 #endif
@@ -225,7 +228,19 @@ void main() {
   vec3 colour = albedo * light + specular + glow;
   float fogDepth = uFogDensity * distanceToEye;
   float fogAmount = 1.0 - exp(-fogDepth * fogDepth);
-  colour = mix(colour, uFogColor, fogAmount);
+  // A soldier keeps his shape where the level fades. Against a pale fog or a day's sky he stays
+  // a silhouette darker than what lies behind him (the fog veils him less, and towards a darker
+  // shade of itself) with his outline, where his surfaces turn from the eye, darker still;
+  // against the night his outline is lit warm.
+  float standsOut = look.x;
+  vec3 behind = uFogDensity > 0.0 ? uFogColor : uAmbientSky;
+  float pale = step(0.05, dot(behind, vec3(0.2126, 0.7152, 0.0722)));
+  float rim = standsOut * (1.0 - max(dot(n, v), 0.0));
+  rim *= rim;
+  vec3 veil = uFogColor * (1.0 - 0.6 * standsOut * pale);
+  colour = mix(colour, veil, fogAmount * (1.0 - 0.5 * standsOut));
+  colour *= 1.0 - 0.6 * rim * pale;
+  colour += vec3(0.30, 0.16, 0.07) * (rim + 0.1 * standsOut) * (1.0 - pale);
   fragColor = vec4(filmic(colour), cover);
 }
 )";

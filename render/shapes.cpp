@@ -82,7 +82,8 @@ ShapeMesh cylinder() {
     mesh.vertices.push_back({{0, y, 0}, {0, y * 2, 0}});
     for (int s = 0; s <= kSegments; ++s) {
       float around = 2 * kPi * s / kSegments;
-      mesh.vertices.push_back({{std::cos(around) * 0.5f, y, std::sin(around) * 0.5f}, {0, y * 2, 0}});
+      mesh.vertices.push_back(
+          {{std::cos(around) * 0.5f, y, std::sin(around) * 0.5f}, {0, y * 2, 0}});
     }
     for (int s = 0; s < kSegments; ++s) {
       auto a = static_cast<uint16_t>(centre + 1 + s), b = static_cast<uint16_t>(a + 1);
@@ -91,6 +92,36 @@ ShapeMesh cylinder() {
       } else {
         for (uint16_t k : {centre, a, b}) mesh.indices.push_back(k);
       }
+    }
+  }
+  return mesh;
+}
+
+// Eight sides round the z axis, the corners cut a fifth of the way in, and a flat cap at each
+// end: the cut faces catch a highlight of their own.
+ShapeMesh bevelledBox() {
+  constexpr float kCut = 0.2f;
+  const eng::Vec2 ring[8] = {{0.5f - kCut, 0.5f},   {-0.5f + kCut, 0.5f},  {-0.5f, 0.5f - kCut},
+                             {-0.5f, -0.5f + kCut}, {-0.5f + kCut, -0.5f}, {0.5f - kCut, -0.5f},
+                             {0.5f, -0.5f + kCut},  {0.5f, 0.5f - kCut}};
+  ShapeMesh mesh;
+  for (int i = 0; i < 8; ++i) {
+    const eng::Vec2 a = ring[i], b = ring[(i + 1) % 8];
+    const eng::Vec3 mid{(a.x + b.x) / 2, (a.y + b.y) / 2, 0};
+    const eng::Vec3 along{(b.x - a.x) / 2, (b.y - a.y) / 2, 0};
+    quad(mesh, mid, along, {0, 0, 0.5f}, along.cross({0, 0, 1}).normalized());
+  }
+  for (float z : {-0.5f, 0.5f}) {
+    auto base = static_cast<uint16_t>(mesh.vertices.size());
+    for (const eng::Vec2& p : ring) mesh.vertices.push_back({{p.x, p.y, z}, {0, 0, z * 2}});
+    for (uint16_t i = 1; i + 1 < 8; ++i) {
+      // Counter-clockwise seen from outside: the ring runs anticlockwise seen from +z.
+      if (z > 0)
+        for (uint16_t k : {uint16_t(0), i, uint16_t(i + 1)})
+          mesh.indices.push_back(uint16_t(base + k));
+      else
+        for (uint16_t k : {uint16_t(0), uint16_t(i + 1), i})
+          mesh.indices.push_back(uint16_t(base + k));
     }
   }
   return mesh;
@@ -109,6 +140,8 @@ ShapeMesh unitShape(Shape shape) {
       return cylinder();
     case Shape::Plane:
       return plane();
+    case Shape::BevelledBox:
+      return bevelledBox();
   }
   return box();
 }

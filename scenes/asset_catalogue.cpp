@@ -31,9 +31,12 @@ constexpr Made kMaterials[] = {
     {"Sand", "bleached ochre, ripples"},
     {"Cloth", "woven fatigues"},
     {"Skin", "matte, warm"},
+    {"Webbing", "coarse woven straps and pouches"},
+    {"Helmet", "painted steel, a soft sheen"},
     {"Lamp", "glowing sodium orange, unlit by the scene"},
     {"Glow", "glowing streak, unlit by the scene"},
     {"Scorch", "sooty burn, fading out to its rim"},
+    {"Polymer", "moulded gun furniture, soft sheen"},
 };
 
 // Procedural skies: a gradient fading into the fog at the horizon, a sun or moon, clouds, stars.

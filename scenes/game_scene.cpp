@@ -1,10 +1,10 @@
 #include "engine/engine.h"
+#include "game/controls/player_actions.h"
 #include "game/kit/effects.h"
 #include "game/kit/weapon_controls.h"
 #include "game/mission/game_manager.h"
 #include "game/mission/hud_readouts.h"
 #include "game/options/settings_in_play.h"
-#include "game/sound/clip_names.h"
 #include "scenes/game/intro_cut_scene.h"
 #include "scenes/game/level_content.h"
 #include "scenes/game/mission_ui.h"
@@ -41,7 +41,6 @@ void wireLevelContent(mission::GameManager& manager, const game::LevelContent& c
 void buildGame(eng::Engine& engine) {
   addSoundEffectPlayer(engine);
   addFrameRateCap(engine, 60);
-  addBackgroundMusic(engine, sound::clips::kMissionAmbience);
   authorFog(engine.render());
 
   const game::LevelContent content = game::buildLevelContent(engine);
@@ -50,6 +49,8 @@ void buildGame(eng::Engine& engine) {
   manager.totalTime = 300;  // holds only outside levels 1 to 30
   wireLevelContent(manager, content);
   game::buildMissionUi(engine, manager, content.crossHair);
+  if (auto* actions = content.player->sibling<controls::PlayerActions>())
+    actions->touchControls = engine.findComponent<controls::TouchControls>();
 
   // The player's field of view, crosshair, damage arcs and shake, from the running settings.
   auto& inPlay = engine.createObject("SettingsInPlay").add<options::SettingsInPlay>();

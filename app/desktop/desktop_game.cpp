@@ -8,7 +8,7 @@
 #include "app/player_data.h"
 #include "app/settings_file.h"
 #include "engine/engine.h"
-#include "game/sound/clip_catalogue.h"
+#include "game/sound/mix_setup.h"
 #include "platform/sdl/sdl_audio_output.h"
 #include "scenes/scenes.h"
 
@@ -39,12 +39,14 @@ platform::WindowSettings windowSettings(const Options& options,
   return settings;
 }
 
-// Every clip the game plays, synthesised now and handed to the sound device's mixer.
+// Every clip the game plays, synthesised now and handed to the sound device's mixer with the
+// game's mix.
 void loadSounds(platform::sdl::SdlPlatform& platform) {
   platform::sdl::SdlAudioOutput* mixer = platform.mixer();
   if (!mixer) return;
-  for (const sound::SynthesisedClip& clip : sound::synthesiseClips())
-    mixer->addClip(clip.name, clip.pcm.samples, eng::synth::kSampleRate);
+  for (auto& [name, clip] : sound::mixerClips(sound::synthesiseClips()))
+    mixer->addClip(name, std::move(clip), eng::synth::kSampleRate);
+  mixer->configure(sound::setUpMix);
 }
 
 // The game at its boot scene on the profile (a fresh one in memory when no place for it is known).

@@ -24,9 +24,11 @@ void SceneView::draw(const eng::Engine& engine, const platform::DrawableSize& ta
   // The ring is for the keyboard and the pad: a mouse player sees the hover look instead.
   const eng::Device last = engine.input().lastDevice();
   const bool ringed = last == eng::Device::Keyboard || last == eng::Device::Gamepad;
-  interface_->draw(
-      engine, target.width, target.height, engine.time().realTime(),
-      {pointer.hovered(), pointer.pressed(), ringed ? engine.uiFocus().current() : nullptr});
+  // A finger hovers over nothing: a button it lifted from must not stay lit.
+  const bool hovering = last != eng::Device::Touch;
+  interface_->draw(engine, target.width, target.height, engine.time().realTime(),
+                   {hovering ? pointer.hovered() : nullptr, pointer.pressed(),
+                    ringed ? engine.uiFocus().current() : nullptr});
 }
 
 bool SceneView::screenshot(const eng::Engine& engine, const platform::DrawableSize& size,

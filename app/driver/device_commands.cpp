@@ -1,12 +1,13 @@
-// The player's devices from a script: keys, mouse buttons and mouse motion reach the game as a
-// window's events would, through the headless platform at the next frame's poll, the binding
-// table and the player's actions.
+// The player's devices from a script: keys, mouse buttons, mouse motion and fingers reach the
+// game as a window's events would, through the headless platform at the next frame's poll, the
+// binding table and the player's actions.
 #include <cctype>
 #include <cmath>
 
 #include "app/driver/command_families.h"
 #include "app/driver/driver.h"
 #include "app/driver/script_error.h"
+#include "game/controls/touch_controls.h"
 
 namespace app::driver {
 
@@ -62,6 +63,24 @@ void pressMouseButton(Driver& driver, const Args& args) {
   });
 }
 
+// A finger on the touchscreen, by its id, at window pixels X, Y.
+void touch(Driver& driver, const Args& args) {
+  args.require(4);
+  const long long id = args.longInteger(0);
+  const std::string& stroke = args[1];
+  const double x = args.number(2), y = args.number(3);
+  if (id < 0 || !std::isfinite(x) || !std::isfinite(y)) args.usageError();
+  using Touch = void (eng::RawInput::*)(int64_t, float, float);
+  Touch apply = stroke == "down"   ? &eng::RawInput::touchDown
+                : stroke == "move" ? &eng::RawInput::touchMove
+                : stroke == "up"   ? &eng::RawInput::touchUp
+                                   : nullptr;
+  if (!apply) args.usageError();
+  driver.platform().queueEvent([apply, id, x, y](eng::RawInput& input) {
+    (input.*apply)(id, static_cast<float>(x), static_cast<float>(y));
+  });
+}
+
 }  // namespace
 
 void registerDeviceCommands(CommandTable& table) {
@@ -86,6 +105,7 @@ void registerDeviceCommands(CommandTable& table) {
       input.setGamepadButton(button, down);
     });
   });
+  table.addAction("input touch ID down|move|up X Y", touch);
   // The window sent to the background or brought back, as a window manager would.
   table.addAction("input focus lost|gained", [](Driver& driver, const Args& args) {
     args.require(1);
@@ -102,6 +122,12 @@ void registerDeviceCommands(CommandTable& table) {
   table.addQuery("input pointer", [](Driver& driver, const Args& args) {
     args.require(0);
     return std::string(driver.platform().pointerCaptured() ? "captured" : "free");
+  });
+  // Whether the mission's on-screen controls are up: they are while a finger was used last.
+  table.addQuery("touch controls", [](Driver& driver, const Args& args) {
+    args.require(0);
+    const auto* touch = driver.engine().findComponent<controls::TouchControls>();
+    return std::string(touch && touch->shown() ? "shown" : "hidden");
   });
   // Held at VALUE until set again: sticks -1 to 1, triggers 0 to 1.
   table.addAction("input axis NAME VALUE", [](Driver& driver, const Args& args) {

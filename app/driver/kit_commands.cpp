@@ -37,7 +37,7 @@ constexpr float kNearDistance = 5;
 constexpr float kFarDistance = 30;
 constexpr double kAutoplaySeconds = 600;
 // How far ahead an enemy can be brought, and how far below the eye its ground is looked for.
-constexpr double kMinAheadMetres = 1, kMaxAheadMetres = 50;
+constexpr double kMinAheadMetres = 1, kMaxAheadMetres = 80;
 constexpr float kGroundSearch = 10;
 // Slow motion stretches game time over more frames; a game frozen for good still ends the run.
 constexpr double kFramesPerGameSecondAllowance = 10;
@@ -216,6 +216,14 @@ void registerKitCommands(CommandTable& table) {
     }
     kit::Weapon* hand = inventory.inHand();
     inventory.zoomed = on && hand && hand->canZoom();
+    inventory.aiming = on && hand && !hand->canZoom() && !hand->isGrenade();
+  });
+
+  // How the weapon in hand is held: from the hip, aimed down its sights, or through its scope.
+  table.addQuery("kit view", [](Driver& driver, const Args& args) {
+    args.require(0);
+    const kit::PlayerWeapons& inventory = requireWeapons(requirePlayer(driver));
+    return std::string(inventory.zoomed ? "scoped" : inventory.aiming ? "aiming" : "hip");
   });
 
   // With N, draws weapon N first if the player carries it; prints the weapon in hand either way.
@@ -242,7 +250,7 @@ void registerKitCommands(CommandTable& table) {
     kit::Weapon* hand = inventory.inHand();
     if (!hand || !player.alive()) return;
     if (!hand->isGrenade()) {
-      hand->fire(inventory.zoomed);
+      hand->fire(inventory.aimed());
     } else if (auto* thrower = player.sibling<kit::GrenadeThrow>()) {
       thrower->throwOne();
     }
@@ -260,6 +268,32 @@ void registerKitCommands(CommandTable& table) {
   table.addQuery("kit enemies", [](Driver& driver, const Args& args) {
     args.require(0);
     return std::to_string(kit::livingEnemies(driver.engine()).size());
+  });
+
+  // Each living enemy as "ROLE TACTIC in-cover|open", one per "; ".
+  table.addQuery("kit squad", [](Driver& driver, const Args& args) {
+    args.require(0);
+    std::string text;
+    for (const kit::SquadMember& m : kit::squadMembers(driver.engine())) {
+      if (!text.empty()) text += "; ";
+      text +=
+          std::string(m.role) + " " + std::string(m.tactic) + (m.inCover ? " in-cover" : " open");
+    }
+    return text;
+  });
+
+  // The riflemen's game seconds alerted and, of those, in cover, over every enemy brought in.
+  table.addQuery("kit cover-time", [](Driver& driver, const Args& args) {
+    args.require(0);
+    const kit::CoverTime time = kit::riflemenCoverTime(driver.engine());
+    return formatDouble(time.alerted) + " " + formatDouble(time.covered);
+  });
+
+  // Game seconds from the enemies' coming in to the first that knew of the player, or "none".
+  table.addQuery("kit first-contact", [](Driver& driver, const Args& args) {
+    args.require(0);
+    const double seconds = kit::firstContactSeconds(driver.engine());
+    return seconds < 0 ? std::string("none") : formatDouble(seconds);
   });
 
   table.addQuery("kit position", [](Driver& driver, const Args& args) {

@@ -1,5 +1,6 @@
 #include "engine/input.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -82,6 +83,11 @@ void RawInput::beginFrame() {
   for (auto& s : pad_) s.pressed = s.released = false;
   motionX_ = motionY_ = wheel_ = 0;
   text_.clear();
+  std::erase_if(fingers_, [](const Finger& f) { return f.released; });
+  for (Finger& f : fingers_) {
+    f.pressed = false;
+    f.dx = f.dy = 0;
+  }
   controlsLost_ = false;
   captureWanted_ = false;
 }
@@ -124,6 +130,42 @@ void RawInput::setGamepadAxis(GamepadAxis axis, float value) {
   if (std::fabs(value) > kAxisUse) lastDevice_ = Device::Gamepad;
 }
 
+Finger* RawInput::finger(int64_t id) {
+  auto it =
+      std::find_if(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; });
+  return it == fingers_.end() ? nullptr : &*it;
+}
+
+void RawInput::touchDown(int64_t id, float x, float y) {
+  lastDevice_ = Device::Touch;
+  if (Finger* f = finger(id)) {
+    // Lifted and down again within one frame: the same finger, touching once more.
+    if (f->released)
+      *f = {id, x, y, 0, 0, true, false};
+    else
+      touchMove(id, x, y);
+    return;
+  }
+  fingers_.push_back({id, x, y, 0, 0, true, false});
+}
+
+void RawInput::touchMove(int64_t id, float x, float y) {
+  Finger* f = finger(id);
+  if (!f || f->released) return;
+  lastDevice_ = Device::Touch;
+  f->dx += x - f->x;
+  f->dy += y - f->y;
+  f->x = x;
+  f->y = y;
+}
+
+void RawInput::touchUp(int64_t id, float x, float y) {
+  Finger* f = finger(id);
+  if (!f || f->released) return;
+  touchMove(id, x, y);
+  f->released = true;
+}
+
 void RawInput::take(Key key) {
   keys_[index(key)] = {};
 }
@@ -135,6 +177,7 @@ void RawInput::take(GamepadButton button) {
 void RawInput::releaseAll() {
   for (auto& s : keys_) s.set(false);
   for (auto& s : mouse_) s.set(false);
+  for (Finger& f : fingers_) f.released = true;
   releaseGamepad();
 }
 

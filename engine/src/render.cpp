@@ -34,7 +34,8 @@ void Camera::describe(TypeBuilder<Camera>& t) {
       .field("clearMode", &Camera::clearMode)
       .field("nearClip", &Camera::nearClip)
       .field("farClip", &Camera::farClip)
-      .field("fog", &Camera::fog);
+      .field("fog", &Camera::fog)
+      .field("cinematic", &Camera::cinematic);
 }
 
 void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {

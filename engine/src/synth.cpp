@@ -80,10 +80,16 @@ float glideFactor(const Sweep& s, int n) {
   return std::pow(s.to / s.from, 1.0f / float(n - 1));
 }
 
+// A triangle from a phase in 0..1, rising from 0: every oscillator starts at zero, so a note
+// begins without a step however short its rise.
+float trianglePhase(float phase) {
+  return phase < 0.25f ? phase * 4 : phase < 0.75f ? 2 - phase * 4 : phase * 4 - 4;
+}
+
 // One period of a sine from a phase in 0..1: a polynomial good to a few parts in ten thousand,
 // far cheaper than the library's sine across the millions of samples made at start-up.
 float sinePhase(float phase) {
-  float x = phase < 0.5f ? phase * 4 - 1 : 3 - phase * 4;  // triangle, -1 to 1
+  float x = trianglePhase(phase);
   // sin(x * pi / 2) on -1..1
   float x2 = x * x;
   return x * (1.5707963f + x2 * (-0.6459640f + x2 * (0.0796926f + x2 * -0.0046817f)));
@@ -92,13 +98,13 @@ float sinePhase(float phase) {
 template <Wave W>
 void oscillateAs(const Layer& layer, float* out, int n) {
   float freq = layer.pitch.from, freqFactor = glideFactor(layer.pitch, n);
-  float phase = 0;
+  float phase = W == Wave::Saw ? 0.5f : 0;  // the saw's zero crossing is half way up its ramp
   for (int i = 0; i < n; ++i) {
     float step = freq / kSampleRate;
     if constexpr (W == Wave::Sine) {
       out[i] = sinePhase(phase);
     } else if constexpr (W == Wave::Triangle) {
-      out[i] = 4 * std::fabs(phase - 0.5f) - 1;
+      out[i] = trianglePhase(phase);
     } else if constexpr (W == Wave::Saw) {
       out[i] = 2 * phase - 1 - polyBlep(phase, step);
     } else {

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/rect_transform.h"
+#include "engine/render.h"
 
 namespace eng {
 
@@ -19,12 +20,22 @@ Rect placed(const Object& object, const Rect& parent, float scale) {
   return rect ? rect->within(parent, scale) : parent;
 }
 
-void layOut(Object& object, const Rect& parent, float scale, std::vector<UiElement>& out) {
+// Whether a cinematic camera draws this frame, which hides the play interface.
+bool cinematicLive(const Engine& engine) {
+  for (Component* c : engine.componentsOfType(Camera::kTypeName))
+    if (c->isActiveAndEnabled() && static_cast<const Camera*>(c)->cinematic) return true;
+  return false;
+}
+
+void layOut(Object& object, const Rect& parent, float scale, bool cinematic,
+            std::vector<UiElement>& out) {
   if (!object.activeSelf()) return;
+  if (cinematic)
+    if (const auto* play = object.get<PlayInterface>(); play && play->enabled()) return;
   const Rect rect = placed(object, parent, scale);
   out.push_back({&object, rect, scale});
   for (Object* child : object.children())
-    if (!child->get<Canvas>()) layOut(*child, rect, scale, out);  // a canvas of its own
+    if (!child->get<Canvas>()) layOut(*child, rect, scale, cinematic, out);  // a canvas of its own
 }
 
 bool takesTaps(const Object& object) {
@@ -43,8 +54,9 @@ std::vector<UiElement> layoutUi(const Engine& engine, Vec2 window) {
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   std::vector<UiElement> elements;
+  const bool cinematic = cinematicLive(engine);
   for (const Canvas* canvas : canvases)
-    layOut(canvas->object(), windowRect(window), canvas->scaleFor(window), elements);
+    layOut(canvas->object(), windowRect(window), canvas->scaleFor(window), cinematic, elements);
   return elements;
 }
 

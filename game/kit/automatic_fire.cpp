@@ -30,7 +30,7 @@ void AutomaticFire::onLateUpdate() {
   auto hit = eng::raycast(engine(), camera->transform().position(), camera->transform().forward(),
                           weapon->range, layers::kShotMask, eng::ObjectRef(inventory->object()));
   eng::Object* struck = hit ? hit->object.get() : nullptr;
-  if (struck && struck->tag() == tags::kFlesh) weapon->fire(inventory->zoomed);
+  if (struck && struck->tag() == tags::kFlesh) weapon->fire(inventory->aimed());
 }
 
 }  // namespace kit

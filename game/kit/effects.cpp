@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kBulletSpeed = 320;  // metres a second: fast, but the eye still catches it
 constexpr float kShakeSeconds = 0.45f;
-constexpr float kShakeReach = 25;  // metres: further off a blast is not felt
+constexpr float kShakeReach = 25;     // metres: further off a blast is not felt
 constexpr float kScorchReach = 1.5f;  // metres below a blast that its burn still marks
 
 uint32_t nextSeed() {
@@ -23,17 +23,57 @@ uint32_t nextSeed() {
 
 // Every effect here is one burst (duration 0) of its look.
 using Look = eng::ParticleLook;
-constexpr Look kMuzzleFlash{.burst = 7,
+// The flash is a star, not a ball: a small hot core, prongs thrown out round the muzzle (a star
+// seen from the front) and a jet straight ahead (a spike seen from the side).
+constexpr Look kMuzzleFlash{.burst = 3,
                             .duration = 0,
-                            .lifetime = 0.06f,
-                            .speed = 3,
-                            .speedSpread = 2,
-                            .coneAngle = 25,
-                            .startSize = 0.16f,
-                            .endSize = 0.05f,
-                            .startColor = {1.0f, 0.85f, 0.45f, 1},
-                            .endColor = {1.0f, 0.45f, 0.1f, 0},
+                            .lifetime = 0.05f,
+                            .speed = 1.5f,
+                            .speedSpread = 1,
+                            .coneAngle = 20,
+                            .startSize = 0.08f,
+                            .endSize = 0.03f,
+                            .startColor = {1.0f, 0.9f, 0.6f, 1},
+                            .endColor = {1.0f, 0.5f, 0.12f, 0},
                             .additive = true};
+constexpr Look kMuzzleProngs{.burst = 9,
+                             .duration = 0,
+                             .lifetime = 0.05f,
+                             .speed = 7,
+                             .speedSpread = 2,
+                             .coneAngle = 80,
+                             .startSize = 0.03f,
+                             .endSize = 0.012f,
+                             .startColor = {1.0f, 0.82f, 0.4f, 1},
+                             .endColor = {1.0f, 0.4f, 0.08f, 0},
+                             .additive = true,
+                             .stretch = 0.02f};
+constexpr Look kMuzzleJet{.burst = 3,
+                          .duration = 0,
+                          .lifetime = 0.05f,
+                          .speed = 12,
+                          .speedSpread = 3,
+                          .coneAngle = 4,
+                          .startSize = 0.045f,
+                          .endSize = 0.015f,
+                          .startColor = {1.0f, 0.88f, 0.55f, 1},
+                          .endColor = {1.0f, 0.45f, 0.1f, 0},
+                          .additive = true,
+                          .stretch = 0.018f};
+// A heavy rifle's shot leaves wisps of smoke curling off the muzzle.
+constexpr Look kMuzzleSmoke{.burst = 5,
+                            .duration = 0,
+                            .lifetime = 1.1f,
+                            .speed = 0.6f,
+                            .speedSpread = 0.3f,
+                            .coneAngle = 30,
+                            .gravity = {0, 0.35f, 0},
+                            .drag = 2,
+                            .startSize = 0.03f,
+                            .endSize = 0.18f,
+                            .startColor = {0.75f, 0.74f, 0.72f, 0.35f},
+                            .endColor = {0.8f, 0.8f, 0.78f, 0},
+                            .fadeIn = 0.08f};
 // A streak about four metres long; its lifetime is the flight's.
 constexpr Look kTracer{.burst = 1,
                        .duration = 0,
@@ -156,10 +196,13 @@ void light(eng::ParticleEffect& effect, eng::Color color, float intensity, float
 
 }  // namespace
 
-void muzzleFlash(eng::Engine& engine, eng::Vec3 muzzle, eng::Vec3 forward, int layer) {
+void muzzleFlash(eng::Engine& engine, eng::Vec3 muzzle, eng::Vec3 forward, int layer, bool smoke) {
   auto& flash = spawn(engine, "MuzzleFlash", kMuzzleFlash, muzzle, forward);
   flash.object().setLayer(layer);
   light(flash, {1.0f, 0.75f, 0.4f, 1}, 3.5f, 9);
+  spawn(engine, "MuzzleProngs", kMuzzleProngs, muzzle, forward).object().setLayer(layer);
+  spawn(engine, "MuzzleJet", kMuzzleJet, muzzle, forward).object().setLayer(layer);
+  if (smoke) spawn(engine, "MuzzleSmoke", kMuzzleSmoke, muzzle, forward).object().setLayer(layer);
 }
 
 void tracer(eng::Engine& engine, eng::Vec3 from, eng::Vec3 to) {

@@ -5,9 +5,10 @@
 
 namespace kit::effects {
 
-// A flash at a muzzle pointing along forward, with a short light; on layer, so the weapon in
-// hand's flash is drawn by the weapon camera.
-void muzzleFlash(eng::Engine& engine, eng::Vec3 muzzle, eng::Vec3 forward, int layer);
+// A flash at a muzzle pointing along forward, a star with a short light, and with smoke a few
+// wisps after it; on layer, so the weapon in hand's flash is drawn by the weapon camera.
+void muzzleFlash(eng::Engine& engine, eng::Vec3 muzzle, eng::Vec3 forward, int layer,
+                 bool smoke = false);
 // A streak of light flying from one point to the other at a bullet's speed.
 void tracer(eng::Engine& engine, eng::Vec3 from, eng::Vec3 to);
 // A bullet striking: dust and sparks off the level, a small puff of blood off a body.

@@ -98,23 +98,51 @@ void EnemyAI::describe(eng::TypeBuilder<EnemyAI>& t) {
       .property("pose", &EnemyAI::pose)
       .property("role", &EnemyAI::role)
       .property("glinting", &EnemyAI::glinting)
-      .property("ducked", &EnemyAI::ducked);
+      .property("ducked", &EnemyAI::ducked)
+      .property("tactic", &EnemyAI::tactic)
+      .property("inCover", &EnemyAI::inCover);
+}
+
+EnemyAI::Tactic EnemyAI::tactic() const {
+  if (!alerted_) return Tactic::Idle;
+  if (cover_ < 0) return Tactic::Alert;
+  switch (coverStep_) {
+    case CoverStep::Taking:
+      return Tactic::Move;
+    case CoverStep::Peeking:
+      return Tactic::Peek;
+    case CoverStep::Ducked:
+    case CoverStep::Returning:
+      break;
+  }
+  return Tactic::Cover;
+}
+
+std::string_view tacticName(EnemyAI::Tactic tactic) {
+  static constexpr std::string_view kNames[] = {"idle", "alert", "cover",  "peek",
+                                                "move", "flank", "retreat"};
+  return kNames[static_cast<int>(tactic)];
+}
+
+void EnemyAI::learn(eng::Vec3 where) {
+  double now = engine().time().gameTime();
+  if (!alerted_) nextShotAt_ = now + reactionSeconds;
+  if (firstAlertedAt_ < 0) firstAlertedAt_ = now;
+  alerted_ = true;
+  lastSeenAt_ = now;
+  lastKnown_ = where;
 }
 
 void EnemyAI::alert() {
-  Player* player = target();
-  if (!player) return;
-  if (!alerted_) nextShotAt_ = engine().time().gameTime() + reactionSeconds;
-  alerted_ = true;
-  lastSeenAt_ = engine().time().gameTime();
-  lastKnown_ = player->object().transform().position();
+  if (Player* player = target()) learn(player->object().transform().position());
 }
 
 void EnemyAI::hear(eng::Vec3 where) {
-  if (!alerted_) nextShotAt_ = engine().time().gameTime() + reactionSeconds;
-  alerted_ = true;
-  lastSeenAt_ = engine().time().gameTime();
-  lastKnown_ = where;
+  learn(where);
+}
+
+double EnemyAI::secondsToFirstAlert() const {
+  return firstAlertedAt_ < 0 ? -1 : firstAlertedAt_ - broughtInAt_;
 }
 
 void EnemyAI::takeRole(EnemyRole role) {
@@ -169,6 +197,7 @@ void EnemyAI::onStart() {
         placeFeet(*ground);
     }
   home_ = patrolTarget_ = object().transform().position();
+  broughtInAt_ = engine().time().gameTime();
   player_ = engine().findComponent<Player>();
   // Its turn among the scene's enemies, by the order they were brought in.
   auto enemies = engine().componentsOfType(kTypeName);
@@ -242,15 +271,20 @@ void EnemyAI::onUpdate() {
   bool seen = huntable && sees(*player);
   float distance = 0;
   if (seen) {
-    if (!alerted_) nextShotAt_ = now + reactionSeconds;
-    alerted_ = true;
-    lastSeenAt_ = now;
-    lastKnown_ = player->object().transform().position();
+    learn(player->object().transform().position());
     distance = eng::distance(eye(), playerEye(*player));
   }
   if (alerted_ && (!huntable || now - lastSeenAt_ > forgetSeconds)) alerted_ = false;
   if (!alerted_ && cover_ >= 0) leaveCover(now);
-  if (alerted_ && huntable && fightFromCover(*player, seen, distance, dt)) return;
+  act(huntable ? player : nullptr, seen, distance, dt);
+  if (alerted_) {
+    alertedSeconds_ += dt;
+    if (inCover()) coveredSeconds_ += dt;
+  }
+}
+
+void EnemyAI::act(Player* player, bool seen, float distance, float dt) {
+  if (alerted_ && player && fightFromCover(*player, seen, distance, dt)) return;
   if (seen && distance <= attackRange) return attack(*player, distance, dt);
   if (alerted_)
     hunt(dt);

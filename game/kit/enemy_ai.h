@@ -39,6 +39,10 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   enum class State { Patrol, Chase, Attack };
   // What its body is doing, for the window to pose the figure.
   enum class Pose { Idle, Walk, Run, Aim, Fire };
+  // What it is about in the fight, for the window and the driver to read: unaware of the player,
+  // alerted and fighting or searching in the open, down behind cover, out past its edge to fire,
+  // on its way to a cover, working round the player's side, falling back.
+  enum class Tactic { Idle, Alert, Cover, Peek, Move, Flank, Retreat };
 
   float sightRange = 60;         // scene units, in clear daylight
   float viewAngle = 75;          // degrees either side of its facing
@@ -83,6 +87,14 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   bool ducked() const { return cover_ >= 0 && coverStep_ == CoverStep::Ducked; }
   // The cover it holds or is on its way to; null for none.
   const CoverPoint* cover() const;
+  Tactic tactic() const;
+  // Down behind a cover that hides it from the player.
+  bool inCover() const { return ducked(); }
+  // Game seconds it has spent alerted so far, and how many of them in cover.
+  double alertedSeconds() const { return alertedSeconds_; }
+  double coveredSeconds() const { return coveredSeconds_; }
+  // Game seconds from its coming in to the first time it knew of the player; -1 while it never has.
+  double secondsToFirstAlert() const;
   // Its shots of the last second, oldest first.
   const std::vector<Tracer>& tracers() const { return tracers_; }
 
@@ -91,10 +103,14 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
 
  private:
   Player* target();
+  // It knows the player is at (or came from) where: alerted, its first shot a reaction away.
+  void learn(eng::Vec3 where);
   eng::Vec3 eye() const;
   // Whether the player is in its view with nothing in the line. The line is cast only every few
   // frames (the enemies taking turns); in between, the last cast's verdict stands.
   bool sees(const Player& player);
+  // This frame's move: player is the one it may fight, null when there is none alive.
+  void act(Player* player, bool seen, float distance, float dt);
   void patrol(float dt);
   void attack(Player& player, float distance, float dt);
   // Aims and fires as its role does, aimed offAim degrees off him; whether the burst under way (or
@@ -158,7 +174,13 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   double coverStepUntil_ = 0;
   double duckedAt_ = 0;
   double coverAgainAt_ = 0;  // having found none, it looks again from then on
+  double alertedSeconds_ = 0, coveredSeconds_ = 0;
+  double broughtInAt_ = 0, firstAlertedAt_ = -1;
 };
+
+// The tactic's name as the driver prints it: "idle", "alert", "cover", "peek", "move", "flank",
+// "retreat".
+std::string_view tacticName(EnemyAI::Tactic tactic);
 
 // Where an enemy aims at and looks for the player: the player's eye.
 eng::Vec3 playerEye(const Player& player);

@@ -225,7 +225,7 @@ void EnemyFigure::onLateUpdate() {
 void buildEnemyFigure(eng::Engine& engine, eng::Object& root, eng::Object& head) {
   auto& figure = root.add<EnemyFigure>();
   piece(engine, root, "Torso", Shape::Box, {0, 0.36f, 0}, {0.44f, 0.68f, 0.26f}, kUniform, "Cloth");
-  piece(engine, root, "Vest", Shape::Box, {0, 0.42f, 0}, {0.47f, 0.4f, 0.3f}, kVest, "Canvas");
+  piece(engine, root, "Vest", Shape::Box, {0, 0.42f, 0}, {0.47f, 0.4f, 0.3f}, kVest, "Webbing");
   // The neck carries the head over the shoulders: without it the head floats above the collar.
   piece(engine, root, "Neck", Shape::Box, {0, 0.76f, 0}, {0.13f, 0.2f, 0.13f}, kSkin, "Skin");
   piece(engine, root, "Hips", Shape::Box, {0, 0.0f, 0}, {0.38f, 0.16f, 0.24f}, kUniform, "Cloth");
@@ -241,7 +241,7 @@ void buildEnemyFigure(eng::Engine& engine, eng::Object& root, eng::Object& head)
   figure.muzzle = muzzle;
   piece(engine, head, "Face", Shape::Sphere, {0, -0.02f, 0}, {0.23f, 0.27f, 0.25f}, kSkin, "Skin");
   piece(engine, head, "Helmet", Shape::Sphere, {0, 0.06f, -0.01f}, {0.3f, 0.2f, 0.32f}, kAccent,
-        "Metal");
+        "Helmet");
 }
 
 }  // namespace kit

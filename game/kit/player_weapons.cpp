@@ -30,7 +30,8 @@ void PlayerWeapons::describe(eng::TypeBuilder<PlayerWeapons>& t) {
       .field("firstWeapon", &PlayerWeapons::firstWeapon)
       .field("currentWeapon", &PlayerWeapons::currentWeapon)
       .field("weapons", &PlayerWeapons::weapons)
-      .field("zoomed", &PlayerWeapons::zoomed);
+      .field("zoomed", &PlayerWeapons::zoomed)
+      .field("aiming", &PlayerWeapons::aiming);
   t.property("weaponInHand", &PlayerWeapons::weaponInHand);
 }
 
@@ -67,7 +68,7 @@ void PlayerWeapons::hold(Weapon& chosen, int position) {
   for (const auto& ref : weapons)
     if (Weapon* w = ref.get(); w && w != &chosen) w->object().setActive(false);
   currentWeapon = position;
-  zoomed = false;
+  zoomed = aiming = false;
   chosen.object().setActive(true);
 }
 

@@ -25,6 +25,10 @@ class PlayerWeapons : public eng::Behaviour<PlayerWeapons> {
   int currentWeapon = 0;    // position of the weapon in hand
   std::vector<eng::ComponentRef<Weapon>> weapons;  // by weapon number, then the grenade
   bool zoomed = false;                             // aiming through the scope of the weapon in hand
+  bool aiming = false;  // aiming down the sights of an assault weapon in hand
+
+  // Either way the weapon's zoomed spread applies.
+  bool aimed() const { return zoomed || aiming; }
 
   Weapon* weapon(int position) const;
   Weapon* inHand() const { return weapon(currentWeapon); }

@@ -43,6 +43,36 @@ Enemy* nearestLivingEnemy(const eng::Engine& engine, eng::Vec3 from) {
   return nearest;
 }
 
+std::vector<SquadMember> squadMembers(const eng::Engine& engine) {
+  static constexpr std::string_view kRoles[] = {"rifleman", "marksman", "rusher"};
+  std::vector<SquadMember> members;
+  for (Enemy* enemy : livingEnemies(engine))
+    if (const auto* ai = enemy->sibling<EnemyAI>())
+      members.push_back(
+          {kRoles[static_cast<int>(ai->role())], tacticName(ai->tactic()), ai->inCover()});
+  return members;
+}
+
+CoverTime riflemenCoverTime(const eng::Engine& engine) {
+  CoverTime time;
+  for (eng::Component* c : engine.componentsOfType(EnemyAI::kTypeName)) {
+    const auto* ai = static_cast<const EnemyAI*>(c);
+    if (ai->role() != EnemyRole::Rifleman) continue;
+    time.alerted += ai->alertedSeconds();
+    time.covered += ai->coveredSeconds();
+  }
+  return time;
+}
+
+double firstContactSeconds(const eng::Engine& engine) {
+  double first = -1;
+  for (eng::Component* c : engine.componentsOfType(EnemyAI::kTypeName)) {
+    double after = static_cast<const EnemyAI*>(c)->secondsToFirstAlert();
+    if (after >= 0 && (first < 0 || after < first)) first = after;
+  }
+  return first;
+}
+
 HitPart* hitPartOf(const Enemy& enemy, bool head) {
   if (auto* part = enemy.sibling<HitPart>(); part && part->head == head) return part;
   for (eng::Object* child : enemy.object().children())

@@ -49,7 +49,8 @@ void showShot(const Weapon& weapon, eng::Vec3 direction, eng::Vec3 end, bool str
   eng::Engine& engine = weapon.engine();
   const eng::Object* muzzle = weapon.object().findInChildren("Muzzle");
   const eng::Vec3 from = (muzzle ? *muzzle : weapon.object()).transform().position();
-  effects::muzzleFlash(engine, from, direction, layers::kViewModel);
+  effects::muzzleFlash(engine, from, direction, layers::kViewModel,
+                       weapon.number() >= kFirstSniperNumber);
   if (weapon.number() >= kFirstSniperNumber || weapon.shotsFired() % kTracerEvery == 1)
     effects::tracer(engine, from + direction * 1.5f, end);
   if (struck) effects::impact(engine, end, -direction, flesh);

@@ -34,6 +34,12 @@ int Weapon::number() const {
   return entry ? entry->number : 0;
 }
 
+float Weapon::reloadProgress() const {
+  if (!reloading_ || reloadTime <= 0) return 0;
+  const double left = reloadDoneAt_ - engine().time().gameTime();
+  return std::clamp(1 - float(left / reloadTime), 0.f, 1.f);
+}
+
 bool Weapon::readyToFire() const {
   const eng::Time& time = engine().time();
   // A frozen mission (pause, result panels) takes no shots, held trigger or not.

@@ -30,12 +30,17 @@ class Weapon : public eng::Behaviour<Weapon> {
   float zoomFieldOfView = 0;  // camera view while zoomed; 0 = this weapon has no zoom
   float force = 30;           // push on an enemy this weapon kills
   eng::ObjectRef aimCamera;   // shots leave from this camera along its view
+  // Where the weapon is held, from the weapon camera, while aimed down its sights: the sights on
+  // the view's centre line.
+  eng::Vec3 sightsAt;
 
   // 1 to 10 from the catalogue, 0 for the grenade or an unknown name.
   int number() const;
   bool isGrenade() const { return object().name() == kGrenadeName; }
   bool canZoom() const { return zoomFieldOfView > 0; }
   bool reloading() const { return reloading_; }
+  // How far the reload in progress has come, 0 to 1; 0 when none runs.
+  float reloadProgress() const;
   // Shots that have left the barrel since the scene started.
   int shotsFired() const { return shotsFired_; }
   // Whether fire() would shoot now: loaded, not reloading, the fire interval passed, time running.

@@ -1,7 +1,8 @@
 #pragma once
 // The player's hands: the frame's controls draw, aim, fire and reload the weapon in hand and
 // throw grenades. While a sniper weapon is in hand the mission's scope overlay follows the zoom
-// every frame. A frozen game (time scale 0) or a dead player takes no action.
+// every frame; an assault weapon is aimed down its sights instead, the view narrowing a little. A
+// frozen game (time scale 0) or a dead player takes no action.
 #include <string_view>
 
 #include "engine/engine.h"
@@ -26,6 +27,7 @@ class WeaponControls : public eng::Behaviour<WeaponControls> {
 
  private:
   void switchWeapon(PlayerWeapons& inventory, const controls::Actions& input);
+  float aimed_ = 0;  // 0 from the hip to 1 aimed down the sights
 };
 
 }  // namespace kit

@@ -20,7 +20,9 @@ void GameManager::_PauseButton() {
 
 bool GameManager::wantsPointerCaptured() const {
   const bool playing = !isLevelPause && !isLevelComplete && !isLevelFail;
-  return playing && engine().input().focused() && engine().time().timeScale() > 0 &&
+  // Fingers play through the on-screen controls and tap the HUD's buttons: nothing to hold.
+  const bool touching = engine().input().lastDevice() == eng::Device::Touch;
+  return playing && !touching && engine().input().focused() && engine().time().timeScale() > 0 &&
          game::isShown(gamePlayPanel) && !game::isShown(VideoHealtPlane);
 }
 

@@ -183,6 +183,13 @@ std::vector<OptionItem> makeItems() {
       "cameraShake", "CAMERA SHAKE", Tab::Gameplay, 0, 1, 0.25f, "%.0f%%", 100,
       [](const Settings& s) { return s.gameplay.cameraShake; },
       [](Settings& s, float v) { s.gameplay.cameraShake = v; }));
+  items.push_back(
+      {"difficulty",
+       "DIFFICULTY",
+       Tab::Gameplay,
+       {"EASY", "NORMAL", "HARD"},
+       [](const Settings& s) { return static_cast<size_t>(s.gameplay.difficulty); },
+       [](Settings& s, size_t i) { s.gameplay.difficulty = static_cast<Difficulty>(i); }});
   return items;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/controls/bindings.h"
+#include "game/controls/touch_layout.h"
 #include "game/sound/audio_settings.h"
 
 namespace options {
@@ -13,6 +14,7 @@ struct ControlSettings {
   controls::LookSettings look;
   bool zoomToggles = false;  // a press zooms in and the next out, rather than holding
   bool padAimSlowdown = true;
+  controls::TouchSettings touch;
   bool operator==(const ControlSettings&) const = default;
 };
 
@@ -38,11 +40,16 @@ struct AudioOptions {
   }
 };
 
+// How hard the enemies fight: their aim, how quickly they answer and how hard they hit. The
+// missions' rules (kill target, rewards, stars, prices) are the same at every difficulty.
+enum class Difficulty { Easy, Normal, Hard };
+
 struct GameplaySettings {
   std::string crosshairColour = "#FFFFFFFF";
   float crosshairSize = 1;  // times the authored size
   bool damageArcs = true;
   float cameraShake = 1;  // 0 for none
+  Difficulty difficulty = Difficulty::Normal;
   bool operator==(const GameplaySettings&) const = default;
 };
 

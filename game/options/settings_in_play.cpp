@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/kit/player_weapons.h"
+#include "game/kit/weapon_controls.h"
 #include "game/options/running_settings.h"
 
 namespace options {
@@ -28,8 +30,13 @@ void SettingsInPlay::onUpdate() {
   if (auto* controls = weaponControls.get())
     controls->fieldOfView = verticalFieldOfView(s.display.fieldOfView);
   if (eng::Object* cross = crossHair.get()) {
-    if (auto* image = cross->get<eng::Image>())
+    if (auto* image = cross->get<eng::Image>()) {
       image->color = eng::Color::fromHex(s.gameplay.crosshairColour).value_or(eng::Color{});
+      // Aimed down the sights, the sights are the crosshair.
+      const auto* controls = weaponControls.get();
+      const auto* weapons = controls ? controls->sibling<kit::PlayerWeapons>() : nullptr;
+      if (weapons && weapons->aiming) image->color.a = 0;
+    }
     if (auto* rect = cross->get<eng::RectTransform>())
       rect->size = {crossHairSize_.x * s.gameplay.crosshairSize,
                     crossHairSize_.y * s.gameplay.crosshairSize};

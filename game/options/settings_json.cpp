@@ -12,6 +12,7 @@ namespace {
 using nlohmann::json;
 
 constexpr std::array<const char*, 3> kModeNames = {"windowed", "borderless", "fullscreen"};
+constexpr std::array<const char*, 3> kDifficultyNames = {"easy", "normal", "hard"};
 
 // Every setting once: its section and key in the file, where it lives, and for a number its
 // range. Reading and writing both walk this list, so a new setting is one line in it.
@@ -48,6 +49,7 @@ void eachSetting(S& s, Field&& field) {
   field("gameplay", "crosshairSize", s.gameplay.crosshairSize, 0.25f, 4.f);
   field("gameplay", "damageArcs", s.gameplay.damageArcs);
   field("gameplay", "cameraShake", s.gameplay.cameraShake, 0.f, 1.f);
+  field("gameplay", "difficulty", s.gameplay.difficulty, std::span(kDifficultyNames));
 }
 
 json bindingsJson(const controls::BindingTable& table) {

@@ -8,7 +8,7 @@ namespace sound {
 // fraction of a second), the same one the game runs at start-up.
 void registerClips(eng::AssetRegistry& registry) {
   for (const SynthesisedClip& clip : synthesiseClips()) {
-    const char* what = clip.bus == Bus::Music ? "music" : "effect";
+    const char* what = clip.bus() == Bus::Music ? "music" : "effect";
     registry.define(eng::AssetKind::Sound, clip.name,
                     eng::AssetSource::generated(kSynthesiser,
                                                 std::string(what) + (clip.loop ? ", looped" : "")));

@@ -1,20 +1,23 @@
 #pragma once
-// Every sound the game plays, synthesised by our own code when the game starts. Music plays on
-// the music volume and the "MUSIC" setting; everything else is an effect.
+// Every sound the game plays, synthesised by our own code when the game starts, each levelled to
+// its group's loudness (sound_groups.h). A clip may have several takes: each play of its name
+// takes the next, so a burst of fire or a run of hits never repeats one sample.
 #include <string>
 #include <vector>
 
 #include "engine/synth.h"
+#include "game/sound/sound_groups.h"
 
 namespace sound {
 
-enum class Bus { Effects, Music };
-
 struct SynthesisedClip {
   std::string name;
-  Bus bus = Bus::Effects;
+  Group group = Group::Interface;
   bool loop = false;
-  eng::synth::Pcm pcm;
+  std::vector<eng::synth::Pcm> takes;
+
+  const eng::synth::Pcm& pcm() const { return takes.front(); }
+  Bus bus() const { return groupSound(group).bus; }
 };
 
 std::vector<SynthesisedClip> synthesiseClips();

@@ -34,9 +34,15 @@ inline constexpr std::string_view kMissionStart = "mission_start";
 inline constexpr std::string_view kMissionComplete = "mission_complete";
 inline constexpr std::string_view kMissionFailed = "mission_failed";
 
-// Loops.
+// Loops: the menu's music and each environment's ambience.
 inline constexpr std::string_view kMenuMusic = "menu_music";
-inline constexpr std::string_view kMissionAmbience = "mission_ambience";
+inline constexpr std::string_view kAmbienceNightTown = "ambience_night_town";
+inline constexpr std::string_view kAmbienceContainerYard = "ambience_container_yard";
+inline constexpr std::string_view kAmbienceSnowBase = "ambience_snow_base";
+inline constexpr std::string_view kAmbienceForestOutpost = "ambience_forest_outpost";
+inline constexpr std::string_view kAmbienceSwampVillage = "ambience_swamp_village";
+inline constexpr std::string_view kAmbienceHarbourDocks = "ambience_harbour_docks";
+inline constexpr std::string_view kAmbienceDesertCompound = "ambience_desert_compound";
 
 // "shot_" and the weapon's catalogue name: "shot_MP5".
 std::string shot(std::string_view weaponName);

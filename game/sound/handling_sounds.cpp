@@ -56,7 +56,7 @@ Recipe grenadeBounce() {
 
 // A sharp blast, a heavy sub thump and a rumble that rolls away, crackling as debris falls.
 Recipe explosion() {
-  Recipe r{{}, 0.98f, 3.0f, 46};
+  Recipe r{{}, 0.98f, 0.9f, 46};
   r.layers.push_back(noise(0, 0.1f, highPass({1500}), strike(0.02f), 0.9f));
   r.layers.push_back(noise(0, 1.8f, lowPass({3000, 120}, 0.9f), strike(0.35f), 1.3f));
   r.layers.push_back(tone(Wave::Sine, 0, 0.9f, {70, 28}, strike(0.25f), 1.2f));
@@ -69,7 +69,7 @@ Recipe explosion() {
 
 // The kill cam's bullet striking home in slow motion: a deep wet thud with a crack inside.
 Recipe killCamHit() {
-  Recipe r{{}, 0.9f, 2.0f, 47};
+  Recipe r{{}, 0.9f, 0.8f, 47};
   r.layers.push_back(tone(Wave::Sine, 0, 0.8f, {90, 35}, strike(0.25f), 1.0f));
   r.layers.push_back(noise(0, 0.6f, lowPass({700, 150}, 1.1f), strike(0.15f), 0.9f));
   r.layers.push_back(noise(0, 0.06f, bandPass({2200}, 1.2f), strike(0.015f), 0.5f));

@@ -13,9 +13,9 @@ Recipe bonus();
 Recipe powerUp();
 Recipe headShot();
 
-// One shot of the named catalogue weapon.
-Recipe shot(std::string_view weaponName);
-Recipe enemyShot();
+// One shot of the named catalogue weapon; each take varies a little in pitch, filter and mix.
+Recipe shot(std::string_view weaponName, int take);
+Recipe enemyShot(int take);
 Recipe reload();
 Recipe emptyClick();
 Recipe weaponSwitch();
@@ -25,7 +25,7 @@ Recipe explosion();
 Recipe killCamFire();
 Recipe killCamHit();
 
-Recipe impact(Surface surface);
+Recipe impact(Surface surface, int take);
 Recipe footstep(Surface ground, int take);
 Recipe playerHurt();
 
@@ -37,6 +37,7 @@ Recipe missionFailed();
 inline constexpr float kMenuMusicSeconds = 8;
 inline constexpr float kAmbienceSeconds = 12;
 Recipe menuMusic();
-Recipe missionAmbience();
+// The named environment's (environment_sounds.h).
+Recipe ambience(std::string_view environment);
 
 }  // namespace sound::recipes

@@ -17,7 +17,8 @@ constexpr MaterialSound kMaterials[] = {
     {"Wood", Surface::Wood},     {"Sand", Surface::Dirt},    {"Grass", Surface::Dirt},
     {"Mud", Surface::Dirt},      {"Snow", Surface::Snow},    {"Water", Surface::Water},
     {"Glass", Surface::Glass},   {"Foliage", Surface::Soft}, {"Canvas", Surface::Soft},
-    {"Cloth", Surface::Flesh},   {"Skin", Surface::Flesh},
+    {"Cloth", Surface::Flesh},   {"Skin", Surface::Flesh},   {"Webbing", Surface::Flesh},
+    {"Helmet", Surface::Metal},
 };
 
 constexpr std::array kImpactFamilies = {Surface::Hard,  Surface::Metal, Surface::Wood,

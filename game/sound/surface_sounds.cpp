@@ -25,7 +25,7 @@ constexpr SurfaceVoice kImpacts[] = {
     {Surface::Water, 1400, 1.0f, 0.090f, 0, 0, 0},
     {Surface::Glass, 5000, 2.0f, 0.030f, 4100, 0.14f, 0},
     {Surface::Soft, 1300, 0.8f, 0.050f, 0, 0, 0},
-    {Surface::Flesh, 450, 0.9f, 0.050f, 0, 0, 95},
+    {Surface::Flesh, 260, 0.7f, 0.060f, 0, 0, 80},
 };
 
 const SurfaceVoice& voiceOf(Surface s) {
@@ -51,14 +51,23 @@ void body(Recipe& r, const SurfaceVoice& v, float start, float scale, float damp
 
 }  // namespace
 
-Recipe impact(Surface surface) {
+Recipe impact(Surface surface, int take) {
   const SurfaceVoice& v = voiceOf(surface);
-  Recipe r{{}, 0.8f, 1.0f, 200 + uint32_t(surface)};
-  r.layers.push_back(noise(0, v.noiseDecay * 6, bandPass({v.noiseHz, v.noiseHz * 0.7f}, v.noiseQ),
-                           strike(v.noiseDecay), 1.0f));
-  body(r, v, 0, 1, 1, 1);
+  const float shade = take % 2 == 0 ? 1.0f : 1.05f;  // a second take a shade higher and tighter
+  Recipe r{{}, 0.8f, 1.0f, 200 + 16 * uint32_t(take) + uint32_t(surface)};
+  r.layers.push_back(noise(0, v.noiseDecay * 6,
+                           bandPass({v.noiseHz * shade, v.noiseHz * shade * 0.7f}, v.noiseQ),
+                           strike(v.noiseDecay / shade), 1.0f));
+  body(r, v, 0, shade, 1 / shade, 1);
   if (surface == Surface::Water)  // the splash rises as the drop falls back
     r.layers.push_back(tone(Wave::Sine, 0.03f, 0.12f, {500, 1300}, strike(0.04f), 0.35f));
+  if (surface == Surface::Dirt)  // grit thrown up and pattering down
+    for (int i = 0; i < 4; ++i)
+      r.layers.push_back(noise(0.01f + 0.03f * float(i) * shade, 0.02f,
+                               bandPass({3200.0f - 300 * float(i)}, 1.2f), strike(0.004f), 0.35f));
+  if (surface == Surface::Flesh)  // wet: a squelch that closes as it falls
+    r.layers.push_back(
+        noise(0.005f, 0.12f, bandPass({1100 * shade, 380}, 3.0f), strike(0.03f), 0.6f));
   return r;
 }
 
@@ -74,12 +83,17 @@ Recipe footstep(Surface ground, int take) {
                              strike(v.noiseDecay * 1.3f), gain));
     body(r, v, start, 0.5f * shade, 0.4f, 0.5f * gain);
   }
-  if (ground == Surface::Snow)
-    for (int i = 0; i < 5; ++i)
-      r.layers.push_back(noise(0.02f + 0.025f * i, 0.03f, bandPass({2600.0f - 200 * i}, 1.5f),
-                               strike(0.006f), 0.5f));
-  if (ground == Surface::Water)
-    r.layers.push_back(noise(0.02f, 0.25f, bandPass({700, 2400}, 1.0f), swell(0.03f, 0.18f), 0.6f));
+  if (ground == Surface::Wood)  // a hollow board knocking under the heel
+    r.layers.push_back(
+        tone(Wave::Triangle, 0, 0.08f, {520 * shade, 440 * shade}, strike(0.018f), 0.5f));
+  if (ground == Surface::Dirt)  // loose grit under the sole
+    r.layers.push_back(noise(0.01f, 0.08f, bandPass({2200 * shade}, 0.9f), strike(0.02f), 0.3f));
+  if (ground == Surface::Snow)  // packed grains crunching, bright and dense
+    for (int i = 0; i < 7; ++i)
+      r.layers.push_back(noise(0.015f + 0.018f * float(i), 0.025f,
+                               bandPass({4200.0f - 250 * float(i)}, 1.5f), strike(0.005f), 0.55f));
+  if (ground == Surface::Water)  // a slosh low down, then the splash
+    r.layers.push_back(noise(0.02f, 0.25f, bandPass({450, 1400}, 1.0f), swell(0.03f, 0.18f), 0.7f));
   return r;
 }
 

@@ -6,25 +6,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/spatial_audio.h"
-
 namespace platform::sdl {
 
 namespace {
 
 constexpr int kRate = 44100;
 constexpr int kChunkFrames = 1024;  // about 23 ms of latency
-constexpr int kChannels = 32;       // voices sounding at once: a firefight and its echoes
 
-// Equal-power pan for a sound not placed in the world, full level at the centre.
-eng::StereoGain panned(float pan) {
-  float angle = (std::clamp(pan, -1.0f, 1.0f) + 1) * 0.785398163f;
-  return {std::min(1.0f, 1.41421356f * std::cos(angle)),
-          std::min(1.0f, 1.41421356f * std::sin(angle))};
-}
-
-Uint8 byteLevel(float gain) {
-  return Uint8(std::lround(std::clamp(gain, 0.0f, 1.0f) * 255));
+// Linear: the clips are made at the usual device rate, so this rarely runs.
+std::vector<float> resampled(const std::vector<float>& samples, int from, int to) {
+  if (from == to || samples.empty()) return samples;
+  std::vector<float> out(size_t(double(samples.size()) * to / from));
+  for (size_t f = 0; f < out.size(); ++f) {
+    double at = double(f) * from / to;
+    size_t i = size_t(at);
+    float frac = float(at - double(i));
+    float a = samples[std::min(i, samples.size() - 1)];
+    float b = samples[std::min(i + 1, samples.size() - 1)];
+    out[f] = a + (b - a) * frac;
+  }
+  return out;
 }
 
 }  // namespace
@@ -41,95 +42,102 @@ SdlAudioOutput::SdlAudioOutput() {
   }
   Uint16 format = 0;
   Mix_QuerySpec(&deviceRate_, &format, &deviceChannels_);
-  channels_.resize(size_t(Mix_AllocateChannels(kChannels)));
+  mixer_ = std::make_unique<eng::Mixer>(deviceRate_);
+  Mix_AllocateChannels(0);  // every voice is the engine mixer's
+  Mix_HookMusic(&SdlAudioOutput::fill, this);
   open_ = true;
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (auto& [name, clip] : clips_) Mix_FreeChunk(clip.chunk);
+  Mix_HookMusic(nullptr, nullptr);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// The device's thread asks for a buffer: the mixer's frames in 16 bits over its channels.
+void SdlAudioOutput::fill(void* self, uint8_t* stream, int bytes) {
+  auto& out = *static_cast<SdlAudioOutput*>(self);
+  const int channels = std::max(1, out.deviceChannels_);
+  const int frames = bytes / int(sizeof(int16_t)) / channels;
+  auto* pcm = reinterpret_cast<int16_t*>(stream);
+  {
+    std::lock_guard<std::mutex> guard(out.lock_);
+    out.frames_.resize(size_t(2 * frames));
+    out.mixer_->render(out.frames_.data(), frames);
+  }
+  for (int f = 0; f < frames; ++f) {
+    float left = out.frames_[size_t(2 * f)], right = out.frames_[size_t(2 * f + 1)];
+    for (int c = 0; c < channels; ++c) {
+      float v = channels == 1 ? (left + right) / 2 : c == 0 ? left : c == 1 ? right : 0.0f;
+      pcm[f * channels + c] = int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767));
+    }
+  }
+}
+
 void SdlAudioOutput::addClip(const std::string& name, const std::vector<float>& samples,
                              int sampleRate) {
-  if (!open_ || samples.empty()) return;
-  Clip& clip = clips_[name];
-  if (clip.chunk) Mix_FreeChunk(clip.chunk);
-  // Resampled (linearly: the clips are made at the usual device rate, so this rarely runs) and
-  // spread over the device's channels as 16-bit samples.
-  size_t frames = size_t(double(samples.size()) * deviceRate_ / sampleRate);
-  clip.pcm.assign(frames * size_t(deviceChannels_), 0);
-  for (size_t f = 0; f < frames; ++f) {
-    double at = double(f) * sampleRate / deviceRate_;
-    size_t i = size_t(at);
-    float frac = float(at - double(i));
-    float a = samples[std::min(i, samples.size() - 1)];
-    float b = samples[std::min(i + 1, samples.size() - 1)];
-    auto value = int16_t(std::lround(std::clamp(a + (b - a) * frac, -1.0f, 1.0f) * 32767));
-    for (int c = 0; c < deviceChannels_; ++c)
-      clip.pcm[f * size_t(deviceChannels_) + size_t(c)] = value;
-  }
-  clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
-                                 Uint32(clip.pcm.size() * sizeof(int16_t)));
+  addClip(name, eng::MixerClip{{samples}}, sampleRate);
+}
+
+void SdlAudioOutput::addClip(const std::string& name, eng::MixerClip clip, int sampleRate) {
+  if (!open_) return;
+  for (std::vector<float>& take : clip.takes) take = resampled(take, sampleRate, deviceRate_);
+  std::lock_guard<std::mutex> guard(lock_);
+  mixer_->addClip(name, std::move(clip));
+}
+
+bool SdlAudioOutput::hasClip(const std::string& name) const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return mixer_ && mixer_->hasClip(name);
+}
+
+void SdlAudioOutput::configure(const std::function<void(eng::Mixer&)>& change) {
+  if (!open_) return;
+  std::lock_guard<std::mutex> guard(lock_);
+  change(*mixer_);
 }
 
 eng::VoiceId SdlAudioOutput::play(const eng::SoundRequest& sound) {
-  auto it = clips_.find(sound.clip);
-  if (!open_ || it == clips_.end() || !it->second.chunk) return eng::kNoVoice;
-  int channel = Mix_PlayChannel(-1, it->second.chunk, sound.loop ? -1 : 0);
-  if (channel < 0 || channel >= int(channels_.size())) return eng::kNoVoice;
-  channels_[size_t(channel)] = {++next_, sound};
-  place(channel, sound);
-  return next_;
-}
-
-void SdlAudioOutput::place(int channel, const eng::SoundRequest& sound) {
-  eng::StereoGain gain =
-      sound.position ? eng::positionalGain(listener_, *sound.position) : panned(sound.pan);
-  Mix_SetPanning(channel, byteLevel(gain.left), byteLevel(gain.right));
-  Mix_Volume(
-      channel,
-      sound.muted ? 0 : int(std::lround(std::clamp(sound.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-}
-
-int SdlAudioOutput::channelOf(eng::VoiceId voice) const {
-  if (voice == eng::kNoVoice) return -1;
-  for (size_t c = 0; c < channels_.size(); ++c)
-    if (channels_[c].id == voice && Mix_Playing(int(c))) return int(c);
-  return -1;
+  if (!open_) return eng::kNoVoice;
+  std::lock_guard<std::mutex> guard(lock_);
+  return mixer_->play(sound);
 }
 
 void SdlAudioOutput::stop(eng::VoiceId voice) {
-  if (int channel = channelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+  if (!open_) return;
+  std::lock_guard<std::mutex> guard(lock_);
+  mixer_->stop(voice);
 }
 
 void SdlAudioOutput::setMuted(eng::VoiceId voice, bool muted) {
-  if (int channel = channelOf(voice); channel >= 0) {
-    channels_[size_t(channel)].sound.muted = muted;
-    place(channel, channels_[size_t(channel)].sound);
-  }
+  if (!open_) return;
+  std::lock_guard<std::mutex> guard(lock_);
+  mixer_->setMuted(voice, muted);
 }
 
 void SdlAudioOutput::setVolume(eng::VoiceId voice, float volume) {
-  if (int channel = channelOf(voice); channel >= 0) {
-    channels_[size_t(channel)].sound.volume = volume;
-    place(channel, channels_[size_t(channel)].sound);
-  }
+  if (!open_) return;
+  std::lock_guard<std::mutex> guard(lock_);
+  mixer_->setVolume(voice, volume);
 }
 
-// Placed voices still sounding follow the listener as the player moves and turns.
 void SdlAudioOutput::setListener(const eng::Listener& listener) {
-  listener_ = listener;
   if (!open_) return;
-  for (size_t c = 0; c < channels_.size(); ++c)
-    if (channels_[c].sound.position && Mix_Playing(int(c))) place(int(c), channels_[c].sound);
+  std::lock_guard<std::mutex> guard(lock_);
+  mixer_->setListener(listener);
+}
+
+void SdlAudioOutput::setRoom(const eng::Room& room) {
+  if (!open_) return;
+  std::lock_guard<std::mutex> guard(lock_);
+  mixer_->setRoom(room);
 }
 
 bool SdlAudioOutput::playing(eng::VoiceId voice) const {
-  return channelOf(voice) >= 0;
+  if (!open_) return false;
+  std::lock_guard<std::mutex> guard(lock_);
+  return mixer_->playing(voice);
 }
 
 }  // namespace platform::sdl

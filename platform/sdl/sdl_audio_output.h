@@ -1,18 +1,17 @@
 #pragma once
-// The desktop's audio output: SDL2_mixer plays each voice on a channel of its own, placed by the
-// listener (distance falloff and stereo pan for sounds in the world). Clips are added by name as
-// mono samples (the game synthesises its own) and converted to the device's format once.
-// Without an audio device (a machine with no sound card) the output stays silent and problem()
-// says why.
+// The desktop's audio output: SDL2_mixer opens the sound device and hands every buffer it needs
+// to the engine's mixer (voices on buses, the room, the master limiter), which is guarded here
+// between the game's thread and the device's. Clips are added by name as mono samples (the game
+// synthesises its own) and resampled to the device's rate once. Without an audio device (a
+// machine with no sound card) the output stays silent and problem() says why.
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
-#include "engine/audio_output.h"
-
-struct Mix_Chunk;
+#include "engine/mixer.h"
 
 namespace platform::sdl {
 
@@ -25,41 +24,34 @@ class SdlAudioOutput : public eng::AudioOutput {
 
   bool open() const { return open_; }
   const std::string& problem() const { return problem_; }
-  // A clip the voices can play, from mono samples in -1..1 at sampleRate.
+  // A clip the voices can play, from mono samples in -1..1 at sampleRate: one take on the first
+  // bus, or the takes, bus and variation given.
   void addClip(const std::string& name, const std::vector<float>& samples, int sampleRate);
-  bool hasClip(const std::string& name) const { return clips_.count(name) > 0; }
+  void addClip(const std::string& name, eng::MixerClip clip, int sampleRate);
+  bool hasClip(const std::string& name) const;
+  // Changes the mix (bus gains, sends, ducking) while the device plays.
+  void configure(const std::function<void(eng::Mixer&)>& change);
 
   eng::VoiceId play(const eng::SoundRequest& sound) override;
   void stop(eng::VoiceId voice) override;
   void setMuted(eng::VoiceId voice, bool muted) override;
   void setVolume(eng::VoiceId voice, float volume) override;
   void setListener(const eng::Listener& listener) override;
+  void setRoom(const eng::Room& room) override;
 
   // Whether the voice is still sounding.
   bool playing(eng::VoiceId voice) const;
 
  private:
-  struct Clip {
-    std::vector<int16_t> pcm;  // the device's format, kept for the chunk that points into it
-    Mix_Chunk* chunk = nullptr;
-  };
-  struct Voice {
-    eng::VoiceId id = eng::kNoVoice;
-    eng::SoundRequest sound;
-  };
-
-  // The channel a voice still owns, or -1 once the channel has moved on to another voice.
-  int channelOf(eng::VoiceId voice) const;
-  void place(int channel, const eng::SoundRequest& sound);
+  static void fill(void* self, uint8_t* stream, int bytes);
 
   bool open_ = false;
   std::string problem_;
   int deviceRate_ = 0;
   int deviceChannels_ = 0;
-  std::map<std::string, Clip> clips_;
-  std::vector<Voice> channels_;  // by mixer channel
-  eng::VoiceId next_ = eng::kNoVoice;
-  eng::Listener listener_;
+  mutable std::mutex lock_;
+  std::unique_ptr<eng::Mixer> mixer_;
+  std::vector<float> frames_;  // the mixer's stereo, before the device's format
 };
 
 }  // namespace platform::sdl

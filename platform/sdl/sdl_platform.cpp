@@ -144,6 +144,16 @@ float padAxisValue(Sint16 value) {
   return std::max(-1.f, float(value) / 32767.f);
 }
 
+// A finger's place in window pixels: SDL gives it as fractions of the window it touched (the
+// platform's own window when the event names none it knows).
+std::pair<float, float> fingerAt(const SDL_TouchFingerEvent& e, SDL_Window* own) {
+  SDL_Window* window = SDL_GetWindowFromID(e.windowID);
+  if (!window) window = own;
+  int w = 0, h = 0;
+  if (window) SDL_GetWindowSize(window, &w, &h);
+  return {e.x * float(w), e.y * float(h)};
+}
+
 // Records the game's host calls (the desktop host answers them) and opens addresses in the
 // desktop's browser.
 class BrowserHost : public eng::RecordingHost {
@@ -280,18 +290,32 @@ bool SdlPlatform::pollEvents(eng::RawInput& input) {
       case SDL_KEYUP:
         if (!e.key.repeat) input.setKey(keyOf(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
         break;
+      // SDL also turns a touch into mouse events; the fingers' own events stand for it here.
       case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         input.movePointer(float(e.motion.x), float(e.motion.y), float(e.motion.xrel),
                           float(e.motion.yrel));
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
         if (auto button = buttonOf(e.button.button))
           input.setMouseButton(*button, e.type == SDL_MOUSEBUTTONDOWN);
         break;
       case SDL_MOUSEWHEEL:
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
         input.scroll(float(e.wheel.y));
         break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const auto [x, y] = fingerAt(e.tfinger, impl_->window);
+        const int64_t id = e.tfinger.fingerId;
+        if (e.type == SDL_FINGERDOWN) input.touchDown(id, x, y);
+        if (e.type == SDL_FINGERMOTION) input.touchMove(id, x, y);
+        if (e.type == SDL_FINGERUP) input.touchUp(id, x, y);
+        break;
+      }
       case SDL_TEXTINPUT:
         input.type(e.text.text);
         break;

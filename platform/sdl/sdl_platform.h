@@ -1,7 +1,8 @@
 #pragma once
 // The desktop platform on SDL2: a window with an OpenGL 3.3 core context, its events turned into
-// the engine's raw input (keys, the mouse, raw motion while the pointer is captured, and game
-// controllers through SDL's controller database, plugged in and out while the game runs), a
+// the engine's raw input (keys, the mouse, raw motion while the pointer is captured, a
+// touchscreen's fingers, and game controllers through SDL's controller database, plugged in and
+// out while the game runs), a
 // monotonic clock, pacing and presenting. Offscreen, the window lives on
 // SDL's offscreen video driver (EGL with Mesa's software renderer), so tests and CI draw real
 // frames without a display. Addresses open in the desktop's browser. The only code that includes

@@ -369,6 +369,86 @@ void paintSpinWheel(Painter& p) {
   p.fill(Path().circle(c, 7.5f), Paint::radial({48, 48}, lighter(kGold, 0.4f), 8, kGoldDark));
 }
 
+// The on-screen controls: round, see-through plates (the player sets how solid) with a bold white
+// mark; fire is edged in signal orange, the one a thumb looks for.
+template <class Mark>
+void paintTouch(Painter& p, Rgba edge, Mark mark) {
+  p.fill(Path().circle({50, 50}, 48), rgb(0x14181F, 0.7f));
+  p.stroke(Path().circle({50, 50}, 45.5f), 4, edge);
+  mark(p);
+}
+
+constexpr Rgba kTouchEdge = rgb(0xFFFFFF, 0.55f);
+
+void paintTouchFire(Painter& p) {
+  paintTouch(p, kOrange, [](Painter& q) {
+    Path ticks;
+    ticks.moveTo({50, 18}).lineTo({50, 32}).moveTo({50, 68}).lineTo({50, 82});
+    ticks.moveTo({18, 50}).lineTo({32, 50}).moveTo({68, 50}).lineTo({82, 50});
+    q.stroke(Path().circle({50, 50}, 22), 5, kWhite);
+    q.stroke(ticks, 5, kWhite);
+    q.fill(Path().circle({50, 50}, 7), kOrange);
+  });
+}
+
+void paintTouchAim(Painter& p) {
+  paintTouch(p, kTouchEdge, [](Painter& q) {
+    Path hair;
+    hair.moveTo({50, 30}).lineTo({50, 70}).moveTo({30, 50}).lineTo({70, 50});
+    q.stroke(Path().circle({50, 50}, 26), 6, kWhite);
+    q.stroke(hair, 2.5f, kWhite);
+  });
+}
+
+void paintTouchReload(Painter& p) {
+  paintTouch(p, kTouchEdge, [](Painter& q) {
+    Path turn;
+    turn.arcTo({50, 50}, 24, -50, 230);
+    q.stroke(turn, 7, kWhite);
+    // The arrow's head at the arc's start, pointing on round.
+    q.fill(Path().polygon({{58, 17}, {80, 27}, {62, 42}}), kWhite);
+  });
+}
+
+void paintTouchJump(Painter& p) {
+  paintTouch(p, kTouchEdge, [](Painter& q) {
+    Path chevrons;
+    chevrons.moveTo({30, 50}).lineTo({50, 30}).lineTo({70, 50});
+    chevrons.moveTo({30, 70}).lineTo({50, 50}).lineTo({70, 70});
+    q.stroke(chevrons, 8, kWhite);
+  });
+}
+
+void paintTouchGrenade(Painter& p) {
+  paintTouch(p, kTouchEdge, [](Painter& q) {
+    q.setTransform(Affine::translate(50, 52) * Affine::scale(0.62f, 0.62f) *
+                   Affine::translate(-50, -52));
+    paintGrenade(q);
+    q.setTransform({});
+  });
+}
+
+void paintTouchSwitch(Painter& p) {
+  paintTouch(p, kTouchEdge, [](Painter& q) {
+    Path shafts;
+    shafts.moveTo({26, 40}).lineTo({66, 40}).moveTo({34, 62}).lineTo({74, 62});
+    q.stroke(shafts, 7, kWhite);
+    q.fill(Path().polygon({{64, 28}, {80, 40}, {64, 52}}), kWhite);
+    q.fill(Path().polygon({{36, 50}, {20, 62}, {36, 74}}), kWhite);
+  });
+}
+
+void paintStickBase(Painter& p) {
+  p.fill(Path().circle({50, 50}, 49), rgb(0x14181F, 0.35f));
+  p.stroke(Path().circle({50, 50}, 47), 2.5f, rgb(0xFFFFFF, 0.6f));
+  p.stroke(Path().circle({50, 50}, 8), 2, rgb(0xFFFFFF, 0.4f));
+}
+
+void paintStickThumb(Painter& p) {
+  p.fill(Path().circle({50, 50}, 48), rgb(0x0B0E13, 0.5f));
+  p.fill(Path().circle({50, 50}, 44), vertical(rgb(0xFFFFFF, 0.85f), rgb(0xC9CED6, 0.75f), 6, 94));
+}
+
 }  // namespace
 
 std::vector<IconSpec> interfaceIcons() {
@@ -403,6 +483,14 @@ std::vector<IconSpec> interfaceIcons() {
       {"upgraded_sign", 360, 105, paintUpgradedSign},
       {"energy_spent", 300, 180, paintEnergySpent},
       {"spin_wheel", 800, 800, paintSpinWheel},
+      {"touch_fire", kIcon, kIcon, paintTouchFire},
+      {"touch_aim", kIcon, kIcon, paintTouchAim},
+      {"touch_reload", kIcon, kIcon, paintTouchReload},
+      {"touch_jump", kIcon, kIcon, paintTouchJump},
+      {"touch_grenade", kIcon, kIcon, paintTouchGrenade},
+      {"touch_switch", kIcon, kIcon, paintTouchSwitch},
+      {"touch_stick_base", kIcon, kIcon, paintStickBase},
+      {"touch_stick_thumb", kIcon, kIcon, paintStickThumb},
   };
 }
 

@@ -10,6 +10,8 @@
 #include "engine/render.h"
 #include "game/kit/layers.h"
 #include "game/kit/level_navigation.h"
+#include "game/sound/environment_sounds.h"
+#include "game/sound/music_loop.h"
 
 namespace scenes::game {
 
@@ -170,6 +172,12 @@ eng::Object& buildEnvironment(eng::Engine& engine, const EnvironmentLayout& layo
   root.add<kit::LevelNavigation>();
   // Its sun and sky light come on with it.
   root.add<eng::SceneLight>().lighting = layout.lighting;
+  // And its ambience and the room its shots ring in.
+  if (const sound::EnvironmentSound* heard = sound::environmentSound(layout.name)) {
+    root.add<eng::AudioSource>().clip = eng::AudioClip{std::string(heard->ambience)};
+    root.add<sound::MusicLoop>();
+    root.add<sound::RoomAcoustics>().environment = std::string(layout.name);
+  }
   for (const Block& block : layout.blocks) {
     eng::Object& box = engine.createObject(std::string(block.kind), &root);
     const BlockCollider solid = colliderOf(layout, block);

@@ -13,7 +13,9 @@ void buildIntroCutScene(eng::Engine& engine, const IntroCutSceneRoles& roles) {
   // Authored hidden: only level 1 shows it, and its manager counts only while it shows.
   eng::Object& cutScene = engine.createObject("CutScene");
   eng::Object& camera = engine.createObject("CutSceneCamera", &cutScene);
-  camera.add<eng::Camera>().fieldOfView = 50;
+  auto& lens = camera.add<eng::Camera>();
+  lens.fieldOfView = 50;
+  lens.cinematic = true;
   // Over the container yard from the south gate, down the aisle under the gantry crane, up past
   // the double stack, and round to where the player starts.
   auto& flight = camera.add<mission::CutSceneFlight>();

@@ -4,6 +4,7 @@
 #include "game/kit/kill_cam.h"
 #include "game/kit/player.h"
 #include "game/kit/spawn_point.h"
+#include "game/options/running_settings.h"
 #include "scenes/game/environments.h"
 #include "scenes/game/kill_cam_rig.h"
 #include "scenes/game/level_placements.h"
@@ -22,12 +23,15 @@ eng::ObjectRef buildSpawner(eng::Engine& engine, eng::Object& holder, int level,
   object.setActive(false);  // its enemies come in when level setup switches it on
   auto& spawner = object.add<kit::EnemySpawner>();
   spawner.enemyCount = static_cast<int>(placement.enemies.size());
-  spawner.enemyHitPoints = placement.enemyStats.hitPoints;
-  spawner.enemyDamage = placement.enemyStats.damage;
-  spawner.enemyAccuracy = placement.enemyStats.accuracy;
-  spawner.enemyFireInterval = placement.enemyStats.fireInterval;
-  spawner.enemyReactionSeconds = placement.enemyStats.reactionSeconds;
-  spawner.enemyRiflemanReach = placement.enemyStats.riflemanReach;
+  // The difficulty in force when the mission loads holds for the whole mission.
+  const kit::EnemyStats stats =
+      atDifficulty(placement.enemyStats, options::current().gameplay.difficulty);
+  spawner.enemyHitPoints = stats.hitPoints;
+  spawner.enemyDamage = stats.damage;
+  spawner.enemyAccuracy = stats.accuracy;
+  spawner.enemyFireInterval = stats.fireInterval;
+  spawner.enemyReactionSeconds = stats.reactionSeconds;
+  spawner.enemyRiflemanReach = stats.riflemanReach;
   for (size_t i = 0; i < placement.enemies.size(); ++i) {
     eng::Object& point = engine.createObject("Point-" + std::to_string(i + 1), &object);
     point.transform().setPosition(placement.enemies[i].feet);

@@ -74,6 +74,18 @@ constexpr LateLevel kLateLevels[] = {
     {30, 1.6f, 1.1f},
 };
 
+// What each difficulty does to the enemies, by options::Difficulty: easier enemies miss more,
+// answer later and hit softer.
+struct DifficultyScales {
+  float accuracy, reaction, damage;
+};
+constexpr DifficultyScales kDifficulties[] = {
+    {0.7f, 1.5f, 0.7f},   // easy
+    {1, 1, 1},            // normal
+    {1.25f, 0.7f, 1.3f},  // hard
+};
+constexpr float kSurestAim = 0.95f;  // no soldier lands every shot
+
 float yawTowards(eng::Vec3 from, eng::Vec3 to) {
   return std::atan2(to.x - from.x, to.z - from.z) * eng::kRadToDeg;
 }
@@ -117,6 +129,14 @@ LevelEnemies levelEnemies(int level) {
       enemies.stats.fireInterval *= late.intervalScale;
     }
   return enemies;
+}
+
+kit::EnemyStats atDifficulty(kit::EnemyStats stats, options::Difficulty difficulty) {
+  const DifficultyScales& scales = kDifficulties[static_cast<int>(difficulty)];
+  stats.accuracy = std::min(stats.accuracy * scales.accuracy, kSurestAim);
+  stats.reactionSeconds *= scales.reaction;
+  stats.damage *= scales.damage;
+  return stats;
 }
 
 int environmentOfLevel(int level) {

@@ -7,6 +7,7 @@
 #include "engine/math.h"
 #include "game/kit/enemy_body.h"
 #include "game/kit/enemy_role.h"
+#include "game/options/settings.h"
 #include "scenes/game/environment_layouts.h"
 
 namespace scenes::game {
@@ -33,6 +34,9 @@ struct LevelEnemies {
   kit::EnemyStats stats;
 };
 LevelEnemies levelEnemies(int level);
+// A level's enemies as the player's difficulty setting has them: their aim, reactions and damage
+// changed, nothing else.
+kit::EnemyStats atDifficulty(kit::EnemyStats stats, options::Difficulty difficulty);
 
 // The environment a level plays in: the mission's level table decides it.
 int environmentOfLevel(int level);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/controls/device_prompt.h"
+#include "game/controls/touch_controls.h"
 #include "game/mission/hud_readouts.h"
 #include "game/shell/destroy_after_time.h"
 #include "game/shell/un_scaled_time.h"
@@ -41,6 +42,41 @@ eng::Image& addOverlay(eng::Object& parent, const char* name, const char* sprite
   return overlay;
 }
 
+// The on-screen controls, first in the HUD so its readouts draw over them. The pictures take no
+// taps: the fingers on them are read by the controls' own component, and a finger on the HUD's
+// buttons (pause, health kit) still taps them. Their places come from the touch settings.
+void buildTouchControls(eng::Object& panel) {
+  using controls::TouchButton;
+  eng::Object& holder = menu::addGroup(panel, "TouchControls");
+  auto& touch = holder.add<controls::TouchControls>();
+  eng::Object& shown = menu::addGroup(holder, "Controls");
+  touch.controls = shown;
+  shown.setActive(false);
+  auto picture = [&](const char* name, const char* sprite) -> eng::Object& {
+    eng::Image& image = addPicture(shown, name, sprite, {0, 0, 96, 96});
+    image.raycastTarget = false;
+    return image.object();
+  };
+  touch.stickBase = picture("StickBase", "touch_stick_base");
+  touch.stickThumb = picture("StickThumb", "touch_stick_thumb");
+  struct Look {
+    TouchButton button;
+    const char* name;
+    const char* sprite;
+  };
+  constexpr Look kLooks[] = {{TouchButton::Fire, "FireButton", "touch_fire"},
+                             {TouchButton::LeftFire, "LeftFireButton", "touch_fire"},
+                             {TouchButton::Aim, "AimButton", "touch_aim"},
+                             {TouchButton::Reload, "ReloadButton", "touch_reload"},
+                             {TouchButton::Jump, "JumpButton", "touch_jump"},
+                             {TouchButton::Grenade, "GrenadeButton", "touch_grenade"},
+                             {TouchButton::SwitchWeapon, "SwitchWeaponButton", "touch_switch"}};
+  static_assert(std::size(kLooks) == controls::kTouchButtons);
+  touch.buttons.resize(controls::kTouchButtons);
+  for (const Look& look : kLooks)
+    touch.buttons[static_cast<size_t>(look.button)] = picture(look.name, look.sprite);
+}
+
 void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectRef crossHair) {
   const eng::ObjectRef m = manager.object();
   eng::Engine& engine = uiCanvas.engine();
@@ -49,6 +85,7 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
   // Clear and letting taps through: only the HUD's own buttons take them.
   eng::Object& panel = menu::addGroup(uiCanvas, "gamePlayPanel");
   manager.gamePlayPanel = panel;
+  buildTouchControls(panel);
   manager.enemyKilledText =
       pin(addLabel(panel, "EnemyKilledText", "0/2", {0, 36, 200, 50}, 36), {0.5f, 0});
   auto& readouts = panel.add<mission::HudReadouts>();
@@ -238,6 +275,8 @@ void buildMissionUi(eng::Engine& engine, mission::GameManager& manager, eng::Obj
 
   // The panel switch hides the HUD canvas, so the panels are its siblings, not its children.
   eng::Object& uiCanvas = menu::addGroup(canvas, "uiCanvas");
+  // Out of the way of the kill cam's and the cut scene's pictures.
+  uiCanvas.add<eng::PlayInterface>();
   manager.uiCanvas = uiCanvas;
   buildScope(uiCanvas, manager, crossHair);
   buildHud(uiCanvas, manager, crossHair);

@@ -1,6 +1,7 @@
 #include "scenes/game/weapon_models.h"
 
 #include "engine/render.h"
+#include "game/common/weapon_looks.h"
 #include "game/kit/layers.h"
 
 namespace scenes::game {
@@ -8,78 +9,44 @@ namespace scenes::game {
 namespace {
 
 using Shape = eng::MeshRenderer::Shape;
+using common::Finish;
+using common::PartForm;
 using eng::Color;
 using eng::Vec3;
 
-constexpr Color kMetal{0.24f, 0.25f, 0.27f, 1};  // gunmetal that still shows its shading
-constexpr Color kPolymer{0.17f, 0.17f, 0.18f, 1};
-constexpr Color kWood{0.42f, 0.22f, 0.10f, 1};
-constexpr Color kTan{0.72f, 0.60f, 0.42f, 1};
+constexpr Color kSleeve{0.34f, 0.35f, 0.25f, 1};  // the player's olive field jacket
+constexpr Color kCuff{0.27f, 0.28f, 0.2f, 1};
+// Coyote-brown gloves, so the hands stand out on a dark gun.
+constexpr Color kGlove{0.45f, 0.37f, 0.26f, 1};
+constexpr Color kKnuckle{0.36f, 0.29f, 0.2f, 1};
 constexpr Color kOlive{0.30f, 0.33f, 0.20f, 1};
 constexpr Color kGold{0.92f, 0.72f, 0.28f, 1};
+constexpr Color kSteel{0.24f, 0.25f, 0.27f, 1};
 
-enum class Furniture { Polymer, Wood, Tan, Olive };
-
-// A gun's proportions in metres, along its barrel (z forward, y up, grip at the origin).
-struct GunShape {
-  std::string_view name;
-  float body;         // receiver length
-  float barrel;       // barrel length beyond the receiver
-  float bore;         // barrel diameter
-  float stock;        // stock length behind the receiver, 0 for none
-  float magazine;     // magazine length, hanging below
-  float magazineTilt; // degrees forward, for a curved magazine
-  Furniture furniture;
-  bool scope;
-  bool carryHandle;   // a raised rear sight over the receiver
-  bool muzzleBrake;   // a heavy block at the muzzle
-  bool bipod;
-  bool goldTrim;
-};
-
-constexpr GunShape kGuns[] = {
-    // A compact submachine gun: short barrel, short stock, straight magazine.
-    {"MP5", 0.26f, 0.12f, 0.022f, 0.16f, 0.16f, 8, Furniture::Polymer, false, false, false, false, false},
-    // The curved magazine and wooden furniture.
-    {"AK47", 0.32f, 0.28f, 0.022f, 0.26f, 0.2f, 22, Furniture::Wood, false, false, false, false, false},
-    // A carbine with a carry-handle sight and a short telescoping stock.
-    {"M4", 0.30f, 0.26f, 0.02f, 0.2f, 0.17f, 6, Furniture::Polymer, false, true, false, false, false},
-    // A heavy-barrelled rifle in olive.
-    {"C46", 0.34f, 0.34f, 0.028f, 0.24f, 0.19f, 10, Furniture::Olive, false, false, true, false, false},
-    // The desert-tan battle rifle.
-    {"MK16", 0.34f, 0.3f, 0.024f, 0.24f, 0.16f, 4, Furniture::Tan, false, true, false, false, false},
-    // An anti-materiel rifle: thick barrel, big muzzle brake, bipod.
-    {"AS50", 0.42f, 0.6f, 0.034f, 0.26f, 0.12f, 0, Furniture::Polymer, true, false, true, true, false},
-    {"S32A", 0.36f, 0.55f, 0.024f, 0.3f, 0.08f, 0, Furniture::Polymer, true, false, false, false, false},
-    {"KSR29", 0.38f, 0.58f, 0.026f, 0.3f, 0.1f, 0, Furniture::Olive, true, false, false, true, false},
-    // Long and thin, in wood.
-    {"DragonOv", 0.36f, 0.66f, 0.02f, 0.3f, 0.14f, 10, Furniture::Wood, true, false, false, false, false},
-    // The top sniper rifle, gold-trimmed.
-    {"MSR", 0.4f, 0.62f, 0.026f, 0.3f, 0.1f, 0, Furniture::Polymer, true, false, true, false, true},
-};
-
-Color furnitureColor(Furniture f) {
+std::string_view materialOf(Finish f) {
   switch (f) {
-    case Furniture::Wood:
-      return kWood;
-    case Furniture::Tan:
-      return kTan;
-    case Furniture::Olive:
-      return kOlive;
-    case Furniture::Polymer:
+    case Finish::Gunmetal:
+    case Finish::Blued:
+      return "Metal";
+    case Finish::Gold:
+      return "Brass";
+    case Finish::Wood:
+      return "Wood";
+    case Finish::Lens:
+      return "Glass";
+    case Finish::Polymer:
+    case Finish::Tan:
+    case Finish::Olive:
+      return "Polymer";
+    case Finish::Rubber:
       break;
   }
-  return kPolymer;
+  return "";
 }
 
-std::string_view furnitureMaterial(Furniture f) {
-  return f == Furniture::Wood ? "Wood" : "Metal";
-}
-
-eng::Object& part(eng::Engine& engine, eng::Object& gun, std::string name, Shape shape,
-                  Vec3 centre, Vec3 size, Color color, std::string_view material,
-                  Vec3 euler = {}) {
-  eng::Object& p = engine.createObject(std::move(name), &gun);
+eng::Object& part(eng::Engine& engine, eng::Object& parent, std::string name, Shape shape,
+                  Vec3 centre, Vec3 size, Color color, std::string_view material, Vec3 euler = {}) {
+  eng::Object& p = engine.createObject(std::move(name), &parent);
   p.setLayer(kit::layers::kViewModel);
   p.transform().setLocalPosition(centre);
   p.transform().setLocalEulerAngles(euler);
@@ -88,79 +55,133 @@ eng::Object& part(eng::Engine& engine, eng::Object& gun, std::string name, Shape
   look.size = size;
   look.color = color;
   look.material = std::string(material);
+  // The weapon camera draws no shadow map of its own: nothing in hand casts into the world.
+  look.castsShadows = false;
   return p;
 }
 
-// A cylinder lying along the gun's barrel axis.
-eng::Object& tube(eng::Engine& engine, eng::Object& gun, std::string name, Vec3 centre,
-                  float diameter, float length, Color color, std::string_view material) {
-  return part(engine, gun, std::move(name), Shape::Cylinder, centre, {diameter, length, diameter},
-              color, material, {90, 0, 0});
+// A part of the weapon's look as a mesh: cylinders stand along y, so tubes and rods are laid
+// down along z and x.
+void buildPart(eng::Engine& engine, eng::Object& gun, const common::WeaponPart& w) {
+  const Color color = common::finishColor(w.finish);
+  const std::string_view material = materialOf(w.finish);
+  switch (w.form) {
+    case PartForm::Block:
+      part(engine, gun, "Part", Shape::Box, w.centre, w.size, color, material, {w.pitch, 0, 0});
+      break;
+    case PartForm::Bevelled:
+      part(engine, gun, "Part", Shape::BevelledBox, w.centre, w.size, color, material,
+           {w.pitch, 0, 0});
+      break;
+    case PartForm::Tube:
+      part(engine, gun, "Part", Shape::Cylinder, w.centre, {w.size.x, w.size.z, w.size.y}, color,
+           material, {90 + w.pitch, 0, 0});
+      break;
+    case PartForm::Rod:
+      part(engine, gun, "Part", Shape::Cylinder, w.centre, {w.size.y, w.size.x, w.size.z}, color,
+           material, {0, 0, 90});
+      break;
+    case PartForm::Post:
+      part(engine, gun, "Part", Shape::Cylinder, w.centre, w.size, color, material,
+           {w.pitch, 0, 0});
+      break;
+  }
 }
 
-void buildGun(eng::Engine& engine, eng::Object& gun, const GunShape& g) {
-  const Color trim = g.goldTrim ? kGold : kMetal;
-  const Color furniture = furnitureColor(g.furniture);
-  const std::string_view furnitureLook = furnitureMaterial(g.furniture);
-  const float front = g.body * 0.6f, back = -g.body * 0.4f;
-  const float centre = (front + back) / 2;
-  part(engine, gun, "Receiver", Shape::Box, {0, 0.02f, centre}, {0.05f, 0.075f, g.body},
-       g.furniture == Furniture::Tan ? kTan : kMetal, "Metal");
-  part(engine, gun, "Handguard", Shape::Box, {0, 0.015f, front + g.barrel * 0.2f},
-       {0.056f, 0.06f, g.barrel * 0.4f}, furniture, furnitureLook);
-  tube(engine, gun, "Barrel", {0, 0.025f, front + g.barrel / 2}, g.bore, g.barrel, kMetal, "Metal");
-  const float tip = front + g.barrel;
-  if (g.muzzleBrake)
-    part(engine, gun, "MuzzleBrake", Shape::Box, {0, 0.025f, tip}, {g.bore * 2.2f, g.bore * 1.6f, 0.06f},
-         kMetal, "Metal");
-  eng::Object& muzzle = engine.createObject("Muzzle", &gun);
-  muzzle.transform().setLocalPosition({0, 0.025f, tip + 0.04f});
-  part(engine, gun, "Grip", Shape::Box, {0, -0.05f, -0.02f}, {0.035f, 0.09f, 0.045f}, furniture,
-       furnitureLook, {-18, 0, 0});
-  if (g.stock > 0)
-    part(engine, gun, "Stock", Shape::Box, {0, 0.0f, back - g.stock / 2}, {0.045f, 0.085f, g.stock},
-         furniture, furnitureLook);
-  if (g.magazine > 0)
-    part(engine, gun, "Magazine", Shape::Box, {0, -0.02f - g.magazine / 2, front - 0.06f},
-         {0.032f, g.magazine, 0.055f}, kPolymer, "Metal", {-g.magazineTilt, 0, 0});
-  if (g.scope) {
-    tube(engine, gun, "Scope", {0, 0.095f, centre + 0.02f}, 0.042f, 0.3f, g.goldTrim ? kGold : kPolymer,
-         "Metal");
-    tube(engine, gun, "ScopeLens", {0, 0.095f, centre + 0.175f}, 0.055f, 0.04f, kPolymer, "Metal");
-    part(engine, gun, "ScopeMount", Shape::Box, {0, 0.065f, centre + 0.02f}, {0.02f, 0.03f, 0.12f},
-         kMetal, "Metal");
-  } else if (g.carryHandle) {
-    part(engine, gun, "CarryHandle", Shape::Box, {0, 0.08f, centre}, {0.02f, 0.035f, g.body * 0.5f},
-         kMetal, "Metal");
-  } else {
-    part(engine, gun, "FrontSight", Shape::Box, {0, 0.06f, tip - 0.04f}, {0.01f, 0.03f, 0.01f},
-         kMetal, "Metal");
+// A forearm in its sleeve, from the wrist at wrist back along direction towards the elbow out of
+// sight, with the glove's cuff over the sleeve's end.
+void forearm(eng::Engine& engine, eng::Object& parent, Vec3 wrist, Vec3 direction) {
+  const Vec3 d = direction.normalized();
+  const Vec3 facing = eng::eulerFacing(d);
+  constexpr float kLength = 0.42f;
+  part(engine, parent, "Sleeve", Shape::BevelledBox, wrist + d * (0.05f + kLength / 2),
+       {0.088f, 0.082f, kLength}, kSleeve, "Cloth", facing);
+  part(engine, parent, "SleeveCuff", Shape::BevelledBox, wrist + d * 0.06f,
+       {0.094f, 0.088f, 0.035f}, kCuff, "Cloth", facing);
+  part(engine, parent, "GloveCuff", Shape::BevelledBox, wrist + d * 0.025f, {0.07f, 0.064f, 0.06f},
+       kKnuckle, "", facing);
+}
+
+// Four fingers closing round something in front of the palm, from the side they curl over.
+void fingers(eng::Engine& engine, eng::Object& parent, Vec3 first, Vec3 step, float side,
+             float pitch) {
+  for (int i = 0; i < 4; ++i) {
+    const Vec3 at = first + step * float(i);
+    const float length = i == 3 ? 0.034f : 0.044f;
+    part(engine, parent, "Finger", Shape::BevelledBox, at, {0.04f, 0.017f, 0.019f}, kGlove, "",
+         {pitch, 0, 0});
+    part(engine, parent, "Fingertip", Shape::BevelledBox,
+         at + Vec3{side * (0.02f + length / 2), 0, -0.004f}, {length * 0.6f, 0.016f, 0.018f},
+         kKnuckle, "", {pitch, 0, 0});
   }
-  if (g.bipod)
-    for (float side : {-1.f, 1.f})
-      part(engine, gun, "BipodLeg", Shape::Box, {side * 0.03f, -0.06f, tip - 0.12f},
-           {0.012f, 0.14f, 0.012f}, kMetal, "Metal", {-20, 0, side * 15});
-  if (g.goldTrim)
-    part(engine, gun, "Trim", Shape::Box, {0, 0.06f, centre}, {0.052f, 0.008f, g.body}, trim, "Brass");
+}
+
+// The firing hand round the pistol grip (which leans back 18°), its forearm going back and down
+// to the right.
+void firingHand(eng::Engine& engine, eng::Object& gun) {
+  eng::Object& hand = engine.createObject("RightHand", &gun);
+  part(engine, hand, "Palm", Shape::BevelledBox, {0.012f, -0.045f, -0.03f}, {0.036f, 0.085f, 0.05f},
+       kGlove, "", {18, 0, 0});
+  part(engine, hand, "BackOfHand", Shape::BevelledBox, {0.024f, -0.035f, -0.012f},
+       {0.016f, 0.075f, 0.06f}, kKnuckle, "", {18, 0, 0});
+  // The thumb over the grip's left, the fingers wrapped round its front.
+  part(engine, hand, "Thumb", Shape::BevelledBox, {-0.022f, 0.004f, 0.0f}, {0.018f, 0.018f, 0.05f},
+       kGlove, "", {-8, -10, 0});
+  fingers(engine, hand, {0.0f, -0.028f, 0.018f}, {0, -0.019f, -0.006f}, -1, 18);
+  part(engine, hand, "TriggerFinger", Shape::BevelledBox, {-0.008f, -0.012f, 0.04f},
+       {0.016f, 0.016f, 0.045f}, kGlove, "", {10, 0, 0});
+  forearm(engine, hand, {0.02f, -0.075f, -0.075f}, {0.32f, -0.5f, -0.8f});
+}
+
+// The other hand under the handguard, the fingers up its left side, the thumb along its right.
+void supportHand(eng::Engine& engine, eng::Object& gun, Vec3 at) {
+  eng::Object& hand = engine.createObject("LeftHand", &gun);
+  part(engine, hand, "Palm", Shape::BevelledBox, at + Vec3{0, -0.012f, 0}, {0.058f, 0.028f, 0.085f},
+       kGlove, "");
+  fingers(engine, hand, at + Vec3{-0.028f, 0.02f, 0.03f}, {0, 0, -0.021f}, 1, 0);
+  part(engine, hand, "Thumb", Shape::BevelledBox, at + Vec3{0.03f, 0.012f, 0.01f},
+       {0.018f, 0.018f, 0.06f}, kGlove, "", {0, 6, 0});
+  forearm(engine, hand, at + Vec3{-0.01f, -0.03f, -0.05f}, {-0.5f, -0.45f, -0.75f});
 }
 
 }  // namespace
 
 bool buildWeaponModel(eng::Engine& engine, eng::Object& weapon, std::string_view name) {
-  for (const GunShape& g : kGuns)
-    if (g.name == name) {
-      buildGun(engine, weapon, g);
-      return true;
-    }
-  return false;
+  const common::WeaponLook* look = common::weaponLook(name);
+  if (!look) return false;
+  eng::Object& gun = engine.createObject("Gun", &weapon);
+  eng::Object& magazine = engine.createObject("Magazine", &gun);
+  eng::Object& bolt = engine.createObject("Bolt", &gun);
+  for (const common::WeaponPart& w : look->parts) {
+    eng::Object& group = w.group == common::PartGroup::Magazine ? magazine
+                         : w.group == common::PartGroup::Bolt   ? bolt
+                                                                : gun;
+    buildPart(engine, group, w);
+  }
+  eng::Object& muzzle = engine.createObject("Muzzle", &weapon);
+  muzzle.transform().setLocalPosition(look->muzzle);
+  firingHand(engine, weapon);
+  supportHand(engine, weapon, look->frontHand);
+  return true;
 }
 
 void buildGrenadeModel(eng::Engine& engine, eng::Object& grenade) {
-  part(engine, grenade, "Body", Shape::Sphere, {0, 0, 0.05f}, {0.07f, 0.085f, 0.07f}, kOlive, "Metal");
-  part(engine, grenade, "Lever", Shape::Box, {0.0f, 0.05f, 0.05f}, {0.015f, 0.03f, 0.02f}, kMetal,
+  // In the right hand, the lever under the palm; the left hand is free.
+  part(engine, grenade, "Body", Shape::Sphere, {0, 0.01f, 0.05f}, {0.062f, 0.078f, 0.062f}, kOlive,
        "Metal");
-  part(engine, grenade, "Pin", Shape::Cylinder, {0.02f, 0.055f, 0.05f}, {0.02f, 0.004f, 0.02f}, kGold,
-       "Brass", {0, 0, 90});
+  part(engine, grenade, "Fuse", Shape::Cylinder, {0, 0.056f, 0.05f}, {0.024f, 0.02f, 0.024f},
+       kSteel, "Metal");
+  part(engine, grenade, "Lever", Shape::BevelledBox, {0.012f, 0.03f, 0.05f},
+       {0.012f, 0.06f, 0.016f}, kSteel, "Metal", {0, 0, -15});
+  part(engine, grenade, "Ring", Shape::Cylinder, {-0.022f, 0.062f, 0.05f}, {0.026f, 0.004f, 0.026f},
+       kGold, "Brass", {0, 0, 90});
+  eng::Object& hand = engine.createObject("RightHand", &grenade);
+  part(engine, hand, "Palm", Shape::BevelledBox, {0.03f, -0.012f, 0.045f}, {0.03f, 0.08f, 0.075f},
+       kGlove, "", {0, 0, -20});
+  fingers(engine, hand, {-0.012f, -0.03f, 0.075f}, {0, 0.0f, -0.018f}, -1, 0);
+  part(engine, hand, "Thumb", Shape::BevelledBox, {0.0f, 0.035f, 0.03f}, {0.018f, 0.018f, 0.05f},
+       kGlove, "", {0, 30, 0});
+  forearm(engine, hand, {0.04f, -0.04f, 0.0f}, {0.3f, -0.55f, -0.8f});
 }
 
 }  // namespace scenes::game

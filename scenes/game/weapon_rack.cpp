@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/render.h"
+#include "game/common/weapon_looks.h"
 #include "game/kit/automatic_fire.h"
 #include "game/kit/player_weapons.h"
 #include "game/kit/weapon.h"
@@ -22,7 +23,7 @@ struct Handling {
   float fireInterval;
   float reloadTime;
   float spread;
-  float zoomedSpread;
+  float zoomedSpread;     // through the scope; aimed down the sights, a share of the hip's instead
   float zoomFieldOfView;  // 0 for the assault weapons, which have no scope
 };
 
@@ -40,14 +41,21 @@ constexpr Handling kRack[] = {
     {"MSR", 200, 1, 450, 1.5f, 2.4f, 6, 0.03f, 12},
 };
 
-// Held low and to the right of the view.
-constexpr eng::Vec3 kInHand{0.13f, -0.13f, 0.2f};
+// Held low and to the right of the view, turned in so the muzzle reaches towards the crosshair.
+constexpr eng::Vec3 kInHand{0.16f, -0.19f, 0.5f};
+constexpr eng::Vec3 kInHandAngles{-1, -7, 0};
+// Aimed, the rear sight sits this far before the eye.
+constexpr float kEyeRelief = 0.24f;
+// Aimed down its sights, an assault weapon's shots spread this share of the hip's.
+constexpr float kAimedSpreadShare = 0.4f;
 
 }  // namespace
 
 void addWeaponRack(eng::Engine& engine, eng::Object& holder, eng::ObjectRef aimCamera,
                    kit::PlayerWeapons& inventory) {
-  holder.add<kit::WeaponMotion>().rest = kInHand;
+  auto& motion = holder.add<kit::WeaponMotion>();
+  motion.rest = kInHand;
+  motion.restAngles = kInHandAngles;
   // Position 0 is the kit's to fill with the carried primary weapon.
   inventory.weapons = {eng::ComponentRef<kit::Weapon>()};
 
@@ -61,7 +69,9 @@ void addWeaponRack(eng::Engine& engine, eng::Object& holder, eng::ObjectRef aimC
     weapon.fireInterval = h.fireInterval;
     weapon.reloadTime = h.reloadTime;
     weapon.spread = h.spread;
-    weapon.zoomedSpread = h.zoomedSpread;
+    weapon.zoomedSpread = h.zoomFieldOfView > 0 ? h.zoomedSpread : h.spread * kAimedSpreadShare;
+    if (const common::WeaponLook* look = common::weaponLook(h.name))
+      weapon.sightsAt = {0, -look->sightHeight, kEyeRelief - look->rearSight};
     weapon.zoomFieldOfView = h.zoomFieldOfView;
     weapon.aimCamera = aimCamera;
     object.add<kit::AutomaticFire>();

@@ -72,8 +72,9 @@ TEST_F(SettingsFileTest, EverySettingSurvivesARestart) {
   s.display = {options::DisplaySettings::Mode::Borderless, 1920, 1080, false, 144, 95, 1, 8, 0.8f};
   s.audio.volumes = {0.5f, 0.25f, 0.75f};
   s.audio.muteInBackground = false;
-  s.gameplay = {"#FF0000FF", 2, false, 0.5f};
+  s.gameplay = {"#FF0000FF", 2, false, 0.5f, options::Difficulty::Hard};
   app::SettingsFile(path_, log_).save(s);
+  EXPECT_EQ(nlohmann::json::parse(readFile(path_))["gameplay"]["difficulty"], "hard");
 
   options::Settings back = app::SettingsFile(path_, log_).load();
   EXPECT_EQ(back, s);
@@ -272,7 +273,7 @@ TEST_F(SettingsFileTest, AFullDiskLeavesTheOldFileWholeAndNoTemporaryFileBehind)
 TEST_F(SettingsFileTest, UnknownKeysAreKeptAndOutOfRangeValuesBroughtIn) {
   writeFile(R"({"format": "strike-settings", "fromANewerBuild": {"x": 1},
                 "display": {"fieldOfView": 170, "hdr": true},
-                "audio": {"master": 3},
+                "audio": {"master": 3}, "gameplay": {"difficulty": "nightmare"},
                 "controls": {"bindings": [{"action": "fire", "input": "key F"},
                                           {"action": "teleport", "input": "key T"},
                                           {"action": "jump", "input": "key Nope"}]}})");
@@ -280,6 +281,7 @@ TEST_F(SettingsFileTest, UnknownKeysAreKeptAndOutOfRangeValuesBroughtIn) {
   options::Settings s = file.load();
   EXPECT_FLOAT_EQ(s.display.fieldOfView, 110);
   EXPECT_FLOAT_EQ(s.audio.volumes.master, 1);
+  EXPECT_EQ(s.gameplay.difficulty, options::Difficulty::Normal);  // a name this build lacks
   ASSERT_EQ(s.controls.bindings.all().size(), 1u);  // the rest name what this build lacks
   EXPECT_EQ(s.controls.bindings.all()[0],
             (controls::Binding{Action::Fire, Input::key(eng::Key::F)}));

@@ -267,7 +267,8 @@ TEST(StrikeCommandOptions, EveryDescribedOptionIsAccepted) {
                                                           {"FILE", "x.strike"},
                                                           {"PATH", "x.db"},
                                                           {"WxH", "800x600"},
-                                                          {"ask|auto|never", "auto"}};
+                                                          {"ask|auto|never", "auto"},
+                                                          {"DIR", "sounds"}};
   for (const app::OptionHelp& option : app::optionHelp()) {
     ASSERT_TRUE(sampleValue.count(option.argument)) << "no sample for " << option.argument;
     std::vector<std::string> args = {option.option};

@@ -94,6 +94,49 @@ TEST(RawInput, PullingOutThePadInUseLosesTheControlsForThatFrame) {
   }
 }
 
+// Fingers keep their own ids and motion; a lifted one is listed for the frame it lifted in.
+TEST(RawInput, FingersComeDownMoveAndLiftEachOnItsOwn) {
+  RawInput in;
+  in.beginFrame();
+  in.touchDown(7, 100, 600);
+  in.touchDown(9, 1000, 300);
+  in.touchMove(7, 110, 590);
+  in.touchMove(7, 130, 580);
+  ASSERT_EQ(in.fingers().size(), 2u);
+  const eng::Finger first = in.fingers()[0];
+  EXPECT_EQ(first.id, 7);
+  EXPECT_TRUE(first.pressed);
+  EXPECT_FLOAT_EQ(first.x, 130);
+  EXPECT_FLOAT_EQ(first.dx, 30);
+  EXPECT_FLOAT_EQ(first.dy, -20);
+  EXPECT_EQ(in.lastDevice(), Device::Touch);
+
+  in.beginFrame();
+  in.touchUp(9, 1010, 300);
+  in.touchMove(4, 0, 0);  // a finger that never came down is not heard
+  ASSERT_EQ(in.fingers().size(), 2u);
+  EXPECT_FALSE(in.fingers()[0].pressed);
+  EXPECT_FLOAT_EQ(in.fingers()[0].dx, 0);
+  EXPECT_TRUE(in.fingers()[1].released);
+  EXPECT_FLOAT_EQ(in.fingers()[1].dx, 10);
+
+  in.beginFrame();
+  ASSERT_EQ(in.fingers().size(), 1u);
+  EXPECT_EQ(in.fingers()[0].id, 7);
+  // A tap quicker than a frame still shows, down and lifted.
+  in.touchDown(5, 640, 360);
+  in.touchUp(5, 640, 360);
+  ASSERT_EQ(in.fingers().size(), 2u);
+  EXPECT_TRUE(in.fingers()[1].pressed && in.fingers()[1].released);
+
+  in.setKey(Key::W, true);
+  EXPECT_EQ(in.lastDevice(), Device::Keyboard);
+  in.releaseAll();  // the window lost the focus: every finger lets go
+  EXPECT_TRUE(in.fingers()[0].released);
+  in.beginFrame();
+  EXPECT_TRUE(in.fingers().empty());
+}
+
 }  // namespace
 
 namespace {

@@ -117,6 +117,34 @@ TEST_F(UiLayoutTest, DrawOrderIsCanvasSortOrderThenTreeOrderAndSkipsHiddenObject
                                              "Base/Second", "Top", "Top/TopChild"}));
 }
 
+// While a cinematic camera draws, the play interface is neither laid out nor tapped, and keeps
+// its active state; a plain camera, or a cinematic one switched off, leaves it be.
+TEST_F(UiLayoutTest, APlayInterfaceStepsAsideWhileACinematicCameraDraws) {
+  eng::Object& base = canvas();
+  eng::Object& hud = child(base, "Hud");
+  hud.get<eng::RectTransform>()->stretch();
+  hud.add<eng::PlayInterface>();
+  button(hud, "Pause", {1, 0}, {-40, 40}, {80, 80});
+  button(base, "Skip", {1, 1}, {-60, -40}, {120, 80});
+  engine.createObject("PlayerCamera").add<eng::Camera>();
+  eng::Object& film = engine.createObject("FilmCamera");
+  film.add<eng::Camera>().cinematic = true;
+  auto shown = [&] {
+    std::vector<std::string> paths;
+    for (const eng::UiElement& e : eng::layoutUi(engine, {1280, 720}))
+      paths.push_back(e.object->path());
+    return paths;
+  };
+  EXPECT_EQ(shown(), (std::vector<std::string>{"Canvas", "Canvas/Skip"}));
+  EXPECT_EQ(tapped({1240, 40}), "-");
+  EXPECT_EQ(tapped({1220, 680}), "Canvas/Skip");
+  EXPECT_TRUE(hud.activeSelf());
+  film.setActive(false);
+  EXPECT_EQ(shown(),
+            (std::vector<std::string>{"Canvas", "Canvas/Hud", "Canvas/Hud/Pause", "Canvas/Skip"}));
+  EXPECT_EQ(tapped({1240, 40}), "Canvas/Hud/Pause");
+}
+
 TEST_F(UiLayoutTest, TapGoesToTheTopmostTappableButtonUnlessSomethingAboveBlocksIt) {
   eng::Object& root = canvas();
   eng::Object& menu = panel(root, "Menu");

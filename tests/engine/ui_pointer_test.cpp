@@ -65,6 +65,40 @@ TEST_F(UiPointerTest, AReleaseElsewhereOrAHeldPointerTapsNothing) {
   EXPECT_EQ(events, (std::vector<std::string>{"Right:ping"}));
 }
 
+// Each finger is its own pointer: a thumb resting on one button does not stop another finger's
+// tap on the other, and a finger that slides off before lifting taps nothing.
+TEST_F(UiPointerTest, EachFingerTapsTheButtonItCameDownAndLiftedOn) {
+  eng::RawInput in;
+  auto frame = [&](auto events) {
+    in.beginFrame();
+    events();
+    pointer.touch(engine, window, in.fingers());
+  };
+  frame([&] { in.touchDown(1, onLeft.x, onLeft.y); });
+  EXPECT_EQ(pointer.pressed()->object().name(), "Left");
+  EXPECT_EQ(pointer.hovered(), nullptr);
+  frame([&] {
+    in.touchDown(2, onRight.x, onRight.y);
+    in.touchUp(2, onRight.x, onRight.y);
+  });
+  EXPECT_EQ(events, (std::vector<std::string>{"Right:ping"}));
+  frame([&] { in.touchMove(1, between.x, between.y); });
+  frame([&] { in.touchUp(1, between.x, between.y); });
+  EXPECT_EQ(events, (std::vector<std::string>{"Right:ping"}));
+  EXPECT_EQ(pointer.pressed(), nullptr);
+  // Scaled: drawn pixels twice the window's.
+  frame([&] {
+    in.touchDown(3, onLeft.x / 2, onLeft.y / 2);
+    in.touchUp(3, onLeft.x / 2, onLeft.y / 2);
+  });
+  EXPECT_EQ(events.size(), 1u);  // half-way points miss at scale 1
+  in.beginFrame();
+  in.touchDown(4, onLeft.x / 2, onLeft.y / 2);
+  in.touchUp(4, onLeft.x / 2, onLeft.y / 2);
+  pointer.touch(engine, window, in.fingers(), 2);
+  EXPECT_EQ(events.back(), "Left:ping");
+}
+
 TEST_F(UiPointerTest, AModalPanelOnTopBlocksTheButtonsUnderIt) {
   panel->setActive(true);
   tap(onLeft, onLeft);

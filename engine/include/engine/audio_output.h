@@ -28,6 +28,15 @@ struct Listener {
   Vec3 up{0, 1, 0};
 };
 
+// The acoustics the world is heard in: a reverberant tail and an echo off near walls.
+struct Room {
+  float decaySeconds = 0;  // for the tail to fall by 60 dB; 0 for none
+  float wet = 0;           // the tail's level against the dry sound
+  float damping = 0.3f;    // 0 bright to 1 dull: how much faster the highs die in the tail
+  float echoSeconds = 0;   // the slapback's delay; 0 for none
+  float echoGain = 0;
+};
+
 using VoiceId = uint32_t;
 inline constexpr VoiceId kNoVoice = 0;
 
@@ -39,6 +48,7 @@ class AudioOutput {
   virtual void setMuted(VoiceId voice, bool muted) = 0;
   virtual void setVolume(VoiceId voice, float volume) = 0;
   virtual void setListener(const Listener& listener) = 0;
+  virtual void setRoom(const Room&) {}
 };
 
 // The headless output: every one-shot played, as "name" or "name (muted)" (the driver's `sounds`
@@ -50,18 +60,21 @@ class RecordingAudio : public AudioOutput {
   void setMuted(VoiceId voice, bool muted) override;
   void setVolume(VoiceId voice, float volume) override;
   void setListener(const Listener& listener) override { listener_ = listener; }
+  void setRoom(const Room& room) override { room_ = room; }
 
   // One-shots since the previous call.
   std::vector<std::string> takeNew() { return oneShots_.takeNew(); }
   // The looping voices still playing, in the order they started.
   std::vector<SoundRequest> looping() const;
   const Listener& listener() const { return listener_; }
+  const Room& room() const { return room_; }
 
  private:
   Journal oneShots_;
   std::vector<std::pair<VoiceId, SoundRequest>> loops_;
   VoiceId next_ = kNoVoice;
   Listener listener_;
+  Room room_;
 };
 
 }  // namespace eng

@@ -128,6 +128,10 @@ class Engine {
   // authored). Kept across scene loads.
   float interfaceScale() const { return interfaceScale_; }
   void setInterfaceScale(float scale) { interfaceScale_ = scale; }
+  // The window's size in window pixels, where the pointer and the fingers are measured, as the
+  // front end last gave it (1280 by 720 until it does).
+  Vec2 windowSize() const { return windowSize_; }
+  void setWindowSize(Vec2 size) { windowSize_ = size; }
   PhysicsWorld& physics() { return *physics_; }
   Scheduler& scheduler() { return *scheduler_; }
   // Engine only: which collider owns each physics body.
@@ -192,6 +196,7 @@ class Engine {
   UiPointer uiPointer_;
   UiFocus uiFocus_;
   float interfaceScale_ = 1;
+  Vec2 windowSize_{1280, 720};
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<PhysicsBindings> physicsBindings_;
   std::unique_ptr<Scheduler> scheduler_;

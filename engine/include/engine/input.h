@@ -1,6 +1,7 @@
 #pragma once
 // The player's devices as they are this frame: keys, mouse buttons, the pointer and its motion,
-// the wheel, text typed, a gamepad's buttons and axes, and which device was used last. The
+// the wheel, text typed, a gamepad's buttons and axes, the fingers on a touchscreen, and which
+// device was used last. The
 // platform fills it from its events before each frame; what a key or button means is for the
 // game to say.
 #include <array>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -107,6 +109,16 @@ std::optional<GamepadButton> gamepadButtonNamed(std::string_view name);
 std::string_view gamepadAxisName(GamepadAxis axis);
 std::optional<GamepadAxis> gamepadAxisNamed(std::string_view name);
 
+// One finger on a touchscreen, in window pixels from the top-left corner. A finger lifted this
+// frame is still listed, released, until the next frame starts.
+struct Finger {
+  int64_t id = 0;
+  float x = 0, y = 0;
+  float dx = 0, dy = 0;   // moved this frame
+  bool pressed = false;   // came down this frame
+  bool released = false;  // lifted this frame
+};
+
 class RawInput {
  public:
   // --- filled by the platform -----------------------------------------------------------------
@@ -121,7 +133,13 @@ class RawInput {
   void type(const std::string& text);
   void setGamepadButton(GamepadButton button, bool down);
   void setGamepadAxis(GamepadAxis axis, float value);
-  // Lets go of everything held (the window lost focus, or a script let go of the controls).
+  // A finger came down, moved or lifted at (x, y) window pixels. A move or lift of a finger that
+  // never came down (it landed before the window had the focus) is not heard.
+  void touchDown(int64_t id, float x, float y);
+  void touchMove(int64_t id, float x, float y);
+  void touchUp(int64_t id, float x, float y);
+  // Lets go of everything held (the window lost focus, or a script let go of the controls),
+  // fingers included.
   void releaseAll();
   // The interface has used this press: it reads as up for the rest of the frame and until the
   // device sends it again, so the game does not act on it too.
@@ -155,6 +173,8 @@ class RawInput {
   float motionY() const { return motionY_; }
   float wheel() const { return wheel_; }  // steps scrolled this frame, away from the player > 0
   const std::string& text() const { return text_; }
+  // The fingers touching, and those lifted this frame, in the order they came down.
+  const std::vector<Finger>& fingers() const { return fingers_; }
   Device lastDevice() const { return lastDevice_; }
   bool focused() const { return focused_; }
   // The player lost hold of the game this frame (focus gone, or the pad in use pulled out).
@@ -166,6 +186,7 @@ class RawInput {
     void set(bool down);
   };
   void releaseGamepad();
+  Finger* finger(int64_t id);
   template <class E>
   static size_t index(E e) {
     return static_cast<size_t>(e);
@@ -177,6 +198,7 @@ class RawInput {
   std::array<float, static_cast<size_t>(GamepadAxis::Count)> axes_{};
   float pointerX_ = 0, pointerY_ = 0, motionX_ = 0, motionY_ = 0, wheel_ = 0;
   std::string text_;
+  std::vector<Finger> fingers_;
   Device lastDevice_ = Device::None;
   bool focused_ = true, controlsLost_ = false;
   bool captureWanted_ = false;

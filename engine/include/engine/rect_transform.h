@@ -31,6 +31,14 @@ class RectTransform : public Behaviour<RectTransform> {
   Rect within(const Rect& parent, float scale) const;
 };
 
+// Marks a part of the interface that belongs to play (a heads-up display): while a cinematic
+// camera draws (see Camera::cinematic) it is not laid out, so it neither shows nor takes taps.
+// Its object keeps its active state.
+class PlayInterface : public Behaviour<PlayInterface> {
+ public:
+  static constexpr std::string_view kTypeName = "PlayInterface";
+};
+
 // The root of a UI tree. Canvases draw in ascending sort order (creation order among equals), and
 // within a canvas in tree order, parents before children, so what comes later is on top.
 class Canvas : public Behaviour<Canvas> {

@@ -59,6 +59,9 @@ class Camera : public Behaviour<Camera> {
   float farClip = 1000;          // metres
   float fieldOfView = 60;        // degrees, vertical
   bool fog = true;               // the scene's fog veils what it draws
+  // Films a moment for the player to watch (a kill cam, a cut scene): while it draws, the
+  // interface marked as play's own (PlayInterface) steps aside.
+  bool cinematic = false;
   // A light of its own over the viewer's left shoulder, on a night only and only for what this
   // camera draws, so that something held up to the eye still reads in the dark. Black: none.
   Color nightFill{0, 0, 0, 1};
@@ -72,8 +75,10 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
   static constexpr std::string_view kTypeName = "MeshRenderer";
   static void describe(TypeBuilder<MeshRenderer>& t);
 
-  // Capsule and cylinder stand along the object's y axis; the plane lies flat, facing up.
-  enum class Shape { Box, Capsule, Sphere, Cylinder, Plane };
+  // Capsule and cylinder stand along the object's y axis; the plane lies flat, facing up. A
+  // bevelled box is a box with the four edges along its z axis cut off, as the long parts of a
+  // gun are.
+  enum class Shape { Box, Capsule, Sphere, Cylinder, Plane, BevelledBox };
   Shape shape = Shape::Box;
   Vec3 size{1, 1, 1};  // metres: the extent along x, y and z
   Vec3 center;         // metres, offset from the object's origin

@@ -15,7 +15,8 @@ EnvironmentLayout nightTown() {
   e.palette = {{"Ground", {0.16f, 0.16f, 0.18f, 1}, "Asphalt"},
                {"Wall", {0.30f, 0.28f, 0.26f, 1}, "Concrete"},
                {"Building", {0.42f, 0.24f, 0.18f, 1}, "Brick"},
-               {"Tower Block", {0.36f, 0.34f, 0.33f, 1}, "Concrete"},
+               // Grey brick, so its windows light up at night as the houses' do.
+               {"Tower Block", {0.36f, 0.34f, 0.33f, 1}, "Brick"},
                {"Floor", {0.30f, 0.26f, 0.22f, 1}, "Wood"},
                {"Steps", {0.40f, 0.40f, 0.42f, 1}, "Concrete"},
                {"Pavement", {0.34f, 0.34f, 0.36f, 1}, "Concrete"},
@@ -24,9 +25,10 @@ EnvironmentLayout nightTown() {
                {"Lamp", {0.22f, 0.22f, 0.24f, 1}, "Metal", Swatch::Dressing::Lamp},
                {"Shelter", {0.60f, 0.70f, 0.75f, 1}, "Glass"},
                {"Dumpster", {0.15f, 0.35f, 0.20f, 1}, "Rust"}};
-  // A moonlit night: the moon low and blue, the streets lit orange by the lamps.
-  e.lighting = {{0.5f, -0.55f, 0.65f}, {0.55f, 0.65f, 0.95f, 1}, 0.45f, true,
-                {0.10f, 0.13f, 0.25f, 1}, {0.07f, 0.06f, 0.05f, 1}, true};
+  // A moonlit night: the moon low and blue from one side, the streets lit orange by the lamps;
+  // bright enough that the street and whoever is on it read.
+  e.lighting = {{0.5f, -0.55f, 0.65f},    {0.60f, 0.70f, 1.0f, 1},  0.85f, true,
+                {0.20f, 0.25f, 0.42f, 1}, {0.16f, 0.13f, 0.10f, 1}, true};
   e.visits = {
       {{-51, 0, -42}, {{{-20, 0, 18}, Kind::Inside}, {{20, 0, -6}, Kind::Patrol}}},
       {{-56, 0, 2},
@@ -100,6 +102,10 @@ EnvironmentLayout nightTown() {
                       {8.f, -44.f},
                       {-8.f, 40.f}})
     stand(e, "Lamp", x, z, 0.3f, 0.3f, 5);
+  // And along the lanes inside the town's wall, where the houses' backs would leave it dark.
+  for (float along : {-40.f, -16.f, 16.f, 40.f})
+    for (auto [x, z] : {std::pair{-56.f, along}, {56.f, along}, {along, -56.f}, {along, 56.f}})
+      stand(e, "Lamp", x, z, 0.3f, 0.3f, 5);
   for (auto [x, z] : {std::pair{-10.f, -40.f},
                       {10.f, 36.f},
                       {-30.f, 10.f},

@@ -1,11 +1,13 @@
 // Real frames from the renderer on SDL's offscreen driver (Mesa's software renderer), checked at
 // the pixels that matter: the sky against the fog, an enemy in front, the weapon over a wall,
-// the environments told apart, the swamp's brown water and the harbour's blue, a container's
-// ribs, the muzzle flash, the heart of a blast, a blast's burn fading out to its rim; and
-// the interface over them: Chinese labels, full-window panels and the scope on every window
-// shape, the health bar, a modal offer; the player's shadow setting; a level's shaders all
-// built on its first frame, every shader compiled for the desktop and for phones, and the
-// world drawn on the phones' OpenGL ES.
+// the environments told apart, Night Town lit, a soldier standing out 60 m away in fog, forest
+// and night, the swamp's brown water and the harbour's blue, a container's ribs, the muzzle
+// flash, the heart of a blast, a blast's burn fading out to its rim; the ten weapons in hand
+// told apart, aiming down the sights, the scoped rifle kept out of its own scope, a blast's
+// fireball half a second in; and the interface over them: Chinese labels, full-window panels
+// and the scope on every window shape, the health bar, a modal offer; the player's shadow
+// setting; a level's shaders all built on its first frame, every shader compiled for the
+// desktop and for phones, and the world drawn on the phones' OpenGL ES.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "game/kit/layers.h"
 #include "game/kit/player.h"
 #include "game/kit/player_weapons.h"
+#include "game/kit/queries.h"
 #include "game/options/running_settings.h"
 #include "render/shader_variants.h"
 
@@ -33,17 +36,20 @@ constexpr int kWidth = 320, kHeight = 180;
 
 struct Rgb {
   float r = 0, g = 0, b = 0;
-  float distance(Rgb o) const { return std::sqrt((r - o.r) * (r - o.r) + (g - o.g) * (g - o.g) + (b - o.b) * (b - o.b)); }
+  float distance(Rgb o) const {
+    return std::sqrt((r - o.r) * (r - o.r) + (g - o.g) * (g - o.g) + (b - o.b) * (b - o.b));
+  }
   float brightness() const { return (r + g + b) / 3; }
+  float luminance() const { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }
 };
 
 class OffscreenFrames : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { open(false); }
   // The frames on desktop OpenGL, or (gles) on OpenGL ES 3.0 as phones have it.
-  static void open(bool gles) {
+  static void open(bool gles, int width = kWidth, int height = kHeight) {
     std::string error;
-    offscreen_ = app::desktop::openOffscreen(kWidth, kHeight, error, gles).release();
+    offscreen_ = app::desktop::openOffscreen(width, height, error, gles).release();
     if (!offscreen_) GTEST_SKIP() << "no offscreen OpenGL: " << error;
   }
   static void TearDownTestSuite() {
@@ -114,6 +120,24 @@ class OffscreenFrames : public ::testing::Test {
     draw();
     return {before, average().brightness()};
   }
+  // The desert's level with weapon number n in hand, drawn and up.
+  void holding(int n) {
+    const int primary = n <= 5 ? n : 1, secondary = n >= 6 ? n : 6;
+    play("set int SELECTEDLEVELINDEX 7\nset int PRIMARYWEAPON " + std::to_string(primary) +
+         "\nset int SECONDARYWEAPON " + std::to_string(secondary) +
+         "\nload Game\nframes 3\nkit ai off\nkit weapon " + std::to_string(n) + "\nframes 30\n");
+  }
+  std::vector<Rgb> pixelsIn(int x0, int y0, int x1, int y1) const {
+    std::vector<Rgb> out;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) out.push_back(at(x, y));
+    return out;
+  }
+  static float meanDifference(const std::vector<Rgb>& a, const std::vector<Rgb>& b) {
+    float sum = 0;
+    for (size_t i = 0; i < a.size(); ++i) sum += a[i].distance(b[i]);
+    return sum / float(a.size());
+  }
   kit::Player& player() { return *driver_->engine().findComponent<kit::Player>(); }
   eng::Object& eye() { return *driver_->engine().findWithTag("MainCamera"); }
 
@@ -142,7 +166,8 @@ TEST_F(OffscreenFrames, TheClearSkyIsBlueWhereTheFogSwallowsTheHorizon) {
   mission(3);
   eye().transform().setLocalEulerAngles({0, 0, 0});
   draw();
-  const Rgb foggyHorizon = average(kWidth / 2 - 10, kHeight / 2 - 25, kWidth / 2 + 10, kHeight / 2 - 15);
+  const Rgb foggyHorizon =
+      average(kWidth / 2 - 10, kHeight / 2 - 25, kWidth / 2 + 10, kHeight / 2 - 15);
   EXPECT_GT(clearSky.b, clearSky.r + 30) << clearSky.r << " " << clearSky.g << " " << clearSky.b;
   EXPECT_GT(foggyHorizon.brightness(), 170);
   EXPECT_LT(std::fabs(foggyHorizon.r - foggyHorizon.b), 25);
@@ -156,7 +181,8 @@ TEST_F(OffscreenFrames, AnEnemyInFrontCoversTheScreenCentre) {
   const Rgb before = average(kWidth / 2 - 2, kHeight / 2 - 2, kWidth / 2 + 2, kHeight / 2 + 2);
   eng::Transform& view = eye().transform();
   eng::Object& enemy = driver_->engine().findComponent<kit::Enemy>()->object();
-  eng::Vec3 ahead = view.position() + eng::Vec3{view.forward().x, 0, view.forward().z}.normalized() * 2.5f;
+  eng::Vec3 ahead =
+      view.position() + eng::Vec3{view.forward().x, 0, view.forward().z}.normalized() * 2.5f;
   enemy.transform().setPosition({ahead.x, view.position().y - 0.55f, ahead.z});
   play("frames 1\n");
   draw();
@@ -203,7 +229,7 @@ TEST_F(OffscreenFrames, TheWeaponInHandIsDrawnOverACloserWall) {
   held->setActive(false);
   draw();
   const Rgb wallOnly = average(kWidth / 2, kHeight / 2, kWidth, kHeight);
-  EXPECT_GT(wallOnly.brightness(), 150);  // the wall is in the way
+  EXPECT_GT(wallOnly.brightness(), 150);                        // the wall is in the way
   EXPECT_GT(wallOnly.brightness() - withGun.brightness(), 15);  // and the dark gun covers it
 }
 
@@ -403,10 +429,11 @@ TEST_F(OffscreenFrames, TheNightSkyHasAFewFaintStars) {
   mission(2);
   eye().transform().setLocalEulerAngles({-60, 0, 0});
   draw();
-  // A patch of sky clear of the HUD and the gun, and its middling brightness.
+  // A patch of sky clear of the HUD, the gun and the tower block beside the start, and its
+  // middling brightness.
   std::vector<float> sky;
   for (int y = 30; y < 110; ++y)
-    for (int x = 10; x < 200; ++x) sky.push_back(at(x, y).brightness());
+    for (int x = 10; x < 160; ++x) sky.push_back(at(x, y).brightness());
   std::vector<float> sorted = sky;
   std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
   const float middle = sorted[sorted.size() / 2];
@@ -418,6 +445,19 @@ TEST_F(OffscreenFrames, TheNightSkyHasAFewFaintStars) {
   EXPECT_GT(shareAbove(20), 0.f);
   EXPECT_LT(shareAbove(20), 0.008f);
   EXPECT_LT(shareAbove(100), 0.003f);
+}
+
+// Night Town reads as a lit night, not a black wall: its first frame of play is on average at
+// least a quarter as bright as the clear-sky day levels' (the forest, the harbour, the desert).
+TEST_F(OffscreenFrames, NightTownsFirstFrameIsAQuarterAsBrightAsTheClearDays) {
+  auto firstFrame = [&](int level) {
+    mission(level);
+    draw();
+    return average().luminance();
+  };
+  const float night = firstFrame(2);
+  const float days = (firstFrame(4) + firstFrame(6) + firstFrame(7)) / 3;
+  EXPECT_GE(night, days / 4) << night << " against " << days;
 }
 
 // The briefing's main objective is written in Chinese: its glyphs draw inside the label's
@@ -556,11 +596,12 @@ TEST_F(OffscreenFrames, AButtonUnderAModalOfferIsDimmedAndTakesNoTap) {
 // The focus ring: orange just outside the focused button while the keyboard was used last, gone
 // once the mouse moves. Read along the button's left side, where nothing else is orange.
 TEST_F(OffscreenFrames, TheFocusRingShowsForTheKeyboardAndNotForTheMouse) {
-  play("launch\nwait 2\npress Canvas/firstTimePanel/CollectButton\nframes 20\n"
-       "input key Down press\nframes 1\nexpect focus == Canvas/mainMenuPanel/WeaponShopButton\n");
-  const std::optional<eng::Rect> rect = eng::layoutRect(
-      *driver_->engine().findByPath("Canvas/mainMenuPanel/WeaponShopButton"),
-      {float(kWidth), float(kHeight)});
+  play(
+      "launch\nwait 2\npress Canvas/firstTimePanel/CollectButton\nframes 20\n"
+      "input key Down press\nframes 1\nexpect focus == Canvas/mainMenuPanel/WeaponShopButton\n");
+  const std::optional<eng::Rect> rect =
+      eng::layoutRect(*driver_->engine().findByPath("Canvas/mainMenuPanel/WeaponShopButton"),
+                      {float(kWidth), float(kHeight)});
   ASSERT_TRUE(rect);
   // How orange the most orange pixel is in the three columns outside the button's left edge.
   auto ringOrange = [&] {
@@ -626,8 +667,7 @@ TEST_F(OffscreenFrames, ALevelsFirstFrameBuildsEveryShaderItsPlayNeeds) {
     const char* kPlay[] = {"kit ai on\nkit aim\nkit fire\nframes 2\n",
                            "kit weapon 6\nframes 30\nkit fire\nframes 2\n",
                            "kit weapon 9\nframes 30\nkit fire\nframes 2\n",
-                           "kit throw-grenade\nframes 100\n",
-                           "kit kill body near\nframes 30\n"};
+                           "kit throw-grenade\nframes 100\n", "kit kill body near\nframes 30\n"};
     for (const char* step : kPlay) {
       play(step);
       drawWith();
@@ -691,4 +731,132 @@ TEST_F(OffscreenFrames, ThePlayersMultisamplingIsWhatTheNextFrameDrawsWith) {
   options::install({}, nullptr);
 }
 
+// Frames at the reference size, 1280 × 720, where the pixels a far soldier covers are counted.
+class OffscreenFullFrames : public OffscreenFrames {
+ protected:
+  static constexpr int kFullWidth = 1280, kFullHeight = 720;
+  static void SetUpTestSuite() { open(false, kFullWidth, kFullHeight); }
+};
+
+// A soldier 60 m away still stands out where he is hardest to see: in Snow Base's white fog,
+// among the forest's trunks and in Night Town's dark lane. The frame with him and the same
+// frame with him taken out of view differ, in luminance and not only in hue, over at least 40
+// pixels.
+TEST_F(OffscreenFullFrames, ASoldierSixtyMetresAwayStandsOutInFogForestAndNight) {
+  const struct {
+    int level;
+    bool moved;  // from the start to x, z, looking north; else the start's own view
+    float x, z;
+  } kCases[] = {{3, false, 0, 0}, {4, false, 0, 0}, {2, true, -55, -42}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    mission(c.level);
+    kit::Player& p = player();
+    if (c.moved) {
+      eng::Transform& body = p.object().transform();
+      body.setPosition({c.x, body.position().y, c.z});
+      const eng::Vec3 eyeAt = eye().transform().position();
+      kit::lookAt(p, eyeAt + eng::Vec3{0, 0, 10});
+    }
+    play("frames 1\n");
+    // The one brought ahead: the nearest until he is.
+    eng::Object& soldier =
+        kit::nearestLivingEnemy(driver_->engine(), eye().transform().position())->object();
+    play("kit enemy-ahead 60\nframes 2\n");
+    const eng::Vec3 stood = soldier.transform().position();
+    // Looking a few metres past his right side, so the crosshair does not cover him.
+    kit::lookAt(p, stood + soldier.transform().right() * -4.f);
+    draw(kFullWidth, kFullHeight);
+    const std::vector<uint8_t> with = pixels_;
+    soldier.transform().setPosition(stood - eng::Vec3{0, 40, 0});  // far under the ground
+    draw(kFullWidth, kFullHeight);
+    int standsOut = 0;
+    for (int y = 0; y < kFullHeight; ++y)
+      for (int x = 0; x < kFullWidth; ++x) {
+        const Rgb behind = at(x, y);
+        const size_t i = (size_t(y) * kFullWidth + size_t(x)) * 4;
+        const Rgb him{float(with[i]), float(with[i + 1]), float(with[i + 2])};
+        if (std::fabs(him.luminance() - behind.luminance()) >= 16) ++standsOut;
+      }
+    EXPECT_GE(standsOut, 40);
+  }
+}
+
 }  // namespace
+
+// Each of the ten weapons in hand looks unlike every other where the weapon is held, the lower
+// right quarter of the frame: the same level and view, only the gun changed.
+TEST_F(OffscreenFrames, TheTenWeaponsInHandDifferPairwise) {
+  std::vector<std::vector<Rgb>> corners;
+  for (int n = 1; n <= 10; ++n) {
+    holding(n);
+    draw();
+    corners.push_back(pixelsIn(kWidth / 2, kHeight / 2, kWidth, kHeight));
+  }
+  for (size_t a = 0; a < corners.size(); ++a)
+    for (size_t b = a + 1; b < corners.size(); ++b)
+      EXPECT_GT(meanDifference(corners[a], corners[b]), 4)
+          << "weapons " << a + 1 << " and " << b + 1;
+}
+
+// Aiming an assault rifle brings it from the lower right to the middle of the frame's bottom,
+// narrows the view to about four fifths and clears the crosshair; letting go puts all back.
+TEST_F(OffscreenFrames, AimingDownTheSightsBringsTheGunToTheCentre) {
+  holding(2);
+  const eng::Camera& view = *eye().get<eng::Camera>();
+  const float hip = view.fieldOfView;
+  draw();
+  const std::vector<Rgb> fromHip =
+      pixelsIn(kWidth * 2 / 5, kHeight * 3 / 4, kWidth * 3 / 5, kHeight);
+  play("kit zoom on\nframes 30\n");
+  EXPECT_NEAR(view.fieldOfView, hip * 0.8f, 0.5f);
+  eng::Object* cross = driver_->engine().findByPath("Canvas/uiCanvas/CrossHair");
+  ASSERT_NE(cross, nullptr);
+  EXPECT_EQ(cross->get<eng::Image>()->color.a, 0);
+  draw();
+  const std::vector<Rgb> aimed = pixelsIn(kWidth * 2 / 5, kHeight * 3 / 4, kWidth * 3 / 5, kHeight);
+  EXPECT_GT(meanDifference(fromHip, aimed), 25);
+  play("kit zoom off\nframes 30\n");
+  EXPECT_NEAR(view.fieldOfView, hip, 0.01f);
+  EXPECT_GT(cross->get<eng::Image>()->color.a, 0);
+}
+
+// Through the scope the player sees only the scope's picture: inside its circle the frame is the
+// same as with no rifle in hand at all.
+TEST_F(OffscreenFrames, TheScopedRifleIsNotDrawnInsideItsScope) {
+  holding(9);
+  play("kit zoom on\nframes 5\n");
+  const int cx = kWidth / 2, cy = kHeight / 2, r = kHeight / 3;
+  auto lens = [&] {
+    std::vector<Rgb> out;
+    for (int y = cy - r; y < cy + r; ++y)
+      for (int x = cx - r; x < cx + r; ++x)
+        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) < r * r) out.push_back(at(x, y));
+    return out;
+  };
+  draw();
+  const std::vector<Rgb> scoped = lens();
+  player().sibling<kit::PlayerWeapons>()->inHand()->object().findInChildren("Gun")->setActive(
+      false);
+  for (const char* hand : {"RightHand", "LeftHand"})
+    player().sibling<kit::PlayerWeapons>()->inHand()->object().findInChildren(hand)->setActive(
+        false);
+  draw();
+  EXPECT_LT(meanDifference(scoped, lens()), 0.5f);
+}
+
+// Half a second after a blast 10 m down the view its fireball still burns: bright, warm pixels
+// round the screen's centre, not a dark ball of smoke.
+TEST_F(OffscreenFrames, ABlastHalfASecondInIsABrightWarmFireball) {
+  mission(7);
+  play("frames 10\n");
+  const eng::Transform& view = eye().transform();
+  kit::effects::explosion(driver_->engine(), view.position() + view.forward() * 10);
+  play("frames 30\n");
+  draw();
+  int warm = 0;
+  for (const Rgb& p :
+       pixelsIn(kWidth / 2 - 40, kHeight / 2 - 40, kWidth / 2 + 40, kHeight / 2 + 40))
+    if (p.r > 200 && p.r - p.b > 60) ++warm;
+  EXPECT_GT(warm, 60);
+}

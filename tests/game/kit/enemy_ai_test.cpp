@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/kit/grenade.h"
+#include "game/kit/queries.h"
 #include "game/kit/ragdoll.h"
 #include "kit_scene.h"
 
@@ -449,4 +452,45 @@ TEST(EnemyAI, ARusherNeverTakesCoverAMarksmanOnlyBesideHisPost) {
     }
     EXPECT_EQ(everCovered, c.takesCover);
   }
+}
+
+// What a rifleman is about reads from outside his behaviour, as the squad query prints it: idle
+// before he knows of the player, on the move to his cover, down in it (hidden), out past its edge
+// to fire; and the fight's tally of his alerted time counts the time he spent down in cover.
+TEST(EnemyAI, WhatARiflemanIsAboutInTheFightReadsFromOutside) {
+  using Tactic = kit::EnemyAI::Tactic;
+  CoverFight s;
+  kit::EnemyAI& ai = s.soldier(kit::EnemyRole::Rifleman, {1, 0, 16});
+  s.frames(1);
+  EXPECT_EQ(ai.tactic(), Tactic::Idle);
+  ai.alert();
+  s.frames(1);
+  EXPECT_EQ(ai.tactic(), Tactic::Move);
+  EXPECT_FALSE(ai.inCover());
+  ASSERT_TRUE(s.untilDucked(ai, 4));
+  std::set<Tactic> seen;
+  int coveredFrames = 0, alertedFrames = 0;
+  const kit::CoverTime before = kit::riflemenCoverTime(s.engine);
+  for (int frame = 0; frame < 8 * 60; ++frame) {
+    s.frames(1);
+    seen.insert(ai.tactic());
+    ++alertedFrames;
+    if (ai.inCover()) {
+      ++coveredFrames;
+      EXPECT_EQ(ai.tactic(), Tactic::Cover);
+      EXPECT_TRUE(s.hidden(ai)) << "in cover but seen at frame " << frame;
+    }
+  }
+  EXPECT_TRUE(seen.count(Tactic::Cover) && seen.count(Tactic::Peek));
+  const kit::CoverTime after = kit::riflemenCoverTime(s.engine);
+  EXPECT_NEAR(after.alerted - before.alerted, alertedFrames / 60.0, 0.02);
+  EXPECT_NEAR(after.covered - before.covered, coveredFrames / 60.0, 0.02);
+  EXPECT_GT(coveredFrames, 0);
+  EXPECT_LT(coveredFrames, alertedFrames);
+
+  const std::vector<kit::SquadMember> squad = kit::squadMembers(s.engine);
+  ASSERT_EQ(squad.size(), 1u);
+  EXPECT_EQ(squad[0].role, "rifleman");
+  EXPECT_EQ(squad[0].tactic, kit::tacticName(ai.tactic()));
+  EXPECT_EQ(squad[0].inCover, ai.inCover());
 }

@@ -106,6 +106,7 @@ TEST_F(OptionsScreenTest, SteppingARowChangesTheSettingShowsItAndKeepsItInTheFil
       {"GameplayTab", "crosshairColour", 1, "GREEN"},
       {"GameplayTab", "damageArcs", -1, "OFF"},
       {"GameplayTab", "cameraShake", -2, "50%"},
+      {"GameplayTab", "difficulty", 5, "HARD"},  // up from normal, held at the end
   };
   for (const Case& c : cases) {
     press(std::string("Canvas/optionsPanel/") + c.tab + "Button");
@@ -132,6 +133,7 @@ TEST_F(OptionsScreenTest, SteppingARowChangesTheSettingShowsItAndKeepsItInTheFil
   EXPECT_EQ(saved.gameplay.crosshairColour, "#6BCB77FF");
   EXPECT_FALSE(saved.gameplay.damageArcs);
   EXPECT_FLOAT_EQ(saved.gameplay.cameraShake, 0.5f);
+  EXPECT_EQ(saved.gameplay.difficulty, options::Difficulty::Hard);
 
   // The next load of the menu shows what the file holds, and BACK leaves the settings panel.
   options::install(saved, store.get());

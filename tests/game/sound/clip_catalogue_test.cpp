@@ -6,8 +6,10 @@
 #include <cmath>
 #include <map>
 
+#include "engine/sound_meter.h"
 #include "game/profile/weapon_catalogue.h"
 #include "game/sound/clip_names.h"
+#include "game/sound/environment_sounds.h"
 
 namespace sound {
 namespace {
@@ -76,29 +78,31 @@ TEST(ClipCatalogue, EveryEffectExistsIsAudibleAndHasItsLength) {
     SCOPED_TRACE(e.name);
     const SynthesisedClip& c = clip(e.name);
     ASSERT_EQ(c.name, e.name) << "not synthesised";
-    EXPECT_EQ(c.bus, Bus::Effects);
+    EXPECT_NE(c.bus(), Bus::Music);
     EXPECT_FALSE(c.loop);
-    EXPECT_GE(c.pcm.peak(), 0.3f);
-    EXPECT_LE(c.pcm.peak(), 1.0f);
-    EXPECT_GE(c.pcm.seconds(), e.minSeconds);
-    EXPECT_LE(c.pcm.seconds(), e.maxSeconds);
-    EXPECT_GT(ringTime(c.pcm), e.minSeconds * 0.5f) << "dies away at once";
+    EXPECT_GE(c.pcm().seconds(), e.minSeconds);
+    EXPECT_LE(c.pcm().seconds(), e.maxSeconds);
+    EXPECT_GT(ringTime(c.pcm()), e.minSeconds * 0.5f) << "dies away at once";
   }
 }
 
-TEST(ClipCatalogue, MusicLoopsAreQuietAndJoinWithoutAClick) {
-  for (auto [name, seconds] :
-       {std::pair{clips::kMenuMusic, 8.0f}, {clips::kMissionAmbience, 12.0f}}) {
+std::vector<std::pair<std::string, float>> everyLoop() {
+  std::vector<std::pair<std::string, float>> loops = {{std::string(clips::kMenuMusic), 8.0f}};
+  for (const EnvironmentSound& e : environmentSounds())
+    loops.emplace_back(std::string(e.ambience), 12.0f);
+  return loops;
+}
+
+TEST(ClipCatalogue, LoopsJoinWithoutAClick) {
+  for (const auto& [name, seconds] : everyLoop()) {
     SCOPED_TRACE(name);
-    const SynthesisedClip& c = clip(std::string(name));
+    const SynthesisedClip& c = clip(name);
     ASSERT_EQ(c.name, name);
-    EXPECT_EQ(c.bus, Bus::Music);
+    EXPECT_EQ(c.bus(), Bus::Music);
     EXPECT_TRUE(c.loop);
-    EXPECT_NEAR(c.pcm.seconds(), seconds, 1e-3);
-    EXPECT_GE(c.pcm.peak(), 0.1f);
-    EXPECT_LE(c.pcm.peak(), 0.4f);  // under the effects
+    EXPECT_NEAR(c.pcm().seconds(), seconds, 1e-3);
     // The seam (last sample to first) steps no further than neighbouring samples do inside.
-    const auto& s = c.pcm.samples;
+    const auto& s = c.pcm().samples;
     float largestStep = 0;
     for (size_t i = 1; i < s.size(); ++i)
       largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
@@ -108,8 +112,18 @@ TEST(ClipCatalogue, MusicLoopsAreQuietAndJoinWithoutAClick) {
   }
 }
 
+// An ambience that never changes is heard as a hum and then not at all: each one moves by at
+// least 3 LU over its loop, as it plays round and round.
+TEST(ClipCatalogue, EveryEnvironmentHasAnAmbienceThatMoves) {
+  for (const EnvironmentSound& e : environmentSounds()) {
+    const SynthesisedClip& c = clip(std::string(e.ambience));
+    ASSERT_EQ(c.name, e.ambience);
+    EXPECT_GE(eng::meter::loudnessRangeLu(c.pcm().samples, true), 3.0f) << e.environment;
+  }
+}
+
 TEST(ClipCatalogue, SnipersRingLongerThanAssaultRiflesAndTheAutomaticsAreQuickest) {
-  auto ring = [](std::string_view weapon) { return ringTime(clip(clips::shot(weapon)).pcm); };
+  auto ring = [](std::string_view weapon) { return ringTime(clip(clips::shot(weapon)).pcm()); };
   float longestAutomatic = std::max(ring("MP5"), ring("AK47"));
   float shortestAssault = std::min({ring("M4"), ring("C46"), ring("MK16")});
   float longestAssault = std::max({ring("M4"), ring("C46"), ring("MK16")});
@@ -123,8 +137,8 @@ TEST(ClipCatalogue, EachWeaponHasItsOwnShot) {
   const auto weapons = profile::allWeapons();
   for (size_t i = 0; i < weapons.size(); ++i)
     for (size_t j = i + 1; j < weapons.size(); ++j)
-      EXPECT_NE(clip(clips::shot(weapons[i].name)).pcm.samples,
-                clip(clips::shot(weapons[j].name)).pcm.samples)
+      EXPECT_NE(clip(clips::shot(weapons[i].name)).pcm().samples,
+                clip(clips::shot(weapons[j].name)).pcm().samples)
           << weapons[i].name << " and " << weapons[j].name;
 }
 

@@ -92,4 +92,79 @@ TEST_F(SdlPadTest, APadPluggedInWhileRunningPlaysThroughTheEnginesInput) {
   EXPECT_TRUE(input.held(GamepadButton::North));
 }
 
+// A touchscreen's fingers, pushed through SDL's own queue as its touch driver would, on a window
+// of SDL's dummy video driver: each finger plays by its id in window pixels, and the mouse events
+// SDL makes from the same touches are not heard a second time.
+struct SdlTouchTest : ::testing::Test {
+  static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+  void SetUp() override {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    window = SDL_CreateWindow("touch", 0, 0, 1280, 720, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+  }
+  void TearDown() override {
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.tfinger.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    e.tfinger.windowID = SDL_GetWindowID(window);
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  }
+  void touchMouse(Uint32 type) {
+    SDL_Event e{};
+    if (type == SDL_MOUSEMOTION) {
+      e.motion = {type, 0, SDL_GetWindowID(window), SDL_TOUCH_MOUSEID, 0, 320, 360, 5, 5};
+    } else {
+      e.button.type = type;
+      e.button.which = SDL_TOUCH_MOUSEID;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    }
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  }
+
+  SDL_Window* window = nullptr;
+  platform::sdl::SdlPlatform platform;
+  eng::RawInput input;
+};
+
+TEST_F(SdlTouchTest, FingersPlayByTheirIdsInWindowPixelsAndTheirMouseTwinIsNotHeard) {
+  finger(SDL_FINGERDOWN, 3, 0.25f, 0.5f);
+  touchMouse(SDL_MOUSEMOTION);
+  touchMouse(SDL_MOUSEBUTTONDOWN);
+  finger(SDL_FINGERDOWN, 8, 0.75f, 0.25f);
+  platform.pollEvents(input);
+  ASSERT_EQ(input.fingers().size(), 2u);
+  EXPECT_EQ(input.fingers()[0].id, 3);
+  EXPECT_FLOAT_EQ(input.fingers()[0].x, 320);
+  EXPECT_FLOAT_EQ(input.fingers()[0].y, 360);
+  EXPECT_TRUE(input.fingers()[0].pressed);
+  EXPECT_EQ(input.fingers()[1].id, 8);
+  EXPECT_FLOAT_EQ(input.fingers()[1].x, 960);
+  EXPECT_FLOAT_EQ(input.fingers()[1].y, 180);
+  EXPECT_FALSE(input.held(eng::MouseButton::Left));
+  EXPECT_FLOAT_EQ(input.motionX(), 0);
+  EXPECT_EQ(input.lastDevice(), eng::Device::Touch);
+
+  finger(SDL_FINGERMOTION, 3, 0.3f, 0.5f);
+  finger(SDL_FINGERUP, 8, 0.75f, 0.25f);
+  touchMouse(SDL_MOUSEBUTTONUP);
+  platform.pollEvents(input);
+  ASSERT_EQ(input.fingers().size(), 2u);
+  EXPECT_FLOAT_EQ(input.fingers()[0].dx, 64);
+  EXPECT_FALSE(input.fingers()[0].released);
+  EXPECT_TRUE(input.fingers()[1].released);
+  EXPECT_EQ(input.lastDevice(), eng::Device::Touch);
+
+  platform.pollEvents(input);
+  ASSERT_EQ(input.fingers().size(), 1u);
+  EXPECT_EQ(input.fingers()[0].id, 3);
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/kit/layers.h"
 #include "game/kit/nav_mesh.h"
 #include "game/kit/player.h"
+#include "game/options/running_settings.h"
 #include "game/profile/keys.h"
 #include "scenes/game/environment_layouts.h"
 #include "scenes/game/environments.h"
@@ -246,6 +247,44 @@ TEST(LevelContent, TheEnemiesGrowInNumberAndStrengthOverTheCampaign) {
   };
   EXPECT_EQ(rolesOf(1), std::set<kit::EnemyRole>{kit::EnemyRole::Rifleman});
   EXPECT_EQ(rolesOf(30).size(), 3u);
+}
+
+// The difficulty setting makes the enemies aim, answer and hit worse or better, never changes how
+// many hit points they have, how often they fire or how far they reach, and the mission scene
+// built under a setting brings its enemies in with it.
+TEST(LevelContent, TheDifficultySettingChangesTheEnemiesAimReactionAndDamageOnly) {
+  using options::Difficulty;
+  for (int level : {1, 15, 30}) {
+    SCOPED_TRACE(level);
+    const kit::EnemyStats normal = levelEnemies(level).stats;
+    const kit::EnemyStats easy = atDifficulty(normal, Difficulty::Easy);
+    const kit::EnemyStats hard = atDifficulty(normal, Difficulty::Hard);
+    const kit::EnemyStats same = atDifficulty(normal, Difficulty::Normal);
+    EXPECT_EQ(std::tie(same.accuracy, same.reactionSeconds, same.damage),
+              std::tie(normal.accuracy, normal.reactionSeconds, normal.damage));
+    EXPECT_LT(easy.accuracy, normal.accuracy);
+    EXPECT_GT(hard.accuracy, normal.accuracy);
+    EXPECT_LT(hard.accuracy, 1);
+    EXPECT_GT(easy.reactionSeconds, normal.reactionSeconds);
+    EXPECT_LT(hard.reactionSeconds, normal.reactionSeconds);
+    EXPECT_LT(easy.damage, normal.damage);
+    EXPECT_GT(hard.damage, normal.damage);
+    for (const kit::EnemyStats& s : {easy, hard})
+      EXPECT_EQ(std::tie(s.hitPoints, s.fireInterval, s.riflemanReach),
+                std::tie(normal.hitPoints, normal.fireInterval, normal.riflemanReach));
+  }
+  options::Settings hard;
+  hard.gameplay.difficulty = Difficulty::Hard;
+  options::install(hard, nullptr);
+  eng::Engine engine;
+  LevelContent content = buildLevelContent(engine);
+  options::install({}, nullptr);
+  const auto* spawner = content.enemySpawners[19]->get<kit::EnemySpawner>();
+  const kit::EnemyStats level20 = atDifficulty(levelEnemies(20).stats, Difficulty::Hard);
+  EXPECT_FLOAT_EQ(spawner->enemyDamage, level20.damage);
+  EXPECT_FLOAT_EQ(spawner->enemyAccuracy, level20.accuracy);
+  EXPECT_FLOAT_EQ(spawner->enemyReactionSeconds, level20.reactionSeconds);
+  EXPECT_FLOAT_EQ(spawner->enemyHitPoints, level20.hitPoints);
 }
 
 // Level 9 played for real: its environment and spawner switched on as level setup does, the
