@@ -49,6 +49,11 @@ std::string anotherCopyMessage(const std::filesystem::path& profile) {
          "); close it and start again";
 }
 
+std::string unsavedMessage(const std::filesystem::path& profile, const std::string& failure) {
+  return "the last progress could not be saved to " + profile.string() + " (" + failure +
+         ") and is lost";
+}
+
 void deletePlayerData(const std::filesystem::path& profile, const std::filesystem::path& settings) {
   std::error_code ignored;
   for (const char* side : {"", "-journal", "-wal", "-shm"})

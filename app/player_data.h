@@ -21,6 +21,9 @@ std::filesystem::path playerSettingsPath();
 // What the player is told when another copy of the game has the profile open.
 std::string anotherCopyMessage(const std::filesystem::path& profile);
 
+// What the player is told when the game ends with progress the profile could not save.
+std::string unsavedMessage(const std::filesystem::path& profile, const std::string& failure);
+
 // Clearing the application's data: the profile with the store's side files, and the settings
 // file. Files that are not there are skipped.
 void deletePlayerData(const std::filesystem::path& profile, const std::filesystem::path& settings);

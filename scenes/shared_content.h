@@ -18,6 +18,9 @@ void addBackgroundMusic(eng::Engine& engine, std::string_view clip);
 // The frame-rate cap the scene keeps (vertical sync off, the cap re-applied every frame).
 void addFrameRateCap(eng::Engine& engine, int framesPerSecond);
 
+// The line over everything that says while the player's progress cannot be saved ("SaveNotice").
+void addSaveNotice(eng::Engine& engine);
+
 // A spinner turning on a loading panel, a few degrees a frame whatever the time scale.
 void addLoadingSpinner(eng::Object& panel);
 

@@ -107,6 +107,10 @@ int playInWindow(const Options& options, std::ostream& err) {
     while (request == ShellRequest::None && loop.runFrame()) request = host.takeRequest();
     if (request != ShellRequest::WipeAndRestart) {
       engine->prefs().commit();
+      if (const std::string& failure = engine->prefs().saveFailure(); !failure.empty()) {
+        err << "strike: " << unsavedMessage(profile, failure) << "\n";
+        return 3;
+      }
       return 0;
     }
     // Starting afresh: the run goes without committing, and its profile and settings with it.

@@ -162,6 +162,10 @@ int Driver::run(std::istream& script, std::string_view scriptName) {
          << " failed\n";
     result = kRunExpectFailed;
   }
+  if (const std::string& failure = engine_->prefs().saveFailure(); !failure.empty()) {
+    err_ << "strike: " << unsavedMessage(*setup_.profile, failure) << "\n";
+    if (result != kRunBadLine) result = kRunNotSaved;
+  }
   return result;
 }
 

@@ -421,7 +421,7 @@ std::unique_ptr<PrefStore> SqlitePrefStore::open(const fs::path& file, Log& log)
   auto inMemory = [&](PrefAccess access, const std::string& reason) {
     log.write("prefs: cannot use " + where + " (" + reason +
               "); preferences are kept in memory only and will not be saved");
-    return std::make_unique<MemoryPrefStore>(access);
+    return std::make_unique<MemoryPrefStore>(access, reason);
   };
   std::error_code error;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
@@ -556,9 +556,11 @@ void SqlitePrefStore::commit() {
     }
     failedCommits_ = 0;
     lastFailure_.clear();
+    diskFull_ = false;
     forgetChanges();
     return;
   }
+  diskFull_ = (lastFailedStep_ & 0xff) == SQLITE_FULL;
   ++failedCommits_;
   if (failure != lastFailure_) {
     log_.write("prefs: could not save to " + file_.string() + " (" + failure +
@@ -599,6 +601,7 @@ std::string SqlitePrefStore::writeChanges() {
 std::string SqlitePrefStore::run(sqlite3_stmt* statement) {
   const int rc = sqlite3_step(statement);
   std::string failure = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_.get());
+  if (rc != SQLITE_DONE) lastFailedStep_ = sqlite3_extended_errcode(db_.get());
   sqlite3_reset(statement);
   return failure;
 }

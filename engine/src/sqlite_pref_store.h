@@ -31,6 +31,8 @@ class SqlitePrefStore final : public MemoryPrefStore {
   static std::unique_ptr<PrefStore> open(const std::filesystem::path& file, Log& log);
 
   void commit() override;
+  const std::string& saveFailure() const override { return lastFailure_; }
+  bool diskFull() const override { return diskFull_; }
 
   // Why a file could not be opened as a store (defined beside the checks that find it).
   struct OpenProblem;
@@ -68,6 +70,8 @@ class SqlitePrefStore final : public MemoryPrefStore {
   Statements statements_;
   // A commit that keeps failing (disk full, file locked) is logged once, not once per frame.
   std::string lastFailure_;
+  bool diskFull_ = false;
+  int lastFailedStep_ = SQLITE_OK;  // SQLite's code for the last statement that failed
   int failedCommits_ = 0;
 };
 

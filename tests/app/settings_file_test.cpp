@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "game/options/settings_json.h"
+#include "small_disk.h"
 
 namespace {
 
@@ -239,32 +240,23 @@ TEST_F(SettingsFileTest, AReadOnlyFileOrAFolderInItsPlaceIsNeverReplaced) {
 // On a full disk the old file stays whole, nothing is left beside it, and the write is tried
 // again with the next change once there is room.
 TEST_F(SettingsFileTest, AFullDiskLeavesTheOldFileWholeAndNoTemporaryFileBehind) {
-  if (geteuid() != 0) GTEST_SKIP() << "mounting a small disk needs the superuser";
-  const fs::path disk = dir_ / "disk";
-  fs::create_directories(disk);
-  ASSERT_EQ(std::system(("mount -t tmpfs -o size=16k tmpfs " + disk.string()).c_str()), 0);
-  struct Unmount {
-    fs::path at;
-    ~Unmount() { std::system(("umount " + at.string()).c_str()); }
-  } unmount{disk};
-  path_ = disk / "settings.json";
+  test_disk::SmallDisk disk(dir_ / "disk", 64 << 10);
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a small disk needs the superuser";
+  path_ = disk.path() / "settings.json";
   app::SettingsFile file(path_, log_);
   options::Settings s = file.load();
   file.save(s);
   const std::string before = readFile(path_);
-  {
-    std::ofstream filler(disk / "filler", std::ios::binary);
-    filler << std::string(64 << 10, 'x');
-  }
+  disk.fill();
   s.audio.volumes.master = 0.5f;
   file.save(s);
   EXPECT_EQ(readFile(path_), before);
-  EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 2);
+  EXPECT_FALSE(fs::exists(fs::path(path_) += ".tmp"));
   std::vector<std::string> lines = log_.takeNew();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("could not save"), std::string::npos) << lines[0];
 
-  fs::remove(disk / "filler");
+  disk.free();
   s.audio.volumes.master = 0.25f;
   file.save(s);
   EXPECT_FLOAT_EQ(app::SettingsFile(path_, log_).load().audio.volumes.master, 0.25f);

@@ -91,6 +91,84 @@ class Started {
   pid_t pid_ = -1;
 };
 
+// A run whose script is written while it plays, answer by answer, for a test that changes the
+// world around the game between lines (fills its disk, frees it again).
+class Conversation {
+ public:
+  explicit Conversation(std::vector<std::string> args) {
+    int toChild[2], fromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+    errors_ = std::filesystem::temp_directory_path() /
+              ("strike_conversation-" + std::to_string(getpid()) + ".err");
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(toChild[0], 0);
+      dup2(fromChild[1], 1);
+      const int err = open(errors_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(err, 2);
+      for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1], err}) close(fd);
+      std::vector<char*> argv{const_cast<char*>(STRIKE_EXECUTABLE)};
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(STRIKE_EXECUTABLE, argv.data());
+      _exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    in_ = toChild[1];
+    out_ = fromChild[0];
+  }
+
+  // Sends lines, then reads answers up to and with the line `until`: the answers before it.
+  std::vector<std::string> say(const std::string& lines, const std::string& until) {
+    if (!send(lines + "echo " + until + "\n")) return {};
+    std::vector<std::string> answers;
+    for (;;) {
+      const size_t end = pending_.find('\n');
+      if (end != std::string::npos) {
+        std::string line = pending_.substr(0, end);
+        pending_.erase(0, end + 1);
+        if (line == until) return answers;
+        answers.push_back(std::move(line));
+        continue;
+      }
+      char buffer[4096];
+      const ssize_t got = ::read(out_, buffer, sizeof buffer);
+      if (got <= 0) return answers;
+      pending_.append(buffer, static_cast<size_t>(got));
+    }
+  }
+
+  // Ends the script and waits for the game to end.
+  Ran finish(const std::string& lastLines = "") {
+    send(lastLines);
+    close(in_);
+    Ran ran;
+    char buffer[4096];
+    ssize_t got;
+    ran.out = pending_;
+    while ((got = ::read(out_, buffer, sizeof buffer)) > 0) ran.out.append(buffer, got);
+    close(out_);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    ran.err = readAll(errors_);
+    std::filesystem::remove(errors_);
+    return ran;
+  }
+
+ private:
+  bool send(const std::string& text) {
+    return text.empty() ||
+           ::write(in_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  }
+
+  pid_t pid_ = -1;
+  int in_ = -1, out_ = -1;
+  std::string pending_;
+  std::filesystem::path errors_;
+};
+
 inline Ran run(const Launch& what) {
   return Started(what).wait();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/pref_store.h"
+#include "small_disk.h"
 
 namespace {
 
@@ -118,6 +119,42 @@ TEST_F(StrikeProcessTest, AProgramReadingTheProfileNeitherBlocksTheGameNorIsBloc
   sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
   EXPECT_EQ(cash(), 777);
   sqlite3_close(reader);
+}
+
+// A save that fails is shown, kept and tried again: the line over the game says so while the disk
+// is full and goes once a save succeeds; a run that ends with progress unsaved says so on
+// standard error and exits with 3.
+TEST_F(StrikeProcessTest, FailedSavesAreShownRetriedAndReportedAtTheEnd) {
+  test_disk::SmallDisk disk(dir_ / "disk", 1 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a small disk needs the superuser";
+  const fs::path profile = disk.path() / "profile.db";
+  {
+    strike_process::Conversation game({"--headless", "--profile", profile.string()});
+    EXPECT_EQ(
+        game.say("launch\nwait 2\nset int CASH 5\nframes 1\nshown SaveNotice.message\n", "ready"),
+        std::vector<std::string>{"false"});
+    disk.fill();
+    EXPECT_EQ(game.say("set int CASH 777\nframes 2\nshown SaveNotice.message\n"
+                       "get SaveNotice.message\npref int CASH\n",
+                       "full"),
+              (std::vector<std::string>{
+                  "true", "PROGRESS CANNOT BE SAVED: DISK FULL\\n无法保存进度：磁盘已满", "777"}));
+    disk.free();
+    EXPECT_EQ(game.say("frames 2\nshown SaveNotice.message\n", "freed"),
+              std::vector<std::string>{"false"});
+    EXPECT_EQ(game.say("set int CASH 778\nframes 1\n", "last"), std::vector<std::string>{});
+    disk.fill();
+    const Ran ended = game.finish("set int CASH 779\n");
+    EXPECT_EQ(ended.exitCode, 3) << ended.err;
+    EXPECT_NE(ended.err.find("the last progress could not be saved to " + profile.string()),
+              std::string::npos)
+        << ended.err;
+    EXPECT_NE(ended.err.find("full"), std::string::npos) << ended.err;
+  }
+  disk.free();
+  const Ran after = strike_process::run(headless(profile, "pref int CASH\n"));
+  EXPECT_EQ(after.exitCode, 0) << after.err;
+  EXPECT_EQ(after.out, "778\n");
 }
 
 }  // namespace

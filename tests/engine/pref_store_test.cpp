@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "small_disk.h"
 
 namespace {
 
@@ -617,6 +618,31 @@ TEST_F(PrefStoreTest, AFailedCommitIsLoggedOnceAndRetriedWithNothingLost) {
   auto reopened = eng::PrefStore::open(file, log_);
   EXPECT_EQ(reopened->getInt("gold"), 6);
   EXPECT_FALSE(reopened->has("name"));
+}
+
+// What a failing commit met stays readable for the game to show, the disk being full told apart,
+// until a commit saves the waiting writes.
+TEST_F(PrefStoreTest, AFailingSaveSaysWhyUntilASaveSucceeds) {
+  test_disk::SmallDisk disk(dir_ / "disk", 512 << 10);
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a small disk needs the superuser";
+  const fs::path file = disk.path() / "profile.db";
+  auto store = eng::PrefStore::open(file, log_);
+  store->setInt("CASH", 5);
+  store->commit();
+  EXPECT_EQ(store->saveFailure(), "");
+  disk.fill();
+  store->setInt("CASH", 777);
+  store->commit();
+  EXPECT_NE(store->saveFailure().find("full"), std::string::npos) << store->saveFailure();
+  EXPECT_TRUE(store->diskFull());
+  store->commit();
+  EXPECT_TRUE(store->diskFull());
+  disk.free();
+  store->commit();
+  EXPECT_EQ(store->saveFailure(), "");
+  EXPECT_FALSE(store->diskFull());
+  store.reset();
+  EXPECT_EQ(eng::PrefStore::open(file, log_)->getInt("CASH"), 777);
 }
 
 // A row that breaks the table's rule (written by a tool that switched the rule off) costs the

@@ -44,6 +44,8 @@ class PrefStore {
   virtual ~PrefStore() = default;
 
   virtual PrefAccess access() const = 0;
+  // Why the file could not be used as usual (Unusable, ReadOnly...); empty when it is saved.
+  virtual const std::string& accessReason() const = 0;
 
   // An absent key, or a key holding a string, reads as the default.
   virtual int32_t getInt(std::string_view key, int32_t fallback = 0) const = 0;
@@ -56,8 +58,15 @@ class PrefStore {
   virtual void remove(std::string_view key) = 0;
 
   // Writes everything changed since the last commit in one transaction. Does no file work when
-  // nothing changed. A failed commit is logged and its writes stay pending for the next commit.
+  // nothing changed. A failed commit is logged and its writes stay pending for the next commit,
+  // which tries them again.
   virtual void commit() = 0;
+
+  // Why the last commit failed while its writes are still waiting to be saved; empty once a
+  // commit has saved them (and always for a store that saves nothing).
+  virtual const std::string& saveFailure() const = 0;
+  // Whether that failure was the disk being full.
+  virtual bool diskFull() const = 0;
 };
 
 }  // namespace eng
