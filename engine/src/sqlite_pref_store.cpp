@@ -159,14 +159,17 @@ std::optional<Problem> checkLayout(sqlite3* db, Layout& layout) {
                                               std::to_string(kSchemaVersion)};
   }
   std::string health, objectCount, table;
-  for (const auto& [sql, out] :
-       {std::pair{"PRAGMA quick_check", &health},
-        std::pair{"SELECT count(*) FROM sqlite_schema", &objectCount},
-        std::pair{"SELECT sql FROM sqlite_schema WHERE name = 'prefs'", &table}}) {
-    if (const int rc = queryText(db, sql, *out); rc != SQLITE_OK) {
-      return problemFrom(rc, sqlite3_errmsg(db));
-    }
+  if (const int rc = queryText(db, "PRAGMA quick_check", health); rc != SQLITE_OK) {
+    return problemFrom(rc, sqlite3_errmsg(db));
   }
+  // How many objects the file holds and our table's definition, in one look at the schema.
+  SqliteStatement schema;
+  int rc = prepare(
+      db, "SELECT count(*), max(CASE WHEN name = 'prefs' THEN sql END) FROM sqlite_schema", schema);
+  if (rc == SQLITE_OK) rc = sqlite3_step(schema.get());
+  if (rc != SQLITE_ROW) return problemFrom(rc, sqlite3_errmsg(db));
+  objectCount = columnString(schema.get(), 0);
+  table = columnString(schema.get(), 1);
   layout.isNew = layout.version == 0 && objectCount == "0";
   if (layout.isNew) return std::nullopt;
   if (layout.version == 0) return Problem{Problem::Invalid, "it holds another program's tables"};
