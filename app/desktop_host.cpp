@@ -7,6 +7,7 @@
 #include "game/host/android_tool_enum.h"
 #include "game/host/decimal_int32.h"
 #include "scenes/host_overlays.h"
+#include "scenes/scenes.h"
 
 namespace app {
 
@@ -40,7 +41,7 @@ void DesktopHost::call(std::string_view method, const std::vector<std::string>& 
   if (method == AndroidTool::gameVideo1) {
     requestVideo(args);
   } else if (method == AndroidTool::gameVideo2) {
-    if (mode_ == AdsMode::Ask) scenes::showInterstitialOverlay(*engine);
+    if (fillsInterstitial(*engine)) scenes::showInterstitialOverlay(*engine);
   } else if (method == "QuitGame") {
     request_ = ShellRequest::Quit;
   } else if (method == "CleanPackageData") {
@@ -49,6 +50,16 @@ void DesktopHost::call(std::string_view method, const std::vector<std::string>& 
   } else if (method == "KeFu" || method == "MoreGame" || method == "Hide") {
     scenes::showNoticeOverlay(*engine, std::string(kNotAvailable));
   }
+}
+
+bool DesktopHost::fillsInterstitial(const eng::Engine& engine) {
+  if (mode_ != AdsMode::Ask) return false;
+  const double now = engine.time().realTime();
+  if (now < lastInterstitial_) lastInterstitial_ = 0;  // a fresh engine after starting again
+  if (engine.scenes().activeName() == scenes::kGame) return false;
+  if (now - lastInterstitial_ < kInterstitialGap) return false;
+  lastInterstitial_ = now;
+  return true;
 }
 
 void DesktopHost::requestVideo(const std::vector<std::string>& args) {

@@ -9,6 +9,10 @@
 
 #include "engine/host.h"
 
+namespace eng {
+class Engine;
+}
+
 namespace app {
 
 // What a rewarded video or a sign-in does: show its overlay and wait for the player; succeed at
@@ -27,15 +31,22 @@ class DesktopHost : public eng::HostActivity {
   void openUrl(std::string_view address) override;
 
   AdsMode mode() const { return mode_; }
+
+  // An interstitial is shown as a phone's ad network with no fill answers it (nothing, the game
+  // goes on), except at most one in every kInterstitialGap seconds of play, counted from the
+  // start, and never in the mission, where it is asked for on a pause and on the player's death.
+  static constexpr double kInterstitialGap = 300;
   // The request made since the last look, once.
   ShellRequest takeRequest();
 
  private:
   void requestVideo(const std::vector<std::string>& args);
+  bool fillsInterstitial(const eng::Engine& engine);
 
   eng::HostActivity& platformHost_;
   AdsMode mode_;
   ShellRequest request_ = ShellRequest::None;
+  double lastInterstitial_ = 0;  // the engine's real time when one was last shown (or it started)
 };
 
 }  // namespace app

@@ -73,6 +73,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--ads needs ask, auto or never, not " + *mode;
         return std::nullopt;
       }
+    } else if (a == "--language") {
+      std::optional<std::string> code;
+      if (!value(code)) return std::nullopt;
+      if (!(options.language = game::languageNamed(*code))) {
+        error = "--language needs en or zh, not " + *code;
+        return std::nullopt;
+      }
     } else {
       error = "unknown option " + a;
       return std::nullopt;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/desktop_host.h"
+#include "game/common/display_language.h"
 
 namespace app {
 
@@ -26,6 +27,8 @@ struct Options {
   // --ads ask|auto|never: how the desktop host answers videos and sign-ins. The window plays with
   // ask when none is given; a headless run without it leaves the host to the script.
   std::optional<AdsMode> ads;
+  // --language en|zh: the language of this run's texts, in place of the settings file's.
+  std::optional<game::Language> language;
 };
 
 // Nothing, with a message in error, for arguments it does not understand.

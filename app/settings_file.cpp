@@ -32,6 +32,11 @@ json parseShallow(const std::string& text, bool& dropped) {
   return json::parse(text, keepShallow);
 }
 
+bool namesLanguage(const json& document) {
+  const auto gameplay = document.find("gameplay");
+  return gameplay != document.end() && gameplay->is_object() && gameplay->contains("language");
+}
+
 // Drops each member of the document and of its sections that is larger than a setting can be;
 // the names of those dropped are returned.
 std::vector<std::string> dropOversized(json& document) {
@@ -57,9 +62,10 @@ SettingsFile::~SettingsFile() {
   options::uninstall(*this);
 }
 
-void SettingsFile::install(bool safeMode) {
+void SettingsFile::install(bool safeMode, std::optional<game::Language> language) {
   options::Settings settings = load();
   if (safeMode) settings.display = {};
+  if (language) settings.gameplay.language = *language;
   options::install(settings, this);
 }
 
@@ -130,6 +136,7 @@ options::Settings SettingsFile::load() {
   document_ = json::object();
   saved_ = {};
   if (path_.empty()) return saved_;
+  saved_.gameplay.language = game::systemLanguage();
   const std::optional<std::string> text = readText();
   if (!text) return saved_;
   try {
@@ -145,10 +152,12 @@ options::Settings SettingsFile::load() {
     for (const std::string& problem : read.problems)
       log_.write("settings: " + problem + " in " + path_.string() + "; it plays with its default");
     saved_ = std::move(read.settings);
+    if (!namesLanguage(document)) saved_.gameplay.language = game::systemLanguage();
     document_ = std::move(document);
   } catch (const json::exception& e) {
     setAside(e.what());
     saved_ = {};
+    saved_.gameplay.language = game::systemLanguage();
     return saved_;
   }
   if (eng::markedReadOnly(path_) || ::access(path_.parent_path().c_str(), W_OK) != 0) {

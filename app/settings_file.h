@@ -6,10 +6,12 @@
 // writes, or is not this game's, is set aside under a timestamped name
 // ("settings.json.bad-YYYYMMDD-HHMMSS", the newest five kept) and the defaults play. A file the
 // player made read-only, or that is no file at all (a folder, a device), is left as it is: the
-// settings then last for the run.
+// settings then last for the run. A file that names no language (a first start) plays in the
+// system's (game::systemLanguage).
 #include <cstddef>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/log.h"
 #include "game/options/running_settings.h"
@@ -43,9 +45,9 @@ class SettingsFile : public options::SettingsStore {
   void store(const options::Settings& settings) override { save(settings); }
 
   // Loads the file and puts its settings in place for the running game, this file keeping its
-  // changes. In safe mode the display plays with its defaults, which reach the file only with
-  // the player's next change.
-  void install(bool safeMode = false);
+  // changes. In safe mode the display plays with its defaults, and a language given plays in
+  // place of the file's; either reaches the file only with the player's next change.
+  void install(bool safeMode = false, std::optional<game::Language> language = std::nullopt);
 
  private:
   // The file's text, or nothing (logged) when it cannot be read or must not be written.

@@ -63,6 +63,7 @@ int runStrike(const std::vector<std::string>& args, std::istream& in, std::ostre
   setup.windowSize = {static_cast<float>(options->width), static_cast<float>(options->height)};
   setup.ads = options->ads;
   setup.safeMode = options->safeMode;
+  setup.language = options->language;
 #ifdef STRIKE_DESKTOP
   std::unique_ptr<desktop::OffscreenRenderer> offscreen;
   if (options->offscreen) {

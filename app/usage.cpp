@@ -7,9 +7,12 @@ namespace app {
 namespace {
 
 constexpr const char* kSynopsis[] = {
-    "strike [--size WxH] [--fullscreen] [--safe-mode] [--profile PATH] [--ads ask|auto|never]",
-    "strike --headless [--profile PATH] [--script FILE] [--size WxH] [--ads ask|auto|never]",
-    "strike --offscreen [--profile PATH] [--script FILE] [--size WxH] [--ads ask|auto|never]",
+    "strike [--size WxH] [--fullscreen] [--safe-mode] [--profile PATH] [--ads ask|auto|never]"
+    " [--language en|zh]",
+    "strike --headless [--profile PATH] [--script FILE] [--size WxH] [--ads ask|auto|never]"
+    " [--language en|zh]",
+    "strike --offscreen [--profile PATH] [--script FILE] [--size WxH] [--ads ask|auto|never]"
+    " [--language en|zh]",
     "strike --check-assets",
     "strike --dump-sounds DIR",
     "strike --help | --version",
@@ -29,6 +32,9 @@ constexpr OptionHelp kOptions[] = {
      "display; the settings file keeps its own until the player changes a setting."},
     {"--ads", "ask|auto|never",
      "How videos and sign-ins are answered: ask the player, accept at once, or decline."},
+    {"--language", "en|zh",
+     "The language of the game's texts for this run (English or Chinese), in place of the "
+     "settings file's."},
     {"--check-assets", "", "Check that every asset the scenes name is defined, then exit."},
     {"--dump-sounds", "DIR",
      "Write every sound the game plays as a 16-bit 44.1 kHz WAV file into DIR, with a table of "

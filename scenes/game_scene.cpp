@@ -42,6 +42,7 @@ void buildGame(eng::Engine& engine) {
   addSoundEffectPlayer(engine);
   addSaveNotice(engine);
   addFrameRateCap(engine, 60);
+  addFrameRateCounter(engine);
   authorFog(engine.render());
 
   const game::LevelContent content = game::buildLevelContent(engine);

@@ -78,6 +78,7 @@ void buildMainMenu(eng::Engine& engine) {
   addSoundEffectPlayer(engine);
   addSaveNotice(engine);
   addFrameRateCap(engine, 60);
+  addFrameRateCounter(engine);
   const menu::MenuLayout layout = createLayout(engine);
 
   menu::buildMainMenuPanels(engine, layout);

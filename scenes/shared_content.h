@@ -21,6 +21,10 @@ void addFrameRateCap(eng::Engine& engine, int framesPerSecond);
 // The line over everything that says while the player's progress cannot be saved ("SaveNotice").
 void addSaveNotice(eng::Engine& engine);
 
+// The frame-rate counter in the window's top-left corner, over every other interface, shown while
+// the player's SHOW FPS is on.
+void addFrameRateCounter(eng::Engine& engine);
+
 // A spinner turning on a loading panel, a few degrees a frame whatever the time scale.
 void addLoadingSpinner(eng::Object& panel);
 

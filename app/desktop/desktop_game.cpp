@@ -74,7 +74,7 @@ int playInWindow(const Options& options, std::ostream& err) {
   eng::Log storeLog;
   storeLog.setEcho([&err](const std::string& line) { err << line << "\n" << std::flush; });
   SettingsFile settings(playerSettingsPath(), storeLog);
-  settings.install(options.safeMode);
+  settings.install(options.safeMode, options.language);
   platform::sdl::SdlPlatform platform;
   if (!platform.openWindow(windowSettings(options, ::options::current().display))) {
     err << "strike: no display to open the game's window on (" << platform.error()
@@ -116,7 +116,7 @@ int playInWindow(const Options& options, std::ostream& err) {
     // Starting afresh: the run goes without committing, and its profile and settings with it.
     engine.reset();
     if (!profile.empty()) deletePlayerData(profile, playerSettingsPath());
-    settings.install(options.safeMode);
+    settings.install(options.safeMode, options.language);
   }
 }
 

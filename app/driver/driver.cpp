@@ -77,7 +77,7 @@ Driver::~Driver() {
 void Driver::startEngine() {
   loop_.reset();
   engine_.reset();
-  settings_.install(setup_.safeMode);
+  settings_.install(setup_.safeMode, setup_.language);
   eng::HostActivity* host = &platform_.host();
   if (setup_.ads) {
     desktopHost_ = std::make_unique<DesktopHost>(platform_.host(), *setup_.ads);

@@ -17,6 +17,7 @@
 #include "app/frame_loop.h"
 #include "app/settings_file.h"
 #include "engine/engine.h"
+#include "game/common/display_language.h"
 #include "platform/headless/headless_platform.h"
 
 namespace app::driver {
@@ -33,6 +34,8 @@ struct DriverSetup {
   std::optional<AdsMode> ads{};
   // The display settings' defaults in place of the settings file's (--safe-mode).
   bool safeMode = false;
+  // The language of the run's texts in place of the settings file's (--language).
+  std::optional<game::Language> language;
 };
 
 // Saves the scene as the real renderer draws it; false when the file cannot be written.

@@ -5,6 +5,7 @@
 #include "app/driver/driver.h"
 #include "app/driver/script_error.h"
 #include "app/driver/value_text.h"
+#include "game/host/host_overlay.h"
 
 namespace app::driver {
 
@@ -65,6 +66,33 @@ void registerSessionCommands(CommandTable& table) {
   table.addQuery("scene", [](Driver& driver, const Args& args) {
     args.require(0);
     return driver.engine().scenes().activeName();
+  });
+
+  // The desktop host's overlay on screen (the last opened, on top), "-" for none.
+  table.addQuery("overlay", [](Driver& driver, const Args& args) {
+    args.require(0);
+    std::string_view shown = "-";
+    for (eng::Component* c : driver.engine().componentsOfType(host::HostOverlay::kTypeName)) {
+      if (!c->isActiveAndEnabled()) continue;
+      switch (static_cast<host::HostOverlay*>(c)->kind) {
+        case host::HostOverlay::Kind::RewardedVideo:
+          shown = "video";
+          break;
+        case host::HostOverlay::Kind::Interstitial:
+          shown = "interstitial";
+          break;
+        case host::HostOverlay::Kind::SignIn:
+          shown = "login";
+          break;
+        case host::HostOverlay::Kind::Confirm:
+          shown = "confirm";
+          break;
+        case host::HostOverlay::Kind::Notice:
+          shown = "notice";
+          break;
+      }
+    }
+    return std::string(shown);
   });
 
   table.addQuery("timescale", [](Driver& driver, const Args& args) {

@@ -64,6 +64,19 @@ void registerUiCommands(CommandTable& table) {
            pixels(rect->height);
   });
 
+  // What the label at PATH shows on screen, in the player's language: the text a player reads,
+  // where `get` prints the text the game wrote. A button's path reads its caption.
+  table.addQuery("drawn PATH", [](Driver& driver, const Args& args) {
+    args.require(1);
+    const eng::Object* object = driver.engine().findByPath(args[0]);
+    if (!object) throw ScriptError("no object at \"" + args[0] + "\"");
+    const eng::Text* label = object->get<eng::Text>();
+    if (const eng::Object* caption = object->child("Text"); !label && caption)
+      label = caption->get<eng::Text>();
+    if (!label) throw ScriptError(args[0] + " has no label");
+    return driver.engine().shownText(*label);
+  });
+
   // The first button in draw order bound to the handler (with that authored argument when one is
   // given) that a tap at its centre would press, "-" when none is on screen.
   table.addQuery("button Type.method [ARG]", [](Driver& driver, const Args& args) {

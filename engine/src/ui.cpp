@@ -10,6 +10,7 @@ namespace eng {
 void Text::describe(TypeBuilder<Text>& t) {
   t.field("text", &Text::text).field("font", &Text::font).field("fontSize", &Text::fontSize);
   t.field("minFontSize", &Text::minFontSize).field("align", &Text::align).field("fit", &Text::fit);
+  t.field("outline", &Text::outline);
 }
 
 void Image::describe(TypeBuilder<Image>& t) {

@@ -113,6 +113,7 @@ void MainMenuManager::back() {
   shell::playBonusSound();
   ShowPanel(mainMenuPanel);
   profile::grantFirstTimeReward(engine().prefs());
+  engine().prefs().remove(keys::FirstTimePending);
   UpdateText();
 }
 

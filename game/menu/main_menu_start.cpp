@@ -87,8 +87,10 @@ void MainMenuManager::onStart() {
   UpdateText();
 
   // The welcome panel belongs between the seeding's upgrade levels and its cash reset; showing it
-  // after the whole seeding is the same, since switching panels writes no key.
-  if (profile::seedIfFirstRun(prefs)) ShowPanel(firstTimePanel);
+  // after the whole seeding is the same, since switching panels writes no key. It comes back at
+  // every start until its starting kit is collected, so a game closed on it loses nothing.
+  if (profile::seedIfFirstRun(prefs)) prefs.setInt(keys::FirstTimePending, 1);
+  if (prefs.getInt(keys::FirstTimePending) == 1) ShowPanel(firstTimePanel);
 
   const bool musicOn = prefs.getInt(keys::Music) == 1;
   game::setShown(musicOFFButton, !musicOn);

@@ -60,17 +60,33 @@ void SpinWheelManager::onAwake() {
   anglePerItem = prize.empty() ? 0 : 360 / static_cast<int>(prize.size());
 }
 
+// Also runs when a currency shop over the panel closes; a spin still turning shows its own prize.
+void SpinWheelManager::onEnable() {
+  if (!spinning && engine().prefs().has(keys::SpinPrize)) showPendingPrize();
+}
+
 void SpinWheelManager::onUpdate() {
   showFreeSpinCountdown();
 }
 
-// Hiding the panel stops the spin sequence with the wheel; the wheel must take the next spin, and
-// a prize not collected by then is lost. A currency shop opened over the panel only disables
-// the controller: the wheel stays active and a running spin goes on.
+// Hiding the panel stops the spin sequence with the wheel; the wheel must take the next spin. A
+// spin cut short keeps its prize for the next opening, since its gold or free spin is spent; a
+// prize already on show and left uncollected is lost. A currency shop opened over the panel only
+// disables the controller: the wheel stays active and a running spin goes on.
 void SpinWheelManager::onDisable() {
   if (object().activeInHierarchy()) return;
+  if (!spinning) engine().prefs().remove(keys::SpinPrize);
   spinning = false;
   game::setShown(rewardPanel, false);
+}
+
+// The wheel stands on the segment it stopped on, with that segment's prize and its collect button.
+void SpinWheelManager::showPendingPrize() {
+  itemNumber = engine().prefs().getInt(keys::SpinPrize);
+  object().transform().setLocalEulerAngles(
+      {0, 0, withinOneTurn(static_cast<float>(itemNumber * anglePerItem))});
+  game::setShown(rewardPanel, true);
+  ShowPanel(panelFor(pickedKind()));
 }
 
 void SpinWheelManager::ShowPanel(eng::ObjectRef panelToShow) {
@@ -114,6 +130,7 @@ void SpinWheelManager::_CollectButton() {
   if (!panel || !panel->activeSelf()) return;
   if (std::optional<SpinPrize> won = spinPrize(pickedKind()))
     profile::addToBalance(engine().prefs(), won->balanceKey, won->amount);
+  engine().prefs().remove(keys::SpinPrize);
   updateBalanceLabels();
   panel->setActive(false);
 }
@@ -145,9 +162,11 @@ void SpinWheelManager::paidSpin() {
 }
 
 // The target angle is absolute, so the wheel always settles with segment itemNumber under the
-// pointer, whatever angle it started from.
+// pointer, whatever angle it started from. The prize is the profile's from the start: it is paid
+// even if the player leaves before the wheel stops.
 void SpinWheelManager::startSpin() {
   itemNumber = engine().random().range(0, static_cast<int>(prize.size()));
+  engine().prefs().setInt(keys::SpinPrize, itemNumber);
   const float target = static_cast<float>(itemNumber * anglePerItem) + kSpinTurnsDegrees;
   startSequence(SpinWheel(kSpinSeconds, target));
 }

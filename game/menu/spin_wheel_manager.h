@@ -1,8 +1,9 @@
 #pragma once
 // The prize wheel of the menu: a free spin every 12 hours or a spin for 10 gold. A spin picks a
 // segment at random, turns the wheel for 5 seconds so that it stops on that segment, then shows
-// the reward panel, whose collect button pays the prize. The controller sits on the wheel
-// object itself, so turning its own object turns the wheel.
+// the reward panel, whose collect button pays the prize. A spin cut short by leaving the panel
+// keeps its prize in the profile: the wheel shows it the next time it opens. The controller sits
+// on the wheel object itself, so turning its own object turns the wheel.
 #include <vector>
 
 #include "engine/curve.h"
@@ -45,6 +46,7 @@ class SpinWheelManager : public eng::Behaviour<SpinWheelManager> {
   void _CollectButton();
 
   void onAwake() override;
+  void onEnable() override;
   void onUpdate() override;
   void onDisable() override;
 
@@ -53,6 +55,7 @@ class SpinWheelManager : public eng::Behaviour<SpinWheelManager> {
   void freeSpin();
   void paidSpin();
   void startSpin();
+  void showPendingPrize();
   void showFreeSpinCountdown();
   int pickedKind() const;
   eng::ObjectRef panelFor(int kind) const;

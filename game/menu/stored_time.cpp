@@ -7,7 +7,10 @@ void storeTime(eng::Engine& engine, std::string_view key, const eng::DateTime& t
 }
 
 std::optional<eng::DateTime> readStoredTime(eng::Engine& engine, std::string_view key) {
-  return engine.dateFormat().parse(engine.prefs().getString(key));
+  std::optional<eng::DateTime> stored = engine.dateFormat().parse(engine.prefs().getString(key));
+  if (stored && eng::secondsBetween(engine.clock().now(), *stored) > kLongestStoredTimeAheadSeconds)
+    return std::nullopt;
+  return stored;
 }
 
 }  // namespace menu

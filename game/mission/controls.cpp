@@ -3,6 +3,7 @@
 // first, since the pause, completion and failure panels freeze the game.
 #include "game/common/scene_refs.h"
 #include "game/host/android_tool.h"
+#include "game/kit/player.h"
 #include "game/mission/game_manager.h"
 #include "game/profile/keys.h"
 #include "game/shell/sound_effects.h"
@@ -16,14 +17,18 @@ void GameManager::_PauseButton() {
   isLevelPause = true;
   ShowPanel(pausePanel);
   engine().time().setTimeScale(0);
+  showHealingButtons();  // the panel's full-health offer is right from its first frame
 }
 
 bool GameManager::wantsPointerCaptured() const {
   const bool playing = !isLevelPause && !isLevelComplete && !isLevelFail;
-  // Fingers play through the on-screen controls and tap the HUD's buttons: nothing to hold.
+  // Fingers play through the on-screen controls and tap the HUD's buttons: nothing to hold. The
+  // player's rig is hidden while the intro plays: the pointer is free for its skip button.
   const bool touching = engine().input().lastDevice() == eng::Device::Touch;
+  const kit::Player* rig = player.get();
   return playing && !touching && engine().input().focused() && engine().time().timeScale() > 0 &&
-         game::isShown(gamePlayPanel) && !game::isShown(VideoHealtPlane);
+         game::isShown(gamePlayPanel) && !game::isShown(VideoHealtPlane) && rig &&
+         rig->isActiveAndEnabled();
 }
 
 void GameManager::_ResumeButton() {
@@ -59,28 +64,32 @@ void GameManager::_NextButton() {
   leaveTo("MainMenu");
 }
 
-// Needs no game time, so it also works on a frozen panel.
+// Needs no game time, so it also works on a frozen panel. A kit is only taken when it heals; any
+// other press only clicks.
 void GameManager::_HealthKitButton() {
   shell::playButtonSound();
+  if (!healthKitHelps()) return;
   eng::PrefStore& prefs = engine().prefs();
-  const int kits = prefs.getInt(keys::HealthKit);
+  prefs.setInt(keys::HealthKit, prefs.getInt(keys::HealthKit) - 1);
   kit::Player* p = player.get();
-  if (kits <= 0 || !p) return;
-  prefs.setInt(keys::HealthKit, kits - 1);
   p->hitPoints = p->maxHitPoints;
   UpdatePlayerHealth(p->hitPoints);
   UpdateText();
 }
 
-// A video for health is only offered while it can help: a dead player or a finished mission
-// would watch it for nothing.
-bool GameManager::videoHealthHelps() const {
+// Healing only helps a living player below full health in a mission still being played: a kit or
+// a video spent at full health, after death or once the mission is decided would buy nothing.
+bool GameManager::healingHelps() const {
   const kit::Player* p = player.get();
-  return p && p->alive() && !isLevelFail && !isLevelComplete;
+  return p && p->alive() && p->hitPoints < p->maxHitPoints && !isLevelFail && !isLevelComplete;
+}
+
+bool GameManager::healthKitHelps() const {
+  return engine().prefs().getInt(keys::HealthKit) > 0 && healingHelps();
 }
 
 void GameManager::_onVideoHelatPlane() {
-  if (videoHealthHelps()) game::setShown(VideoHealtPlane, true);
+  if (healingHelps()) game::setShown(VideoHealtPlane, true);
 }
 
 void GameManager::_closeVideoHelatPlane() {
@@ -88,7 +97,7 @@ void GameManager::_closeVideoHelatPlane() {
 }
 
 void GameManager::_videoHelatButton() {
-  if (!videoHealthHelps()) return;
+  if (!healingHelps()) return;
   host::AndroidTool::single().CallAdEvent(host::AndroidToolEnum::None,
                                           host::AdCallBack(*this, "videoHelatBack"));
 }

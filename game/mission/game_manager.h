@@ -41,8 +41,10 @@ class GameManager : public eng::Behaviour<GameManager>, public kit::MissionLink 
   eng::ObjectRef star_3;
   eng::ObjectRef headShotText;  // hides itself again
   eng::ObjectRef VideoHealtPlane;
+  eng::ComponentRef<eng::Button> videoHealthButton;  // the pause panel's way to VideoHealtPlane
   eng::ComponentRef<kit::Player> player;
   eng::ComponentRef<eng::Text> enemyKilledText;
+  eng::ComponentRef<eng::Image> healthKitIcon;  // the health kit button's picture
   eng::ComponentRef<eng::Text> healthKitAmountText;
   eng::ComponentRef<eng::Text> grenadeAmountText;
   eng::ComponentRef<eng::Text> firstObjectiveText;
@@ -141,7 +143,9 @@ class GameManager : public eng::Behaviour<GameManager>, public kit::MissionLink 
   void applyStarRule(const LevelObjectives& objectives);
   void writeStars(int stars);
   void leaveTo(std::string sceneName);
-  bool videoHealthHelps() const;
+  bool healingHelps() const;
+  bool healthKitHelps() const;
+  void showHealingButtons();
 
   bool tripleRewardCollected_ = false;
 

@@ -8,12 +8,23 @@ namespace {
 
 constexpr int kFirstSniperWeapon = 6;
 constexpr int kLastSniperWeapon = 10;
+constexpr float kDimmedAlpha = 0.4f;  // as a button that cannot be pressed looks
 
 }  // namespace
 
 // The bar's full scale is 100 hit points.
 void GameManager::UpdatePlayerHealth(float hitPoints) {
   if (eng::Image* bar = healthFillImage.get()) bar->setFillAmount(hitPoints / 100);
+}
+
+// The kit button stays pressable (a press that cannot heal still clicks), so only its picture
+// and count fade while a press would take nothing. The pause panel's full-health button is
+// switched off while the video would give nothing.
+void GameManager::showHealingButtons() {
+  const float alpha = healthKitHelps() ? 1 : kDimmedAlpha;
+  if (eng::Image* icon = healthKitIcon.get()) icon->color.a = alpha;
+  if (eng::Text* count = healthKitAmountText.get()) count->color.a = alpha;
+  if (eng::Button* video = videoHealthButton.get()) video->interactable = healingHelps();
 }
 
 // The notice hides itself again.

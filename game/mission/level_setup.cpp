@@ -45,6 +45,7 @@ void GameManager::onUpdate() {
     if (actions.healthKit) _HealthKitButton();
     if (actions.pause || engine().input().controlsLost()) _PauseButton();
   }
+  showHealingButtons();
   // After the keys, so the frame that pauses lets the pointer go.
   if (wantsPointerCaptured()) engine().input().capturePointer();
 }

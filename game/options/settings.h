@@ -3,6 +3,7 @@
 // audio and gameplay, with the defaults a fresh install plays with.
 #include <string>
 
+#include "game/common/display_language.h"
 #include "game/controls/bindings.h"
 #include "game/controls/touch_layout.h"
 #include "game/sound/audio_settings.h"
@@ -50,6 +51,9 @@ struct GameplaySettings {
   bool damageArcs = true;
   float cameraShake = 1;  // 0 for none
   Difficulty difficulty = Difficulty::Normal;
+  // The language every text is shown in; a settings file without one takes the system's.
+  game::Language language = game::Language::English;
+  bool showFps = false;  // the frame-rate counter in the corner
   bool operator==(const GameplaySettings&) const = default;
 };
 

@@ -30,6 +30,14 @@ void eachSetting(S& s, Field&& field) {
   field("controls", "zoomToggles", s.controls.zoomToggles);
   field("controls", "padAimSlowdown", s.controls.padAimSlowdown);
 
+  auto& touch = s.controls.touch;
+  field("touch", "lookSensitivity", touch.lookSensitivity, 0.02f, 2.f);
+  field("touch", "invertY", touch.invertY);
+  field("touch", "lookAcceleration", touch.lookAcceleration, 0.f, 1.f);
+  field("touch", "stickSize", touch.stickSize, 40.f, 200.f);
+  field("touch", "buttonOpacity", touch.buttonOpacity, 0.1f, 1.f);
+  field("touch", "layout", touch.layout);
+
   field("display", "mode", s.display.mode, std::span(kModeNames));
   field("display", "width", s.display.width, 640, 7680);
   field("display", "height", s.display.height, 360, 4320);
@@ -50,6 +58,8 @@ void eachSetting(S& s, Field&& field) {
   field("gameplay", "damageArcs", s.gameplay.damageArcs);
   field("gameplay", "cameraShake", s.gameplay.cameraShake, 0.f, 1.f);
   field("gameplay", "difficulty", s.gameplay.difficulty, std::span(kDifficultyNames));
+  field("gameplay", "language", s.gameplay.language);
+  field("gameplay", "showFps", s.gameplay.showFps);
 }
 
 json bindingsJson(const controls::BindingTable& table) {
@@ -77,6 +87,35 @@ controls::BindingTable bindingsFrom(const json& list) {
   return controls::BindingTable::of(std::move(bindings));
 }
 
+json touchLayoutJson(const controls::TouchLayout& layout) {
+  json places = json::object();
+  for (size_t b = 0; b < controls::kTouchButtons; ++b) {
+    const controls::TouchPlace& p = layout[b];
+    places[std::string(controls::touchButtonName(static_cast<controls::TouchButton>(b)))] = {
+        {"x", p.x}, {"y", p.y}, {"size", p.size}};
+  }
+  return places;
+}
+
+// Each button the file places is moved there, kept on the frame and at a size a thumb still hits;
+// a button the file does not name (or places with something other than numbers) keeps its place,
+// and one this build lacks is dropped.
+void readTouchLayout(const json& places, controls::TouchLayout& layout) {
+  for (const auto& [name, place] : places.items()) {
+    const auto button = controls::touchButtonNamed(name);
+    if (!button || !place.is_object()) continue;
+    controls::TouchPlace& p = layout[static_cast<size_t>(*button)];
+    for (auto [key, value] :
+         {std::pair{"x", &p.x}, std::pair{"y", &p.y}, std::pair{"size", &p.size}}) {
+      const auto it = place.find(key);
+      if (it != place.end() && it->is_number()) *value = it->get<float>();
+    }
+    p.size = std::clamp(p.size, controls::kTouchButtonMin, controls::kTouchButtonMax);
+    p.x = std::clamp(p.x, p.size / 2, 1280 - p.size / 2);
+    p.y = std::clamp(p.y, p.size / 2, 720 - p.size / 2);
+  }
+}
+
 struct Writer {
   json& document;
 
@@ -95,6 +134,12 @@ struct Writer {
   }
   void operator()(const char* section, const char* key, const controls::BindingTable& field) {
     at(section, key) = bindingsJson(field);
+  }
+  void operator()(const char* section, const char* key, const controls::TouchLayout& field) {
+    at(section, key) = touchLayoutJson(field);
+  }
+  void operator()(const char* section, const char* key, const game::Language& field) {
+    at(section, key) = std::string(game::languageCode(field));
   }
   template <class Enum>
   void operator()(const char* section, const char* key, const Enum& field,

@@ -38,6 +38,9 @@ inline constexpr std::string_view SniperPromotion = "SNIPERPROMOTION";
 
 // Menu, settings and timed rewards.
 inline constexpr std::string_view FirstTime = "FIRSTTIME";
+// 1 from the menu's first-run seeding until the first-time panel's starting kit is collected;
+// absent afterwards.
+inline constexpr std::string_view FirstTimePending = "FIRSTTIMEPENDING";
 inline constexpr std::string_view IsOne = "IsOne";
 inline constexpr std::string_view Count = "COUNT";
 inline constexpr std::string_view Music = "MUSIC";
@@ -48,6 +51,9 @@ inline constexpr std::string_view PlayDate = "PLAYDATE";
 inline constexpr std::string_view FirstTimeSpin = "FIRSTTIMESPIN";
 inline constexpr std::string_view FreeSpin = "FREESPIN";
 inline constexpr std::string_view SpinTime = "SPINTIME";
+// The segment a started spin stops on, kept until its prize is collected, so a spin cut short
+// by leaving the wheel still pays; absent when no prize waits.
+inline constexpr std::string_view SpinPrize = "SPINPRIZE";
 
 // "LEVEL-7": 1 = level 7 unlocked. The number is plain decimal, no leading zeros.
 std::string level(int n);

@@ -17,6 +17,46 @@ bool megaPackStillOnOffer(const eng::PrefStore& prefs) {
   return prefs.getInt("MK16") == 0 || prefs.getInt("DragonOv") == 0;
 }
 
+struct Slot {
+  std::string_view nameKey;
+  std::string_view numberKey;
+};
+
+constexpr Slot kPrimary{keys::PrimaryEquippedWeapon, keys::PrimaryWeapon};
+constexpr Slot kSecondary{keys::SecondaryEquippedWeapon, keys::SecondaryWeapon};
+
+// What one weapon trial lent and where it kept the player's own weapon meanwhile.
+struct Loan {
+  std::string_view lentWeapon;
+  Slot lentTo;
+  Slot otherSlot;
+  Slot saved;
+};
+
+constexpr Loan kLoans[] = {
+    {"MK16",
+     kPrimary,
+     kSecondary,
+     {keys::PreviousPrimaryEquippedWeapon, keys::PreviousPrimaryWeapon}},
+    {"DragonOv",
+     kSecondary,
+     kPrimary,
+     {keys::PreviousSecondaryEquippedWeapon, keys::PreviousSecondaryWeapon}},
+};
+
+bool holds(const eng::PrefStore& prefs, Slot slot, const WeaponEntry& weapon) {
+  return prefs.getString(slot.nameKey) == weapon.name ||
+         prefs.getInt(slot.numberKey) == weapon.number;
+}
+
+// The briefing's swap may have moved the lent weapon to the other slot since the loan; the
+// player's own weapon goes back wherever the lent one now is, so no lent weapon stays equipped.
+Slot slotHoldingLoan(const eng::PrefStore& prefs, const Loan& loan) {
+  const WeaponEntry& lent = *findWeapon(loan.lentWeapon);
+  const bool moved = holds(prefs, loan.otherSlot, lent) && !holds(prefs, loan.lentTo, lent);
+  return moved ? loan.otherSlot : loan.lentTo;
+}
+
 void restoreString(eng::PrefStore& prefs, std::string_view saved, std::string_view target) {
   if (!prefs.has(saved)) return;
   prefs.setString(target, prefs.getString(saved));
@@ -78,10 +118,11 @@ void grantFirstTimeReward(eng::PrefStore& prefs) {
 }
 
 void restoreLoadout(eng::PrefStore& prefs) {
-  restoreString(prefs, keys::PreviousPrimaryEquippedWeapon, keys::PrimaryEquippedWeapon);
-  restoreInt(prefs, keys::PreviousPrimaryWeapon, keys::PrimaryWeapon);
-  restoreString(prefs, keys::PreviousSecondaryEquippedWeapon, keys::SecondaryEquippedWeapon);
-  restoreInt(prefs, keys::PreviousSecondaryWeapon, keys::SecondaryWeapon);
+  for (const Loan& loan : kLoans) {
+    const Slot target = slotHoldingLoan(prefs, loan);
+    restoreString(prefs, loan.saved.nameKey, target.nameKey);
+    restoreInt(prefs, loan.saved.numberKey, target.numberKey);
+  }
 }
 
 }  // namespace profile

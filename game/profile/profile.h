@@ -20,7 +20,8 @@ bool seedIfFirstRun(eng::PrefStore& prefs);
 void grantFirstTimeReward(eng::PrefStore& prefs);
 
 // Brings back whatever part of the loadout a weapon trial saved, then forgets the saved copy.
-// Each saved key is restored on its own; the lent weapon keeps its upgrade levels.
+// Each saved key is restored on its own, into the slot the lent weapon holds now (the briefing's
+// swap may have moved it); the lent weapon keeps its upgrade levels.
 void restoreLoadout(eng::PrefStore& prefs);
 
 }  // namespace profile

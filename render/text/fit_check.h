@@ -1,7 +1,8 @@
 #pragma once
 // The check that the interface reads on every screen size: each shown label fits its rectangle
 // (wrapping and shrinking as it is allowed to) without shrinking past the smallest size that
-// reads, and each shown button is tall enough to hit.
+// reads, in the text it shows (the player's language) with every character in the fonts, and each
+// shown button is tall enough to hit.
 #include <string>
 #include <vector>
 

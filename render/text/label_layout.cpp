@@ -55,9 +55,9 @@ TextStyle labelStyle(const eng::Text& label, float scale) {
   return style;
 }
 
-TextLayout layoutLabel(FontSet& fonts, const eng::Text& label, const eng::Rect& rect, float scale) {
-  return layoutText(fonts, decodeUtf8(label.text), labelStyle(label, scale), rect.width,
-                    rect.height);
+TextLayout layoutLabel(FontSet& fonts, const eng::Text& label, std::string_view shown,
+                       const eng::Rect& rect, float scale) {
+  return layoutText(fonts, decodeUtf8(shown), labelStyle(label, scale), rect.width, rect.height);
 }
 
 }  // namespace render::text

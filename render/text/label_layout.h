@@ -11,6 +11,8 @@ namespace render::text {
 // pixels, so glyphs are rasterised at exactly the size they are drawn at.
 TextStyle labelStyle(const eng::Text& label, float scale);
 
-TextLayout layoutLabel(FontSet& fonts, const eng::Text& label, const eng::Rect& rect, float scale);
+// The label laid out with shown, the text it shows on screen (eng::Engine::shownText).
+TextLayout layoutLabel(FontSet& fonts, const eng::Text& label, std::string_view shown,
+                       const eng::Rect& rect, float scale);
 
 }  // namespace render::text

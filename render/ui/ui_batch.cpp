@@ -335,21 +335,28 @@ void UiBatcher::buildOnce(const eng::Engine& engine, eng::Vec2 window, double se
 
     if (const eng::Text* label = object.get<eng::Text>();
         label && label->isActiveAndEnabled() && !label->text.empty()) {
-      const text::TextLayout layout = text::layoutLabel(fonts_, *label, rect, scale);
+      const text::TextLayout layout =
+          text::layoutLabel(fonts_, *label, engine.shownText(*label), rect, scale);
       const Rgba colour = premultiplied(label->color, opacity);
-      // A soft shadow under every label keeps it readable on pictures and over the world.
+      // A soft shadow under every label keeps it readable on pictures; a label over the world
+      // gets a dark rim round every glyph as well, which holds on white fog and a bright sky.
       const float drop = std::max(1.0f, std::round(1.5f * scale));
+      const int rim = label->outline ? std::max(1, static_cast<int>(std::lround(2 * scale))) : 0;
       const Rgba shadow = premultiplied(icons::rgb(0x000000, 0.55f * label->color.a), opacity);
+      const Rgba edge = premultiplied(icons::rgb(0x0B0E13, 0.9f * label->color.a), opacity);
       const float left = std::round(rect.x), top = std::round(rect.y);
-      for (int pass = 0; pass < 2; ++pass) {
+      auto glyphs = [&](int outlinePx, float offset, const Rgba& tint) {
         for (const text::PlacedGlyph& g : layout.glyphs) {
-          const text::AtlasGlyph& a = glyphs_.glyph({g.glyph, layout.pixelSize, 0});
-          const float x = left + g.x + static_cast<float>(a.left) + (pass == 0 ? drop : 0);
-          const float y = top + g.y - static_cast<float>(a.top) + (pass == 0 ? drop : 0);
+          const text::AtlasGlyph& a = glyphs_.glyph({g.glyph, layout.pixelSize, outlinePx});
+          const float x = left + g.x + static_cast<float>(a.left) + offset;
+          const float y = top + g.y - static_cast<float>(a.top) + offset;
           frame.glyph(x, y, static_cast<float>(a.width), static_cast<float>(a.height), a,
-                      glyphs_.size(), place, pass == 0 ? shadow : colour);
+                      glyphs_.size(), place, tint);
         }
-      }
+      };
+      glyphs(rim, drop, shadow);
+      if (rim > 0) glyphs(rim, 0, edge);
+      glyphs(0, 0, colour);
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/common/confirmation.h"
 #include "game/controls/device_prompt.h"
 #include "game/controls/touch_controls.h"
 #include "game/mission/hud_readouts.h"
@@ -22,6 +23,9 @@ using menu::addPicture;
 using menu::mainAction;
 
 constexpr const char* kManager = "GameManager";
+constexpr const char* kConfirmation = "Confirmation";
+constexpr std::string_view kRestart = "restart", kQuit = "quit";
+constexpr eng::Color kDanger{0.898f, 0.282f, 0.302f, 1};
 using menu::pin;
 
 constexpr eng::Color kDim{0, 0, 0, 0.6f};
@@ -40,6 +44,14 @@ eng::Image& addOverlay(eng::Object& parent, const char* name, const char* sprite
   overlay.object().get<eng::RectTransform>()->stretch();
   overlay.raycastTarget = false;
   return overlay;
+}
+
+// A HUD readout: drawn straight over the world, so a dark rim keeps it readable on white fog.
+eng::Text& addReadout(eng::Object& parent, std::string name, std::string text, eng::Rect rect,
+                      int fontSize) {
+  eng::Text& label = addLabel(parent, std::move(name), std::move(text), rect, fontSize);
+  label.outline = true;
+  return label;
 }
 
 // The on-screen controls, first in the HUD so its readouts draw over them. The pictures take no
@@ -87,19 +99,20 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
   manager.gamePlayPanel = panel;
   buildTouchControls(panel);
   manager.enemyKilledText =
-      pin(addLabel(panel, "EnemyKilledText", "0/2", {0, 36, 200, 50}, 36), {0.5f, 0});
+      pin(addReadout(panel, "EnemyKilledText", "0/2", {0, 36, 200, 50}, 36), {0.5f, 0});
   auto& readouts = panel.add<mission::HudReadouts>();
-  readouts.timeText = pin(addLabel(panel, "TimeText", "0:00", {0, 78, 200, 36}, 26), {0.5f, 0});
+  readouts.timeText = pin(addReadout(panel, "TimeText", "0:00", {0, 78, 200, 36}, 26), {0.5f, 0});
 
   // Health bottom left, ammo bottom right, the kit and grenade buttons above the ammo.
   pin(addPicture(panel, "HealthBarBack", "health_bar_back", {200, -48, 320, 26}), {0, 1});
   manager.healthFillImage =
       pin(addPicture(panel, "HealthFillImage", "health_bar_fill", {200, -48, 314, 20}), {0, 1});
-  readouts.ammoText = pin(addLabel(panel, "AmmoText", "", {-150, -48, 240, 56}, 40), {1, 1});
+  readouts.ammoText = pin(addReadout(panel, "AmmoText", "", {-150, -48, 240, 56}, 40), {1, 1});
   readouts.ammoText->align = eng::TextAlign::Right;
   eng::Button& kitButton = addButton(panel, "HealthKitButton", "", {-90, -150, 100, 100}, m,
                                      kManager, "_HealthKitButton");
-  kitButton.object().get<eng::Image>()->sprite = "icon_health_kit";
+  manager.healthKitIcon = *kitButton.object().get<eng::Image>();
+  manager.healthKitIcon->sprite = "icon_health_kit";
   kitButton.navigable = false;  // in play the keys and pad buttons move and fire
   pin(kitButton, {1, 1});
   manager.healthKitAmountText =
@@ -126,7 +139,8 @@ void buildHud(eng::Object& uiCanvas, mission::GameManager& manager, eng::ObjectR
   readouts.damageArc = arc;
 
   // Shown by a head-shot kill; hides itself a second later.
-  eng::Text& headShotLabel = addLabel(panel, "headShotText", "HEAD SHOT!", {0, -160, 400, 70}, 48);
+  eng::Text& headShotLabel =
+      addReadout(panel, "headShotText", "HEAD SHOT!", {0, -160, 400, 70}, 48);
   headShotLabel.color = {1, 0.2f, 0.1f, 1};
   eng::Object& headShot = headShotLabel.object();
   headShot.add<shell::DestroyAfterTime>();
@@ -149,7 +163,9 @@ void buildScope(eng::Object& uiCanvas, mission::GameManager& manager, eng::Objec
   manager.scopes = {crossHair};
 }
 
-void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m, const eng::ObjectRef& options) {
+void buildPausePanel(eng::Object& panel, mission::GameManager& manager,
+                     const eng::ObjectRef& options, const eng::ObjectRef& confirmation) {
+  const eng::ObjectRef m = manager.object();
   addCard(panel, {0, 0, 520, 660});
   addLabel(panel, "Title", "PAUSED", {0, -250, 500, 80}, 56);
   mainAction(
@@ -157,11 +173,15 @@ void buildPausePanel(eng::Object& panel, const eng::ObjectRef& m, const eng::Obj
       .back = true;
   addButton(panel, "OptionsButton", "OPTIONS", {0, -60, 320, 80}, options, "OptionsScreen",
             "_OpenOptions");
-  addButton(panel, "RestartButton", "RESTART", {0, 30, 320, 80}, m, kManager, "_RestartButton");
-  addButton(panel, "QuitButton", "QUIT", {0, 120, 320, 80}, m, kManager, "_QuitButton");
-  // Offered while the mission is being played, where full health helps.
-  addButton(panel, "VideoHealthButton", "FULL HEALTH", {0, 210, 320, 80}, m, kManager,
-            "_onVideoHelatPlane");
+  // Either loses the mission played so far, so each asks first.
+  addButton(panel, "RestartButton", "RESTART", {0, 30, 320, 80}, confirmation, kConfirmation,
+            "_Ask", std::string(kRestart));
+  addButton(panel, "QuitButton", "QUIT", {0, 120, 320, 80}, confirmation, kConfirmation, "_Ask",
+            std::string(kQuit));
+  // Offered while the mission is being played, where full health helps; the controller switches
+  // it off while the player is at full health.
+  manager.videoHealthButton = addButton(panel, "VideoHealthButton", "FULL HEALTH",
+                                        {0, 210, 320, 80}, m, kManager, "_onVideoHelatPlane");
   // The keys of the device in hand: Escape and Enter, or the pad's B and A.
   auto& prompt = panel.add<controls::DevicePrompt>();
   prompt.label = addLabel(panel, "Prompt", "", {0, 290, 480, 40}, 18);
@@ -242,10 +262,29 @@ void buildLevelCompletePanel(eng::Object& panel, mission::GameManager& manager) 
 }
 
 void buildLevelFailPanel(eng::Object& panel, const eng::ObjectRef& m) {
-  addCard(panel, {0, 0, 700, 340});
-  addLabel(panel, "Title", "MISSION FAILED", {0, -80, 640, 80}, 56);
-  addButton(panel, "RestartButton", "RETRY", {-160, 70, 260, 80}, m, kManager, "_RestartButton");
-  addButton(panel, "QuitButton", "MENU", {160, 70, 260, 80}, m, kManager, "_QuitButton");
+  addCard(panel, {0, 0, 700, 380});
+  addLabel(panel, "Title", "MISSION FAILED", {0, -110, 640, 80}, 56);
+  // The one way a mission fails.
+  addLabel(panel, "Reason", "You were killed.", {0, -40, 640, 44}, 28).color = kDanger;
+  addButton(panel, "RestartButton", "RETRY", {-160, 80, 260, 80}, m, kManager, "_RestartButton");
+  addButton(panel, "QuitButton", "MENU", {160, 80, 260, 80}, m, kManager, "_QuitButton");
+}
+
+// The question the pause panel's restart and quit ask before their handlers run.
+void buildConfirmationPanel(eng::Object& panel, ::game::Confirmation& confirmation,
+                            const eng::ObjectRef& m) {
+  const eng::ObjectRef asker = confirmation.object();
+  addCard(panel, {0, 0, 760, 320});
+  confirmation.questionText = addLabel(panel, "Question", "", {0, -60, 680, 100}, 28);
+  mainAction(
+      addButton(panel, "YesButton", "YES", {-140, 80, 220, 80}, asker, kConfirmation, "_Yes"));
+  addButton(panel, "NoButton", "NO", {140, 80, 220, 80}, asker, kConfirmation, "_No").back = true;
+  confirmation.panel = panel;
+  confirmation.questions = {
+      {std::string(kRestart), "Restart the mission? Its progress is lost.", m, kManager,
+       "_RestartButton"},
+      {std::string(kQuit), "Quit the mission? Its progress is lost.", m, kManager, "_QuitButton"},
+  };
 }
 
 void buildPromotionPanel(eng::Object& panel, const eng::ObjectRef& m, const char* weapon,
@@ -304,8 +343,10 @@ void buildMissionUi(eng::Engine& engine, mission::GameManager& manager, eng::Obj
   buildVideoHealthPanel(videoHealth, m);
   manager.VideoHealtPlane = videoHealth;
 
-  // Over the pause panel, which opens it.
-  buildPausePanel(pause, m, menu::buildOptionsPanel(canvas));
+  // Over the pause panel, which opens them.
+  auto& confirmation = engine.createObject("Confirmation").add<::game::Confirmation>();
+  buildPausePanel(pause, manager, menu::buildOptionsPanel(canvas), confirmation.object());
+  buildConfirmationPanel(addPanel(canvas, "confirmationPanel", kDimOverPanel), confirmation, m);
 
   // Last, so it covers whatever panel the player left from. It only shows; the controller's
   // loading sequence does the loading.

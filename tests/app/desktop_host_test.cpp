@@ -146,20 +146,42 @@ TEST_F(DesktopHostTest, VideoOverAFrozenMissionCountsDownInRealTimeAndSurvivesTh
   EXPECT_EQ(engine->time().timeScale(), 0);
 }
 
-TEST_F(DesktopHostTest, InterstitialClosesItselfOrAtAClickAndSendsNothing) {
+// Answered as a network without fill answers, except for one in every five minutes of play
+// outside the mission: it closes itself or at a click, and sends nothing.
+TEST_F(DesktopHostTest, AnInterstitialShowsAtMostOnceInFiveMinutesAndClosesItself) {
   start(AdsMode::Ask);
+  AndroidTool::single().Ad2Func();
+  EXPECT_EQ(overlay(), nullptr) << "not in the first five minutes";
+  wait(DesktopHost::kInterstitialGap + 1);
   AndroidTool::single().Ad2Func();
   ASSERT_NE(overlay(), nullptr);
   wait(2.8);
   EXPECT_NE(overlay(), nullptr);
   wait(0.4);
   EXPECT_EQ(overlay(), nullptr);
-
   AndroidTool::single().Ad2Func();
+  EXPECT_EQ(overlay(), nullptr) << "one a five minutes";
+
+  wait(DesktopHost::kInterstitialGap + 1);
+  AndroidTool::single().Ad2Func();
+  ASSERT_NE(overlay(), nullptr);
   tapCentre();  // anywhere
   frames(1);
   EXPECT_EQ(overlay(), nullptr);
   EXPECT_EQ(shop().taps, 0);
+  EXPECT_EQ(recorded.calls().size(), 4u) << "every request still reaches the platform's host";
+}
+
+// The mission asks on a pause and on the player's death: never answered there.
+TEST_F(DesktopHostTest, TheMissionsInterstitialsAreNeverShown) {
+  start(AdsMode::Ask);
+  wait(DesktopHost::kInterstitialGap + 1);
+  load("Game");
+  AndroidTool::single().Ad2Func();
+  EXPECT_EQ(overlay(), nullptr);
+  load("Menu");
+  AndroidTool::single().Ad2Func();
+  EXPECT_NE(overlay(), nullptr);
 }
 
 TEST_F(DesktopHostTest, SignInSucceedsOnItsButtonOrIsCancelled) {

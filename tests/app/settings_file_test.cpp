@@ -73,7 +73,13 @@ TEST_F(SettingsFileTest, EverySettingSurvivesARestart) {
   s.display = {options::DisplaySettings::Mode::Borderless, 1920, 1080, false, 144, 95, 1, 8, 0.8f};
   s.audio.volumes = {0.5f, 0.25f, 0.75f};
   s.audio.muteInBackground = false;
-  s.gameplay = {"#FF0000FF", 2, false, 0.5f, options::Difficulty::Hard};
+  s.gameplay = {"#FF0000FF", 2, false, 0.5f, options::Difficulty::Hard, game::Language::Chinese};
+  s.controls.touch.lookSensitivity = 0.4f;
+  s.controls.touch.invertY = true;
+  s.controls.touch.lookAcceleration = 0.5f;
+  s.controls.touch.stickSize = 120;
+  s.controls.touch.buttonOpacity = 0.3f;
+  s.controls.touch.layout[static_cast<size_t>(controls::TouchButton::Jump)] = {400, 500, 150};
   app::SettingsFile(path_, log_).save(s);
   EXPECT_EQ(nlohmann::json::parse(readFile(path_))["gameplay"]["difficulty"], "hard");
 
@@ -266,6 +272,8 @@ TEST_F(SettingsFileTest, UnknownKeysAreKeptAndOutOfRangeValuesBroughtIn) {
   writeFile(R"({"format": "strike-settings", "fromANewerBuild": {"x": 1},
                 "display": {"fieldOfView": 170, "hdr": true},
                 "audio": {"master": 3}, "gameplay": {"difficulty": "nightmare"},
+                "touch": {"stickSize": 999, "layout": {"fire": {"x": -50, "size": 10},
+                                                       "crouch": {"x": 300}}},
                 "controls": {"bindings": [{"action": "fire", "input": "key F"},
                                           {"action": "teleport", "input": "key T"},
                                           {"action": "jump", "input": "key Nope"}]}})");
@@ -274,6 +282,12 @@ TEST_F(SettingsFileTest, UnknownKeysAreKeptAndOutOfRangeValuesBroughtIn) {
   EXPECT_FLOAT_EQ(s.display.fieldOfView, 110);
   EXPECT_FLOAT_EQ(s.audio.volumes.master, 1);
   EXPECT_EQ(s.gameplay.difficulty, options::Difficulty::Normal);  // a name this build lacks
+  // A button made too small to hit grows back, and one pushed off the frame comes back on it.
+  EXPECT_FLOAT_EQ(s.controls.touch.stickSize, 200);
+  const controls::TouchPlace fire = s.controls.touch.layout[0];
+  EXPECT_FLOAT_EQ(fire.size, controls::kTouchButtonMin);
+  EXPECT_FLOAT_EQ(fire.x, controls::kTouchButtonMin / 2);
+  EXPECT_FLOAT_EQ(fire.y, controls::defaultTouchLayout()[0].y);
   ASSERT_EQ(s.controls.bindings.all().size(), 1u);  // the rest name what this build lacks
   EXPECT_EQ(s.controls.bindings.all()[0],
             (controls::Binding{Action::Fire, Input::key(eng::Key::F)}));
@@ -301,6 +315,35 @@ TEST_F(SettingsFileTest, ARebindingSurvivesARestart) {
   controls::Actions a = controls::mapActions(raw, back.controls.bindings, back.controls.look, 0.1f);
   EXPECT_TRUE(a.reload);
   EXPECT_FALSE(a.grenade);
+}
+
+// The system's language plays until the player picks one; a run's own language plays without
+// reaching the file, as safe mode's display does, until the player changes a setting.
+TEST_F(SettingsFileTest, TheLanguageFollowsTheSystemUntilChosen) {
+  const char* before = std::getenv("LANG");
+  const std::string kept = before ? before : "";
+  ::setenv("LANG", "zh_CN.UTF-8", 1);
+  ::unsetenv("LC_ALL");
+  ::unsetenv("LC_MESSAGES");
+  EXPECT_EQ(app::SettingsFile(path_, log_).load().gameplay.language, game::Language::Chinese);
+  writeFile(R"({"format": "strike-settings", "gameplay": {"damageArcs": false}})");
+  EXPECT_EQ(app::SettingsFile(path_, log_).load().gameplay.language, game::Language::Chinese);
+  writeFile(R"({"format": "strike-settings", "gameplay": {"language": "en"}})");
+  EXPECT_EQ(app::SettingsFile(path_, log_).load().gameplay.language, game::Language::English);
+  writeFile(R"({"format": "strike-settings", "gameplay": {"language": "klingon"}})");
+  EXPECT_EQ(app::SettingsFile(path_, log_).load().gameplay.language, game::Language::English);
+
+  writeFile(R"({"format": "strike-settings", "gameplay": {"language": "en"}})");
+  {
+    app::SettingsFile file(path_, log_);
+    file.install(false, game::Language::Chinese);
+    EXPECT_EQ(options::current().gameplay.language, game::Language::Chinese);
+    EXPECT_EQ(nlohmann::json::parse(readFile(path_))["gameplay"]["language"], "en");
+  }
+  if (before)
+    ::setenv("LANG", kept.c_str(), 1);
+  else
+    ::unsetenv("LANG");
 }
 
 }  // namespace

@@ -242,6 +242,17 @@ TEST(StrikeAdsOption, PicksTheDesktopHostsAnswerAndRejectsOtherWords) {
   }
 }
 
+TEST(StrikeLanguageOption, ChoosesTheLanguageTheTextsShowInAndRejectsOthers) {
+  const std::string script = "load MainMenu\nframes 1\ndrawn Canvas/mainMenuPanel/PlayButton\n";
+  EXPECT_EQ(strike({"--headless", "--language", "en"}, script).out, "PLAY\n");
+  EXPECT_EQ(strike({"--headless", "--language", "zh"}, script).out, "开始游戏\n");
+  for (const char* bad : {"fr", "ZH", "zh_CN"}) {
+    Ran ran = strike({"--headless", "--language", bad});
+    EXPECT_EQ(ran.exitCode, 2) << bad;
+    EXPECT_NE(ran.err.find("--language needs en or zh"), std::string::npos) << ran.err;
+  }
+}
+
 }  // namespace
 
 TEST(StrikeCommandOptions, HelpListsEveryOptionAndVersionIsTheBuilds) {
@@ -263,12 +274,10 @@ TEST(StrikeCommandOptions, HelpListsEveryOptionAndVersionIsTheBuilds) {
 
 // What --help describes is what the parser takes: each option, with a value of its argument.
 TEST(StrikeCommandOptions, EveryDescribedOptionIsAccepted) {
-  const std::map<std::string, std::string> sampleValue = {{"", ""},
-                                                          {"FILE", "x.strike"},
-                                                          {"PATH", "x.db"},
-                                                          {"WxH", "800x600"},
-                                                          {"ask|auto|never", "auto"},
-                                                          {"DIR", "sounds"}};
+  const std::map<std::string, std::string> sampleValue = {
+      {"", ""},           {"FILE", "x.strike"},       {"PATH", "x.db"},
+      {"WxH", "800x600"}, {"ask|auto|never", "auto"}, {"DIR", "sounds"},
+      {"en|zh", "zh"}};
   for (const app::OptionHelp& option : app::optionHelp()) {
     ASSERT_TRUE(sampleValue.count(option.argument)) << "no sample for " << option.argument;
     std::vector<std::string> args = {option.option};

@@ -13,6 +13,7 @@
 //   6. scene load           a requested load replaces the scene here, never inside a handler
 //   7. destruction          objects destroyed during the frame are torn down
 //   8. profile commit       the frame's store writes, in one transaction
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -132,6 +133,14 @@ class Engine {
   // front end last gave it (1280 by 720 until it does).
   Vec2 windowSize() const { return windowSize_; }
   void setWindowSize(Vec2 size) { windowSize_ = size; }
+  // What a label shows on screen: its text, or what the rule set here makes of it (the game puts
+  // its texts into the player's language as they are drawn, while the label keeps the text the
+  // game wrote). Kept across scene loads.
+  using ShownTextRule = std::function<std::string(const Text& label)>;
+  void setShownTextRule(ShownTextRule rule) { shownTextRule_ = std::move(rule); }
+  std::string shownText(const Text& label) const {
+    return shownTextRule_ ? shownTextRule_(label) : label.text;
+  }
   PhysicsWorld& physics() { return *physics_; }
   Scheduler& scheduler() { return *scheduler_; }
   // Engine only: which collider owns each physics body.
@@ -197,6 +206,7 @@ class Engine {
   UiFocus uiFocus_;
   float interfaceScale_ = 1;
   Vec2 windowSize_{1280, 720};
+  ShownTextRule shownTextRule_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<PhysicsBindings> physicsBindings_;
   std::unique_ptr<Scheduler> scheduler_;

@@ -39,6 +39,7 @@ class Text : public Behaviour<Text> {
   TextAlign align = TextAlign::Center;
   TextFit fit = TextFit::Wrap;
   Color color;
+  bool outline = false;  // a dark rim round the glyphs, for text drawn over the world
 };
 
 // How a partly filled image is cut: from one side (Horizontal, Vertical) or as a sweep around its

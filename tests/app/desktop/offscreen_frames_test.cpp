@@ -508,6 +508,60 @@ TEST_F(OffscreenFrames, AChineseLabelDrawsItsCharactersInsideItsRectangle) {
   EXPECT_GT(float(apart) / float(either), 0.4f) << apart << " of " << either;
 }
 
+// The HUD's readouts over Snow Base's white fog: a dark rim round the white figures keeps them
+// readable where a shadow alone leaves them white on white. Measured on the timer, drawn large.
+TEST_F(OffscreenFrames, TheHudsTextStaysReadableOnWhiteFog) {
+  mission(3);
+  eye().transform().setLocalEulerAngles({0, 0, 0});
+  const std::string path = "Canvas/uiCanvas/gamePlayPanel/TimeText";
+  eng::Text& label = *driver_->engine().findByPath(path)->get<eng::Text>();
+  ASSERT_TRUE(label.outline);
+  label.fontSize = 120;
+  label.object().get<eng::RectTransform>()->size = {640, 160};
+  label.object().get<eng::RectTransform>()->position = {0, 300};
+  const eng::Rect box = rectOf(path);
+  // How many of the box's pixels are drawn white, and how many dark.
+  auto count = [&](int& white, int& dark) {
+    draw();
+    white = dark = 0;
+    for (int y = int(box.y); y < int(box.y + box.height); ++y)
+      for (int x = std::max(0, int(box.x)); x < std::min(kWidth, int(box.x + box.width)); ++x) {
+        const float b = at(x, y).brightness();
+        white += b > 235;
+        dark += b < 70;
+      }
+  };
+  label.text = "";
+  int fogWhite = 0, fogDark = 0;
+  count(fogWhite, fogDark);
+  EXPECT_EQ(fogDark, 0) << "the fog behind the timer is bright";
+  label.text = "8:88";
+  int white = 0, rimmed = 0;
+  count(white, rimmed);
+  label.outline = false;
+  int shadowWhite = 0, shadowed = 0;
+  count(shadowWhite, shadowed);
+  EXPECT_GT(white, 100) << white << " " << fogWhite;
+  EXPECT_GT(rimmed, 150) << rimmed << " " << shadowed;
+  EXPECT_GT(rimmed, 2 * shadowed) << "a shadow alone leaves the figures on the fog";
+}
+
+// The intro's skip button takes the mouse: the pointer is free while the intro plays, and a click
+// where SKIP is drawn ends the intro and hands the pointer to the player's aim.
+TEST_F(OffscreenFrames, AClickOnTheIntrosSkipButtonSkipsIt) {
+  play("set int SELECTEDLEVELINDEX 1\nload Game\nframes 20\nexpect input pointer == free\n");
+  const eng::Rect skip = rectOf("CutScene/CutSceneCanvas/SkipButton");
+  const int cx = int(skip.center().x), cy = int(skip.center().y);
+  // The button's plate is drawn where the click lands: slate on the left of its caption.
+  draw();
+  const Rgb plate = at(int(skip.x + 4), cy);
+  EXPECT_LT(plate.brightness(), 90);
+  EXPECT_GT(plate.b, plate.r);
+  play("mouse move " + std::to_string(cx) + " " + std::to_string(cy) +
+       "\nmouse Left press\nframes 2\n"
+       "expect shown GamePlayController.cutScene == false\nexpect input pointer == captured\n");
+}
+
 // The loading panel is stretched over the window: on every window shape it covers the bright
 // desert to the last pixel of every edge.
 TEST_F(OffscreenFrames, AStretchedPanelCoversTheWindowOnEveryShape) {

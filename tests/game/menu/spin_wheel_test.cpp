@@ -353,6 +353,58 @@ TEST(SpinWheel, HidingThePanelStopsTheSpinAndTheNextSpinWorks) {
   EXPECT_EQ(p.prizePanelsShown().size(), 1u);
 }
 
+// The prize is the player's from the moment the wheel starts: a spin cut short by leaving the
+// panel shows its prize, with the wheel on its segment, when the wheel next opens, even on a
+// wheel of a later menu start. A shop opened over a turning wheel does not show it early.
+// Opens the wheel on a spin of segment 2 (200 cash) cut short earlier, with 100 cash, and collects.
+void expectCutShortCashPrizeShownAndPaid(WheelPanel& p) {
+  SpinWheelManager& wheel = p.open();
+  EXPECT_FALSE(wheel.spinning);
+  EXPECT_EQ(wheel.itemNumber, 2);
+  EXPECT_FLOAT_EQ(p.angle(), 90);
+  ASSERT_TRUE(p.rewardPanel.activeSelf());
+  EXPECT_EQ(p.prizePanelsShown(), std::vector<eng::Object*>{&p.cashPanel});
+  wheel._CollectButton();
+  EXPECT_EQ(p.prefs.getInt(keys::Cash), 300);
+  EXPECT_FALSE(p.prefs.has(keys::SpinPrize));
+  p.panel.setActive(false);
+  p.open();
+  EXPECT_FALSE(p.rewardPanel.activeSelf());
+}
+
+// The prize is the player's from the moment the wheel starts: a spin cut short by leaving the
+// panel shows its prize, with the wheel on its segment, when the wheel next opens, even on a
+// wheel of a later menu start. A shop opened over a turning wheel does not show it early.
+TEST(SpinWheel, ASpinCutShortPaysItsPrizeWhenTheWheelNextOpens) {
+  int pending = -1;
+  {
+    WheelPanel p;
+    p.prefs.setInt(keys::Gold, 10);
+    p.prefs.setInt(keys::Cash, 100);
+    SpinWheelManager& wheel = p.open();
+    p.engine.random().seed(seedPicking(2, 8));  // kind 3: 200 cash
+    wheel._SpinButton();
+    for (int i = 0; i < 30; ++i) p.engine.runFrame(kFrame);
+    wheel.setEnabled(false);
+    wheel.setEnabled(true);
+    EXPECT_TRUE(wheel.spinning);
+    EXPECT_FALSE(p.rewardPanel.activeSelf());
+    for (int i = 0; i < 30; ++i) p.engine.runFrame(kFrame);
+    p.panel.setActive(false);
+    EXPECT_FALSE(wheel.spinning);
+    EXPECT_EQ(p.prefs.getInt(keys::Gold), 0);
+    EXPECT_EQ(p.prefs.getInt(keys::Cash), 100);
+    pending = p.prefs.getInt(keys::SpinPrize);
+    expectCutShortCashPrizeShownAndPaid(p);
+  }
+  // A later menu start: a new wheel on the same profile.
+  WheelPanel later;
+  later.prefs.setInt(keys::FirstTimeSpin, 1);
+  later.prefs.setInt(keys::SpinPrize, pending);
+  later.prefs.setInt(keys::Cash, 100);
+  expectCutShortCashPrizeShownAndPaid(later);
+}
+
 TEST(SpinWheel, APrizeNotCollectedBeforeThePanelHidesIsLost) {
   WheelPanel p;
   SpinWheelManager& wheel = p.open();
@@ -436,6 +488,29 @@ TEST(SpinWheel, AnUnreadableSpinTimeRestartsTheCountdown) {
     p.at(15 * kHour);
     p.engine.runFrame(kFrame);
     EXPECT_EQ(p.prefs.getInt(keys::FreeSpin), 1);
+  }
+}
+
+// A free spin taken while the clock ran ahead: once the clock is set more than a week back, the
+// stored time is forgotten and one 12-hour wait runs from now; a smaller set-back keeps it.
+TEST(SpinWheel, ASpinTimeFarAheadOfTheClockRestartsTheCountdown) {
+  struct Case {
+    int64_t spunAhead;  // how far ahead of the clock the free spin was stamped
+    bool restarts;
+  };
+  for (const Case& c : {Case{7 * 24 * kHour + 1, true}, Case{7 * 24 * kHour, false}}) {
+    SCOPED_TRACE(std::to_string(c.spunAhead) + " s ahead");
+    WheelPanel p;
+    p.prefs.setInt(keys::FirstTimeSpin, 1);
+    p.prefs.setInt(keys::FreeSpin, 0);
+    p.prefs.setString(keys::SpinTime, p.stamp(c.spunAhead));
+    p.open();
+    p.engine.runFrame(kFrame);
+    EXPECT_EQ(p.prefs.getString(keys::SpinTime), p.stamp(c.restarts ? 0 : c.spunAhead));
+    EXPECT_EQ(p.timeText.text, "11:59:59");
+    p.at(12 * kHour);
+    p.engine.runFrame(kFrame);
+    EXPECT_EQ(p.prefs.getInt(keys::FreeSpin), c.restarts ? 1 : 0);
   }
 }
 

@@ -65,6 +65,51 @@ TEST_F(MissionFixture, HealthKitHealsToTheMaximumWhileKitsLast) {
   }
 }
 
+// A kit is taken only when it heals: a press at full health, after death or once the mission is
+// decided only clicks, and the HUD's kit button shows it by fading while that is so. On the frozen
+// pause panel a hurt player still heals.
+TEST_F(MissionFixture, HealthKitIsTakenOnlyWhenItHeals) {
+  struct Case {
+    const char* when;
+    int kits;
+    float hitPoints;
+    bool paused, failed, complete;
+    bool heals;
+  };
+  const Case cases[] = {
+      {"hurt", 2, 40, false, false, false, true},
+      {"hurt, paused", 2, 40, true, false, false, true},
+      {"at full health", 2, 100, false, false, false, false},
+      {"no kit left", 0, 40, false, false, false, false},
+      {"dead", 2, 0.5f, false, false, false, false},
+      {"the mission has failed", 2, 0, false, true, false, false},
+      {"the mission is complete", 2, 40, false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    engine.prefs().setInt(keys::HealthKit, c.kits);
+    startMission(1);
+    player().hitPoints = c.hitPoints;
+    gm().isLevelFail = c.failed;
+    gm().isLevelComplete = c.complete;
+    if (c.paused) gm()._PauseButton();
+    frame();
+    const float faded = c.heals ? 1.0f : 0.4f;
+    EXPECT_FLOAT_EQ(gm().healthKitIcon->color.a, faded);
+    EXPECT_FLOAT_EQ(gm().healthKitAmountText->color.a, faded);
+    soundsPlayed(engine);
+
+    gm()._HealthKitButton();
+    EXPECT_EQ(soundsPlayed(engine), std::vector<std::string>{"button"});
+    EXPECT_EQ(pref(keys::HealthKit), c.heals ? c.kits - 1 : c.kits);
+    EXPECT_FLOAT_EQ(player().hitPoints, c.heals ? 100 : c.hitPoints);
+    // Healed to full, the button fades too, until the next hit.
+    frame();
+    EXPECT_FLOAT_EQ(gm().healthKitIcon->color.a, 0.4f);
+    engine.time().setTimeScale(1);
+  }
+}
+
 TEST_F(MissionFixture, VideoHealthGivesExactlyAHundredOnceTheHostConfirms) {
   startMission(1);
   player().maxHitPoints = 150;
@@ -87,8 +132,8 @@ TEST_F(MissionFixture, VideoHealthGivesExactlyAHundredOnceTheHostConfirms) {
   EXPECT_FALSE(shown(gm().VideoHealtPlane));
 }
 
-// A player never watches a video for nothing: once dead, failed or done, the offer neither opens
-// nor asks the host for a video.
+// A player never watches a video for nothing: at full health, once dead, failed or done, the
+// offer neither opens nor asks the host for a video.
 TEST_F(MissionFixture, VideoHealthIsOfferedOnlyWhileItCanHelp) {
   struct Case {
     const char* when;
@@ -99,6 +144,7 @@ TEST_F(MissionFixture, VideoHealthIsOfferedOnlyWhileItCanHelp) {
       {"the player is dead", 0, false, false},
       {"the mission has failed", 0, true, false},
       {"the mission is complete", 80, false, true},
+      {"the player is at full health", 100, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.when);

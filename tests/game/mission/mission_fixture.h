@@ -96,6 +96,7 @@ inline void buildInterface(eng::Engine& engine, mission::GameManager& gm) {
   eng::Object* hud = gm.gamePlayPanel.get();
   gm.headShotText = addObject(engine, "headShotText", hud, false);
   gm.enemyKilledText = addText(engine, "enemyKilledText", hud);
+  gm.healthKitIcon = engine.createObject("healthKitIcon", hud).add<eng::Image>();
   gm.healthKitAmountText = addText(engine, "healthKitAmountText", hud);
   gm.grenadeAmountText = addText(engine, "grenadeAmountText", hud);
   gm.firstObjectiveText = addText(engine, "firstObjectiveText", hud);

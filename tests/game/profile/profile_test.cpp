@@ -234,4 +234,55 @@ TEST(LoadoutRestore, EachSavedKeyIsRestoredOnItsOwn) {
   }
 }
 
+// The briefing's swap may move a lent weapon to the other slot before the mission: the player's
+// own weapon goes back wherever the lent one is now, and the other slot keeps what it holds.
+TEST(LoadoutRestore, TheSavedWeaponReplacesTheLentOneInWhicheverSlotItNowHolds) {
+  struct Weapon {
+    std::string name;
+    int number;
+    bool operator==(const Weapon&) const = default;
+  };
+  struct Case {
+    const char* name;
+    Weapon primary, secondary;
+    std::optional<Weapon> savedPrimary, savedSecondary;
+    Weapon primaryAfter, secondaryAfter;
+  };
+  const Weapon ak47{"AK47", 2}, mk16{"MK16", 5}, mp5{"MP5", 1}, m4{"M4", 3};
+  const Weapon as50{"AS50", 6}, s32a{"S32A", 7}, dragonOv{"DragonOv", 9};
+  const std::vector<Case> cases = {
+      {"MK16 swapped to secondary", as50, mk16, ak47, std::nullopt, as50, ak47},
+      {"DragonOv swapped to primary", dragonOv, mp5, std::nullopt, as50, as50, mp5},
+      {"both lent, then swapped", dragonOv, mk16, ak47, s32a, s32a, ak47},
+      {"MK16 swapped twice", mk16, as50, ak47, std::nullopt, ak47, as50},
+      {"MK16 replaced in the shop", m4, as50, ak47, std::nullopt, ak47, as50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto store = eng::PrefStore::inMemory();
+    store->setString("PRIMARYEQUIPPEDWEAPON", c.primary.name);
+    store->setInt("PRIMARYWEAPON", c.primary.number);
+    store->setString("SECONDARYEQUIPPEDWEAPON", c.secondary.name);
+    store->setInt("SECONDARYWEAPON", c.secondary.number);
+    if (c.savedPrimary) {
+      store->setString("PREVIOUSPRIMARYEQUIPPEDWEAPON", c.savedPrimary->name);
+      store->setInt("PREVIOUSPRIMARYWEAPON", c.savedPrimary->number);
+    }
+    if (c.savedSecondary) {
+      store->setString("PREVIOUSSECONDARYEQUIPPEDWEAPON", c.savedSecondary->name);
+      store->setInt("PREVIOUSSECONDARYWEAPON", c.savedSecondary->number);
+    }
+    profile::restoreLoadout(*store);
+    EXPECT_EQ((Weapon{store->getString("PRIMARYEQUIPPEDWEAPON"), store->getInt("PRIMARYWEAPON")}),
+              c.primaryAfter);
+    EXPECT_EQ(
+        (Weapon{store->getString("SECONDARYEQUIPPEDWEAPON"), store->getInt("SECONDARYWEAPON")}),
+        c.secondaryAfter);
+    for (const char* key : {"PREVIOUSPRIMARYEQUIPPEDWEAPON", "PREVIOUSPRIMARYWEAPON",
+                            "PREVIOUSSECONDARYEQUIPPEDWEAPON", "PREVIOUSSECONDARYWEAPON"}) {
+      EXPECT_FALSE(store->has(key)) << key;
+    }
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
-// Every panel of every scene, every label filled as the game fills it, on the three window sizes
-// the game is checked at: each label fits its box and each button is big enough to hit.
+// Every panel of every scene, every label filled as the game fills it, on the window sizes the
+// game is checked at, in both languages: each label fits its box and each button is big enough
+// to hit.
 #include "render/text/fit_check.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "game/campaign/mission_selection_manager.h"
 #include "game/mission/game_manager.h"
 #include "game/mission/objective_table.h"
+#include "game/options/running_settings.h"
 #include "game/profile/keys.h"
 #include "scenes/scenes.h"
 #include "text_fixture.h"
@@ -20,7 +22,7 @@ namespace {
 
 namespace keys = profile::keys;
 
-const eng::Vec2 kWindows[] = {{1280, 720}, {1920, 1080}, {1024, 768}};
+const eng::Vec2 kWindows[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {2560, 1080}};
 
 // Switches on every object under every canvas, so that every panel, notice and prize shows.
 void showEverything(eng::Object& object) {
@@ -55,12 +57,21 @@ struct FitCheck : ::testing::Test {
     showAllPanels(engine);
   }
 
+  ~FitCheck() override { options::install({}, nullptr); }
+
+  // In both languages: each label is checked in the text it shows.
   void check(const std::string& state) {
-    for (eng::Vec2 window : kWindows) {
-      for (const Misfit& m : findMisfits(engine, window, systemFonts())) {
-        const std::string where = std::to_string(int(window.x)) + "x" +
-                                  std::to_string(int(window.y)) + ": " + m.path + ": " + m.what;
-        if (seen.insert(where).second) reports.push_back(where + " (" + state + ")");
+    for (game::Language language : {game::Language::English, game::Language::Chinese}) {
+      options::Settings settings;
+      settings.gameplay.language = language;
+      options::install(settings, nullptr);
+      for (eng::Vec2 window : kWindows) {
+        for (const Misfit& m : findMisfits(engine, window, systemFonts())) {
+          const std::string where = std::string(game::languageCode(language)) + " " +
+                                    std::to_string(int(window.x)) + "x" +
+                                    std::to_string(int(window.y)) + ": " + m.path + ": " + m.what;
+          if (seen.insert(where).second) reports.push_back(where + " (" + state + ")");
+        }
       }
     }
   }
@@ -116,9 +127,19 @@ TEST_F(FitCheck, ReportsWhatDoesNotFitOrRead) {
     std::vector<std::string> misfits;
   };
   const Case cases[] = {
-      {"overflows, and a low button", eng::TextFit::Wrap, 28, 12, {100, 30}, 40,
+      {"overflows, and a low button",
+       eng::TextFit::Wrap,
+       28,
+       12,
+       {100, 30},
+       40,
        {"Canvas/Label", "Canvas/Button"}},
-      {"shrunk to one line past the small size", eng::TextFit::ShrinkToLine, 28, 6, {168, 64}, 48,
+      {"shrunk to one line past the small size",
+       eng::TextFit::ShrinkToLine,
+       28,
+       6,
+       {168, 64},
+       48,
        {"Canvas/Label"}},
       {"wrapped and shrunk, still readable", eng::TextFit::Shrink, 22, 18, {168, 64}, 48, {}},
       {"small on purpose, and fits", eng::TextFit::ShrinkToLine, 12, 12, {168, 20}, 48, {}},

@@ -26,7 +26,7 @@ TEST(LabelLayoutTest, EachFitWrapsOrShrinksAsItSays) {
                         Case{eng::TextFit::ShrinkToLine, 1, true}}) {
     SCOPED_TRACE(static_cast<int>(c.fit));
     label.fit = c.fit;
-    const TextLayout layout = layoutLabel(systemFonts(), label, box, kScale);
+    const TextLayout layout = layoutLabel(systemFonts(), label, label.text, box, kScale);
     EXPECT_TRUE(layout.fits);
     EXPECT_EQ(layout.lineCount, c.lines);
     EXPECT_LE(layout.width, box.width);
@@ -36,7 +36,7 @@ TEST(LabelLayoutTest, EachFitWrapsOrShrinksAsItSays) {
   // Not allowed to shrink far enough, the one-line caption does not wrap: it is reported.
   label.fit = eng::TextFit::ShrinkToLine;
   label.minFontSize = 22;
-  const TextLayout tooLong = layoutLabel(systemFonts(), label, box, kScale);
+  const TextLayout tooLong = layoutLabel(systemFonts(), label, label.text, box, kScale);
   EXPECT_FALSE(tooLong.fits);
   EXPECT_EQ(tooLong.lineCount, 1);
   EXPECT_EQ(tooLong.pixelSize, 33);
