@@ -204,6 +204,23 @@ struct Reader {
         unreadable(section, key, "a list of bindings");
     }
   }
+  void operator()(const char* section, const char* key, controls::TouchLayout& field) {
+    if (const json* v = find(section, key)) {
+      if (v->is_object())
+        readTouchLayout(*v, field);
+      else
+        unreadable(section, key, "a layout of the touch buttons");
+    }
+  }
+  // A language this build does not have plays in English.
+  void operator()(const char* section, const char* key, game::Language& field) {
+    if (const json* v = find(section, key)) {
+      if (v->is_string())
+        field = game::languageNamed(v->get<std::string>()).value_or(game::Language::English);
+      else
+        unreadable(section, key, "a language");
+    }
+  }
   template <class Enum>
   void operator()(const char* section, const char* key, Enum& field,
                   std::span<const char* const> names) {

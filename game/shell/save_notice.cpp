@@ -4,20 +4,10 @@
 
 namespace shell {
 
-namespace {
-
-struct NoticeText {
-  std::string_view english, chinese;
-};
-constexpr NoticeText kDiskFull{"PROGRESS CANNOT BE SAVED: DISK FULL", "无法保存进度：磁盘已满"};
-constexpr NoticeText kNotSaved{"PROGRESS CANNOT BE SAVED", "无法保存进度"};
-
-}  // namespace
-
 std::string saveNoticeText(const eng::PrefStore& prefs) {
   if (prefs.saveFailure().empty()) return {};
-  const NoticeText& text = prefs.diskFull() ? kDiskFull : kNotSaved;
-  return std::string(text.english) + "\n" + std::string(text.chinese);
+  // Stored in English; the display table shows it in the player's language.
+  return prefs.diskFull() ? "PROGRESS CANNOT BE SAVED: DISK FULL" : "PROGRESS CANNOT BE SAVED";
 }
 
 void SaveNotice::describe(eng::TypeBuilder<SaveNotice>& t) {

@@ -10,7 +10,7 @@
 
 namespace shell {
 
-// The notice in English with its Chinese form beneath; empty while saves succeed.
+// What the line says ("PROGRESS CANNOT BE SAVED: DISK FULL"); empty while saves succeed.
 std::string saveNoticeText(const eng::PrefStore& prefs);
 
 class SaveNotice : public eng::Behaviour<SaveNotice> {

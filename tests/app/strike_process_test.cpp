@@ -137,8 +137,7 @@ TEST_F(StrikeProcessTest, FailedSavesAreShownRetriedAndReportedAtTheEnd) {
     EXPECT_EQ(game.say("set int CASH 777\nframes 2\nshown SaveNotice.message\n"
                        "get SaveNotice.message\npref int CASH\n",
                        "full"),
-              (std::vector<std::string>{
-                  "true", "PROGRESS CANNOT BE SAVED: DISK FULL\\n无法保存进度：磁盘已满", "777"}));
+              (std::vector<std::string>{"true", "PROGRESS CANNOT BE SAVED: DISK FULL", "777"}));
     disk.free();
     EXPECT_EQ(game.say("frames 2\nshown SaveNotice.message\n", "freed"),
               std::vector<std::string>{"false"});
