@@ -171,6 +171,13 @@ void paintBack(Painter& p) {
   });
 }
 
+void paintClose(Painter& p) {
+  paintRound(p, [](Painter& q) {
+    q.stroke(Path().moveTo({34, 34}).lineTo({66, 66}), 9, kWhite);
+    q.stroke(Path().moveTo({66, 34}).lineTo({34, 66}), 9, kWhite);
+  });
+}
+
 void paintChevron(Painter& p, bool right) {
   Path c;
   if (right) {
@@ -465,6 +472,7 @@ std::vector<IconSpec> interfaceIcons() {
       {"icon_pause", kIcon, kIcon, paintPause},
       {"icon_play", kIcon, kIcon, paintPlay},
       {"icon_back", kIcon, kIcon, paintBack},
+      {"icon_close", kIcon, kIcon, paintClose},
       {"arrow_left", kIcon, kIcon, [](Painter& p) { paintChevron(p, false); }},
       {"arrow_right", kIcon, kIcon, [](Painter& p) { paintChevron(p, true); }},
       {"icon_settings", kIcon, kIcon, paintSettings},
