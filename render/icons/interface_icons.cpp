@@ -257,11 +257,6 @@ void paintSoundOff(Painter& p) {
   });
 }
 
-// Over a music or sound button that is switched off.
-void paintOffMarker(Painter& p) {
-  paintSlash(p);
-}
-
 void paintTick(Painter& p) {
   p.fill(Path().circle({50, 50}, 44), kInk);
   p.fill(Path().circle({50, 50}, 40), vertical(lighter(kCash, 0.25f), kCashDark));
@@ -480,7 +475,6 @@ std::vector<IconSpec> interfaceIcons() {
       {"icon_music_off", kIcon, kIcon, paintMusicOff},
       {"icon_sound_on", kIcon, kIcon, paintSoundOn},
       {"icon_sound_off", kIcon, kIcon, paintSoundOff},
-      {"off_marker", kIcon, kIcon, paintOffMarker},
       {"received_tick", kIcon, kIcon, paintTick},
       {"loading_spinner", kIcon, kIcon, paintSpinner},
       {"wheel_pointer", 100, 150, paintWheelPointer},

@@ -78,7 +78,6 @@ struct BottomButton {
   const char* name;
   const char* caption;
   const char* handler;
-  bool paysAfterAVideo;
 };
 
 void buildMainMenu(const MenuLayout& layout) {
@@ -141,12 +140,15 @@ void buildSettings(const MenuLayout& layout) {
   addLabel(panel, "Title", "SETTINGS", {0, -240, 400, 70}, 48);
   eng::Button& music =
       addButton(panel, "MusicButton", "MUSIC", {-250, -120, 220, 80}, m, kMenu, "_MusicButton");
+  // On or off at a glance: the on mark, covered by the off mark while the setting is off.
+  addPicture(music.object(), "MusicON", "icon_music_on", {-78, 0, 48, 48});
   manager.musicOFFButton =
-      addPicture(music.object(), "MusicOFF", "off_marker", {-78, 0, 48, 48}).object();
+      addPicture(music.object(), "MusicOFF", "icon_music_off", {-78, 0, 48, 48}).object();
   eng::Button& sound =
       addButton(panel, "SoundButton", "SOUND", {250, -120, 220, 80}, m, kMenu, "_SoundButton");
+  addPicture(sound.object(), "SoundON", "icon_sound_on", {-78, 0, 48, 48});
   manager.soundOFFButton =
-      addPicture(sound.object(), "SoundOFF", "off_marker", {-78, 0, 48, 48}).object();
+      addPicture(sound.object(), "SoundOFF", "icon_sound_off", {-78, 0, 48, 48}).object();
 
   addButton(panel, "ShareButton", "SHARE", {-330, 10, 200, 72}, m, kMenu, "_ShareButton");
   addButton(panel, "PrivacyButton", "PRIVACY", {-110, 10, 200, 72}, m, kMenu, "_PrivacyButton");
