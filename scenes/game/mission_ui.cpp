@@ -229,7 +229,8 @@ void addConfetti(eng::Object& panel) {
 
 void buildLevelCompletePanel(eng::Object& panel, mission::GameManager& manager) {
   addConfetti(panel);
-  addCard(panel, {0, -10, 1000, 690});
+  // Narrow enough to stay inside a 4:3 window.
+  addCard(panel, {0, -10, 900, 690});
   const eng::ObjectRef m = manager.object();
   addLabel(panel, "Title", "MISSION COMPLETE", {0, -280, 700, 80}, 56);
 
