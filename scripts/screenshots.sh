@@ -43,10 +43,12 @@ for i in "${!names[@]}"; do
   shot "environment-${names[$i]}.png"
 done
 
-# Each environment from a high point (a roof, a tower, a ship's deck), looking over its middle.
-highs=("22 7.1 24" "12 5.2 6" "0 7.1 8" "-40 6 30" "35 4 -35" "0 5.2 22" "16.5 6 -6.5")
+# Each environment from a high point (a roof, a tower, a ship's deck, or a few metres over one
+# where its edge would fill the view), looking over its middle.
+highs=("22 12 24 0 0 0" "12 10 6 0 0 0" "0 12 8 0 0 -15" "-40 6 30 0 0 0" "35 4 -35 0 0 0"
+  "0 5.2 22 0 0 0" "16.5 6 -6.5 0 0 0")
 for i in "${!names[@]}"; do
-  { mission "${levels[$i]}"; echo "kit stand-at ${highs[$i]} 0 0 0"; echo "frames 2"
+  { mission "${levels[$i]}"; echo "kit stand-at ${highs[$i]}"; echo "frames 2"
     echo "screenshot $out/environment-${names[$i]}-high.png"; } > "$script"
   shot "environment-${names[$i]}-high.png"
 done
