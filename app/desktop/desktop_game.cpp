@@ -78,7 +78,9 @@ int playInWindow(const Options& options, std::ostream& err) {
     return 2;
   }
   std::string problem;
-  std::unique_ptr<SceneView> view = SceneView::create({}, problem);
+  // The boot screen's wait covers painting the icons: the window shows at once.
+  std::unique_ptr<SceneView> view =
+      SceneView::create({}, problem, render::IconPainting::WhileBooting);
   if (!view) {
     err << "strike: the renderer cannot run here: " << problem << "\n";
     return 2;

@@ -7,11 +7,11 @@
 namespace app::desktop {
 
 std::unique_ptr<SceneView> SceneView::create(const render::RendererOptions& options,
-                                             std::string& error) {
+                                             std::string& error, render::IconPainting icons) {
   auto view = std::make_unique<SceneView>();
   view->renderer_ = render::SceneRenderer::create(options, error);
   if (!view->renderer_) return nullptr;
-  view->interface_ = render::UiRenderer::create(error);
+  view->interface_ = render::UiRenderer::create(error, icons);
   if (!view->interface_) return nullptr;
   return view;
 }

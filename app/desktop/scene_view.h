@@ -16,7 +16,8 @@ class SceneView : public platform::Renderer {
  public:
   // Null, with the reason in error, when the current context cannot run the renderer.
   static std::unique_ptr<SceneView> create(const render::RendererOptions& options,
-                                           std::string& error);
+                                           std::string& error,
+                                           render::IconPainting icons = render::IconPainting::Now);
 
   void draw(const eng::Engine& engine, const platform::DrawableSize& target) override;
   // Draws the scene now at size and writes the frame to path; false when it cannot be written.
