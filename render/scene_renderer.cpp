@@ -888,6 +888,30 @@ SceneRenderer::SceneRenderer(const RendererOptions& options)
 
 SceneRenderer::~SceneRenderer() = default;
 
+void SceneRenderer::prepareEveryProgram() {
+  Impl& r = *impl_;
+  r.stats = &stats_;
+  GLint maxSamples = 1;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  constexpr int kSide = 16;  // the programs' machine code depends on the frame's kind, not size
+  r.ensureFrame(kSide, kSide, std::clamp(options_.samples, 1, std::max(1, int(maxSamples))));
+  glBindFramebuffer(GL_FRAMEBUFFER, r.frameFbo.id());
+  r.shadowsOn = options_.shadows;
+  if (r.shadowsOn) r.ensureShadowMap(options_.shadowMapSize);
+  DrawList every;
+  every.width = every.height = kSide;
+  every.patterns = (1u << kPatternCount) - 1;
+  for (bool night : {false, true}) {
+    every.lighting.night = night;
+    r.prepareLit(every);
+  }
+  for (size_t kind = 0; kind < kSkyKinds; ++kind) {
+    r.skyProgram(int(kind), false);
+    r.skyProgram(int(kind), true);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 int SceneRenderer::programsBuilt() const {
   return impl_->programsBuilt;
 }

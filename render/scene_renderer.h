@@ -34,6 +34,10 @@ class SceneRenderer {
   // clouds.
   void draw(const DrawList& list, double seconds, unsigned framebuffer = 0);
   const FrameStats& lastFrame() const { return stats_; }
+  // Builds and warms the programs of every material pattern and sky, by day and by night, for
+  // the options as they stand: called while the game starts, so that no level's first frame
+  // waits on the shader compiler. Leaves the window's framebuffer bound.
+  void prepareEveryProgram();
   // Shader programs compiled since the renderer was made: a frame that adds to it waited on
   // the compiler.
   int programsBuilt() const;

@@ -41,6 +41,7 @@ void wireLevelContent(mission::GameManager& manager, const game::LevelContent& c
 void buildGame(eng::Engine& engine) {
   addSoundEffectPlayer(engine);
   addFrameRateCap(engine, 60);
+  addFrameRateCounter(engine);
   authorFog(engine.render());
 
   const game::LevelContent content = game::buildLevelContent(engine);

@@ -77,6 +77,7 @@ menu::MenuLayout createLayout(eng::Engine& engine) {
 void buildMainMenu(eng::Engine& engine) {
   addSoundEffectPlayer(engine);
   addFrameRateCap(engine, 60);
+  addFrameRateCounter(engine);
   const menu::MenuLayout layout = createLayout(engine);
 
   menu::buildMainMenuPanels(engine, layout);

@@ -1,5 +1,6 @@
 #include "scenes/shared_content.h"
 
+#include "game/options/frame_rate_counter.h"
 #include "game/shell/music_controller.h"
 #include "game/shell/rotate.h"
 #include "game/shell/target_frame.h"
@@ -26,6 +27,19 @@ void addBackgroundMusic(eng::Engine& engine, std::string_view clip) {
 
 void addFrameRateCap(eng::Engine& engine, int framesPerSecond) {
   engine.createObject("FrameRate").add<shell::TargetFrame>(framesPerSecond);
+}
+
+void addFrameRateCounter(eng::Engine& engine) {
+  constexpr int kOverEverything = 100;
+  eng::Object& canvas = menu::addCanvas(engine, "FrameRateCanvas", kOverEverything);
+  auto& counter = canvas.add<options::FrameRateCounter>();
+  eng::Text& label = menu::addLabel(canvas, "FrameRateText", "", {60, 14, 110, 26}, 18);
+  menu::pin(label, menu::kTopLeft);
+  label.align = eng::TextAlign::Left;
+  label.outline = true;
+  label.color = {0.42f, 0.8f, 0.47f, 1};
+  label.object().setActive(false);
+  counter.label = label;
 }
 
 void addLoadingSpinner(eng::Object& panel) {

@@ -18,6 +18,10 @@ void addBackgroundMusic(eng::Engine& engine, std::string_view clip);
 // The frame-rate cap the scene keeps (vertical sync off, the cap re-applied every frame).
 void addFrameRateCap(eng::Engine& engine, int framesPerSecond);
 
+// The frame-rate counter in the window's top-left corner, over every other interface, shown while
+// the player's SHOW FPS is on.
+void addFrameRateCounter(eng::Engine& engine);
+
 // A spinner turning on a loading panel, a few degrees a frame whatever the time scale.
 void addLoadingSpinner(eng::Object& panel);
 

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Writes a gallery of the game as the renderer draws it, offscreen: each environment at its first
-# level, a foggy and a clear level, an enemy close up, the weapon in hand for each of the ten
-# weapons, an explosion, the kill cam and the level-1 cut scene. Usage:
-#   scripts/screenshots.sh [FOLDER] [WxH]      (default: build/gallery at 1280x720)
+# level, a foggy and a clear level, an enemy close up, each of the ten weapons in hand from the
+# hip and aimed (or scoped), muzzle flashes, an explosion at 0.1 s, 0.5 s and 2 s, bullets
+# striking four grounds, the kill cam and the level-1 cut scene. Usage:
+#   scripts/screenshots.sh [FOLDER] [WxH] [en|zh]   (default: build/gallery at 1280x720, English;
+#   STRIKE=PATH draws with another build of the game)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/gallery}"
 size="${2:-1280x720}"
-scripts/build.sh >/dev/null
+language="${3:-en}"
+[ -n "${STRIKE:-}" ] || scripts/build.sh >/dev/null
 mkdir -p "$out"
 script="$(mktemp)"
 trap 'rm -f "$script"' EXIT
@@ -26,7 +29,7 @@ END
 }
 
 shot() {
-  build/strike --offscreen --size "$size" --script "$script" >/dev/null
+  "${STRIKE:-build/strike}" --offscreen --size "$size" --language "$language" --script "$script" >/dev/null
   echo "$out/$1"
 }
 
@@ -46,18 +49,44 @@ done
 { mission 7; echo "mouse move 60 0"; echo "frames 1"; echo "kit enemy-ahead 3.5"; echo "kit ai on"
   echo "frames 50"; echo "screenshot $out/enemy-close-up.png"; } > "$script" && shot enemy-close-up.png
 
+# The ten weapons in hand: from the hip, aimed down the sights (the assault weapons) or through
+# the scope (the sniper rifles, where only the scope's picture shows).
 weapons=(MP5 AK47 M4 C46 MK16 AS50 S32A KSR29 DragonOv MSR)
 for n in $(seq 1 10); do
   name="${weapons[$((n - 1))]}"
+  aimed=aiming
+  [ "$n" -gt 5 ] && aimed=scoped
   { if [ "$n" -le 5 ]; then mission 7 "$n" 6; else mission 7 1 "$n"; fi
-    echo "kit weapon $n"; echo "frames 30"; echo "screenshot $out/weapon-$n-$name.png"; } > "$script"
+    echo "kit weapon $n"; echo "frames 30"; echo "screenshot $out/weapon-$n-$name.png"
+    echo "kit zoom on"; echo "frames 20"; echo "screenshot $out/weapon-$n-$name-$aimed.png"; } > "$script"
   shot "weapon-$n-$name.png"
 done
 
+# A shot's flash, an assault rifle's and a sniper rifle's with its smoke.
 { mission 4; echo "kit fire"; echo "frames 1"; echo "screenshot $out/muzzle-flash.png"; } > "$script"
 shot muzzle-flash.png
-{ mission 7; echo "kit throw-grenade"; echo "frames 122"; echo "screenshot $out/explosion.png"; } > "$script"
-shot explosion.png
+{ mission 4 1 6; echo "kit weapon 6"; echo "frames 30"; echo "kit fire"; echo "frames 1"
+  echo "screenshot $out/muzzle-flash-sniper.png"; } > "$script"
+shot muzzle-flash-sniper.png
+
+# A grenade's burst 0.1 s, 0.5 s and 2 s after it goes off (its fuse burns 2 s).
+{ mission 7; echo "kit throw-grenade"; echo "frames 126"; echo "screenshot $out/explosion-0.1s.png"
+  echo "frames 24"; echo "screenshot $out/explosion-0.5s.png"
+  echo "frames 90"; echo "screenshot $out/explosion-2s.png"; } > "$script"
+shot explosion-0.1s.png
+cp "$out/explosion-0.5s.png" "$out/explosion.png"
+
+# Bullets striking four grounds, looked down at from where the player starts: the desert's sand,
+# Snow Base's snow, the container yard's concrete and the swamp's mud.
+impact() {  # level, how far to look down, the frame's name
+  { mission "$1"; echo "mouse move 0 $2"; echo "frames 2"; echo "kit fire"; echo "frames 3"
+    echo "screenshot $out/impact-$3.png"; } > "$script"
+  shot "impact-$3.png"
+}
+impact 7 420 sand
+impact 3 420 snow
+impact 9 420 concrete
+impact 5 420 mud
 
 # The kill cam: the sniper shot that completes the mission is watched from the bullet.
 { mission 3 1 6; echo "kit weapon 6"; echo "kit kill body far"; echo "kit kill body far"

@@ -13,6 +13,9 @@ std::unique_ptr<SceneView> SceneView::create(const render::RendererOptions& opti
   if (!view->renderer_) return nullptr;
   view->interface_ = render::UiRenderer::create(error, icons);
   if (!view->interface_) return nullptr;
+  // While the game starts, not on the first frame of the first mission.
+  applyDisplayQuality(options::current().display, view->renderer_->options());
+  view->renderer_->prepareEveryProgram();
   return view;
 }
 

@@ -33,11 +33,11 @@ BlockPool::BlockPool(size_t blockSize, size_t alignment)
 }
 
 void BlockPool::ChunkDeleter::operator()(std::byte* chunk) const {
-  ::operator delete(chunk, std::align_val_t{alignment});
+  ::operator delete (chunk, std::align_val_t{alignment});
 }
 
 void* BlockPool::take() {
-  if (kBlockByBlock) return ::operator new(blockSize_, std::align_val_t{alignment_});
+  if (kBlockByBlock) return ::operator new (blockSize_, std::align_val_t{alignment_});
   if (free_) {
     void* block = free_;
     free_ = *static_cast<void**>(block);
@@ -46,7 +46,8 @@ void* BlockPool::take() {
   if (next_ == end_) {
     size_t alignment = std::max(alignment_, kCacheLine);
     size_t blocks = std::max<size_t>(1, kChunkBytes / blockSize_);
-    auto* chunk = static_cast<std::byte*>(::operator new(blocks * blockSize_, std::align_val_t{alignment}));
+    auto* chunk =
+        static_cast<std::byte*>(::operator new (blocks* blockSize_, std::align_val_t{alignment}));
     chunks_.emplace_back(chunk, ChunkDeleter{alignment});
     next_ = chunk;
     end_ = chunk + blocks * blockSize_;
@@ -59,7 +60,7 @@ void* BlockPool::take() {
 void BlockPool::give(void* block) {
   if (!block) return;
   if (kBlockByBlock) {
-    ::operator delete(block, std::align_val_t{alignment_});
+    ::operator delete (block, std::align_val_t{alignment_});
     return;
   }
   *static_cast<void**>(block) = free_;

@@ -12,9 +12,13 @@ void Component::setEnabled(bool enabled) {
   Lifecycle::enabledChanged(*this);
 }
 
-void Component::startSequence(Sequence sequence) { engine().scheduler().start(*this, std::move(sequence)); }
+void Component::startSequence(Sequence sequence) {
+  engine().scheduler().start(*this, std::move(sequence));
+}
 
-void Component::stopSequences() { engine().scheduler().stopComponent(*this); }
+void Component::stopSequences() {
+  engine().scheduler().stopComponent(*this);
+}
 
 void Component::invoke(double delaySeconds, std::function<void()> fn) {
   engine().scheduler().invoke(*this, delaySeconds, std::move(fn));

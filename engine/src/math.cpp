@@ -28,7 +28,9 @@ std::optional<Color> Color::fromHex(std::string_view text) {
 }
 
 std::string Color::toHex() const {
-  auto byte = [](float v) { return static_cast<int>(std::lround(std::fmin(1.f, std::fmax(0.f, v)) * 255)); };
+  auto byte = [](float v) {
+    return static_cast<int>(std::lround(std::fmin(1.f, std::fmax(0.f, v)) * 255));
+  };
   char buffer[10];
   std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X%02X", byte(r), byte(g), byte(b), byte(a));
   return buffer;

@@ -10,7 +10,9 @@ namespace {
 uint64_t nextSerial = 0;
 }
 
-uint64_t takeSerial() { return ++nextSerial; }
+uint64_t takeSerial() {
+  return ++nextSerial;
+}
 
 Object::Object(Engine& engine, std::string name, uint32_t index, uint64_t serial)
     : engine_(engine), index_(index), serial_(serial), name_(std::move(name)) {}
@@ -105,7 +107,9 @@ Object* Object::findInChildren(std::string_view name) const {
   return nullptr;
 }
 
-std::string Object::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+std::string Object::path() const {
+  return parent_ ? parent_->path() + "/" + name_ : name_;
+}
 
 ObjectRef::ObjectRef(const Object& object) : index_(object.index_), serial_(object.serial_) {}
 

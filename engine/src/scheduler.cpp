@@ -14,10 +14,14 @@ constexpr double kTimeTolerance = 1e-6;
 bool due(const Wait& w, const Time& time) {
   if (time.frameCount() <= w.afterFrame) return false;
   switch (w.kind) {
-    case Wait::Kind::GameTime: return time.gameTime() + kTimeTolerance >= w.until;
-    case Wait::Kind::RealTime: return time.realTime() + kTimeTolerance >= w.until;
-    case Wait::Kind::NextFrame: return true;
-    case Wait::Kind::Flag: return !w.flag || *w.flag;
+    case Wait::Kind::GameTime:
+      return time.gameTime() + kTimeTolerance >= w.until;
+    case Wait::Kind::RealTime:
+      return time.realTime() + kTimeTolerance >= w.until;
+    case Wait::Kind::NextFrame:
+      return true;
+    case Wait::Kind::Flag:
+      return !w.flag || *w.flag;
   }
   return true;
 }
@@ -47,7 +51,8 @@ void Scheduler::start(Component& owner, Sequence sequence) {
 
 void Scheduler::invoke(Component& owner, double delaySeconds, std::function<void()> fn) {
   const Time& t = owner.engine().time();
-  delayed_.push_back({ComponentRef<Component>(owner), t.gameTime() + delaySeconds, t.frameCount(), std::move(fn)});
+  delayed_.push_back(
+      {ComponentRef<Component>(owner), t.gameTime() + delaySeconds, t.frameCount(), std::move(fn)});
 }
 
 void Scheduler::stopWhere(const std::function<bool(const Running&)>& match) {
@@ -111,7 +116,8 @@ void Scheduler::compact() {
 }
 
 size_t Scheduler::runningCount() const {
-  return static_cast<size_t>(std::count_if(running_.begin(), running_.end(), [](const Running& r) { return r.handle; }));
+  return static_cast<size_t>(
+      std::count_if(running_.begin(), running_.end(), [](const Running& r) { return r.handle; }));
 }
 
 }  // namespace eng

@@ -57,29 +57,76 @@ class KWeighting {
   Biquad shelf_{}, highPass_{};
 };
 
-// The weighted signal's energy, squared sample by sample.
-std::vector<double> weightedPower(std::span<const float> samples) {
+// The weighted signal's energy in bins of `hop` samples (the last one whole only if the samples
+// fill it). A loop is played `rounds` times round, the first only to settle the filters.
+std::vector<double> weightedEnergy(std::span<const float> samples, size_t hop, int rounds = 1) {
   KWeighting k;
-  std::vector<double> power(samples.size());
-  for (size_t i = 0; i < samples.size(); ++i) {
-    double y = k.process(samples[i]);
-    power[i] = y * y;
+  std::vector<double> bins;
+  double bin = 0;
+  size_t filled = 0;
+  for (int r = 0; r < rounds; ++r)
+    for (float x : samples) {
+      double y = k.process(x);
+      if (rounds > 1 && r == 0) continue;
+      bin += y * y;
+      if (++filled == hop) {
+        bins.push_back(bin);
+        bin = 0;
+        filled = 0;
+      }
+    }
+  return bins;
+}
+
+// The same for a long sound, its two halves weighed side by side: each sample's filter waits on
+// the one before, so two independent halves go twice as fast. The second half's filters settle
+// over the 50 ms before it, far longer than they take to forget where they started.
+std::vector<double> weightedEnergyInHalves(std::span<const float> samples, size_t hop) {
+  const size_t mid = samples.size() / 2 / hop * hop;
+  const size_t settle = std::min(mid, size_t(0.05 * kRate));
+  if (mid < settle + hop) return weightedEnergy(samples, hop);
+  KWeighting first, second;
+  for (size_t i = mid - settle; i < mid; ++i) second.process(samples[i]);
+  const size_t firstBins = mid / hop, secondBins = (samples.size() - mid) / hop;
+  std::vector<double> bins(firstBins + secondBins, 0.0);
+  for (size_t b = 0; b < secondBins; ++b) {
+    double a = 0, c = 0;
+    const float* x = samples.data() + b * hop;
+    const float* y = samples.data() + mid + b * hop;
+    if (b < firstBins) {
+      for (size_t i = 0; i < hop; ++i) {
+        double u = first.process(x[i]), v = second.process(y[i]);
+        a += u * u;
+        c += v * v;
+      }
+      bins[b] = a;
+    } else {
+      for (size_t i = 0; i < hop; ++i) {
+        double v = second.process(y[i]);
+        c += v * v;
+      }
+    }
+    bins[firstBins + b] = c;
   }
-  return power;
+  return bins;
 }
 
 float lufs(double meanSquare) {
   return meanSquare > 0 ? float(-0.691 + 10 * std::log10(meanSquare)) : kSilenceDb;
 }
 
-// Mean-square loudness of every window of `window` samples stepping by `hop`, over a running sum.
-std::vector<float> windowLoudness(const std::vector<double>& power, size_t window, size_t hop,
-                                  size_t starts) {
-  std::vector<double> sum(power.size() + 1, 0.0);
-  for (size_t i = 0; i < power.size(); ++i) sum[i + 1] = sum[i] + power[i];
+// Mean-square loudness of every window of `hops` bins, stepping a bin at a time, for the first
+// `starts` windows (all that fit when none is given).
+std::vector<float> windowLoudness(const std::vector<double>& bins, size_t hops, size_t hop,
+                                  size_t starts = ~size_t(0)) {
   std::vector<float> out;
-  for (size_t s = 0; s < starts; s += hop)
-    out.push_back(lufs((sum[s + window] - sum[s]) / double(window)));
+  double sum = 0;
+  for (size_t b = 0; b < bins.size(); ++b) {
+    sum += bins[b];
+    if (b >= hops) sum -= bins[b - hops];
+    if (b + 1 >= hops && out.size() < starts)
+      out.push_back(lufs(std::max(0.0, sum) / double(hops * hop)));
+  }
   return out;
 }
 
@@ -124,53 +171,59 @@ void fft(std::vector<std::complex<double>>& a) {
 
 float truePeakDb(std::span<const float> samples) {
   static const Oversampler over;
-  const int n = int(samples.size());
+  // Worked a block at a time, one point between the samples and one tap at a time over the whole
+  // block, so the sums run side by side. Silence either side (and after the last block) gives
+  // every point all its taps.
+  constexpr size_t kBlock = 256;
+  const size_t blocks = (samples.size() + kBlock - 1) / kBlock;
+  std::vector<float> padded(blocks * kBlock + kTaps, 0.0f);
+  std::copy(samples.begin(), samples.end(), padded.begin() + kTaps / 2 - 1);
   float peak = 0;
-  for (int i = 0; i < n; ++i) {
-    peak = std::max(peak, std::fabs(samples[size_t(i)]));
-    // The three points between sample i and i + 1, from the taps around them.
-    const int first = i - kTaps / 2 + 1;
+  for (float s : samples) peak = std::max(peak, std::fabs(s));
+  float sums[kBlock];
+  for (size_t b = 0; b < blocks; ++b)
     for (const auto& taps : over.taps) {
-      float v = 0;
+      std::fill(sums, sums + kBlock, 0.0f);
       for (int k = 0; k < kTaps; ++k) {
-        int at = first + k;
-        if (at >= 0 && at < n) v += taps[k] * samples[size_t(at)];
+        const float tap = taps[k];
+        const float* x = padded.data() + b * kBlock + size_t(k);
+        for (size_t j = 0; j < kBlock; ++j) sums[j] += tap * x[j];
       }
-      peak = std::max(peak, std::fabs(v));
+      float high = 0, low = 0;
+      for (size_t j = 0; j < kBlock; ++j) {
+        high = std::max(high, sums[j]);
+        low = std::min(low, sums[j]);
+      }
+      peak = std::max({peak, high, -low});
     }
-  }
   return peak > 0 ? 20 * std::log10(peak) : kSilenceDb;
 }
 
 float loudestLufs(std::span<const float> samples, float windowSeconds) {
   if (samples.empty()) return kSilenceDb;
-  std::vector<double> power = weightedPower(samples);
-  size_t window = std::min(power.size(), std::max<size_t>(1, size_t(windowSeconds * kRate)));
-  std::vector<float> levels =
-      windowLoudness(power, window, std::max<size_t>(1, window / 10), power.size() - window + 1);
-  return *std::max_element(levels.begin(), levels.end());
+  const size_t window = std::max<size_t>(10, size_t(windowSeconds * kRate));
+  if (window >= samples.size()) {  // shorter than the window: measured whole
+    std::vector<double> whole = weightedEnergy(samples, samples.size());
+    return lufs(whole.front() / double(samples.size()));
+  }
+  const size_t hop = window / 10;
+  std::vector<float> levels = windowLoudness(weightedEnergyInHalves(samples, hop), 10, hop);
+  return levels.empty() ? kSilenceDb : *std::max_element(levels.begin(), levels.end());
 }
 
 float loudnessRangeLu(std::span<const float> samples, bool loop) {
-  const size_t window = size_t(3 * kRate), hop = size_t(0.1 * kRate);
+  const size_t hop = size_t(0.1 * kRate), hops = 30;  // 3 s windows
   if (samples.empty()) return 0;
-  std::vector<double> power;
-  size_t starts = 0;
+  std::vector<float> levels;
   if (loop) {
-    // Twice round, the first to settle the filters, then the windows start through the second
-    // and run on past its seam.
-    std::vector<float> played;
-    size_t rounds = 2 + (window + samples.size() - 1) / samples.size();
-    for (size_t r = 0; r < rounds; ++r) played.insert(played.end(), samples.begin(), samples.end());
-    power = weightedPower(played);
-    power.erase(power.begin(), power.begin() + std::ptrdiff_t(samples.size()));
-    starts = samples.size();
+    // Round once to settle the filters, then windows starting all through the next round and
+    // running on past its seam.
+    const size_t window = hop * hops;
+    int rounds = 2 + int((window + samples.size() - 1) / samples.size());
+    levels = windowLoudness(weightedEnergy(samples, hop, rounds), hops, hop, samples.size() / hop);
   } else {
-    power = weightedPower(samples);
-    if (power.size() < window) return 0;
-    starts = power.size() - window + 1;
+    levels = windowLoudness(weightedEnergy(samples, hop), hops, hop);
   }
-  std::vector<float> levels = windowLoudness(power, window, hop, starts);
   std::vector<float> gated;
   double sum = 0;
   for (float l : levels)

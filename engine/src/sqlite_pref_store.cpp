@@ -51,11 +51,15 @@ constexpr int kBusyTimeoutMs = 3000;
 Problem problemFrom(int rc, std::string reason) {
   switch (rc & 0xff) {
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT: return {Problem::Invalid, std::move(reason)};
+    case SQLITE_CORRUPT:
+      return {Problem::Invalid, std::move(reason)};
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return {Problem::Busy, std::move(reason)};
-    case SQLITE_READONLY: return {Problem::ReadOnly, std::move(reason)};
-    default: return {Problem::Unusable, std::move(reason)};
+    case SQLITE_LOCKED:
+      return {Problem::Busy, std::move(reason)};
+    case SQLITE_READONLY:
+      return {Problem::ReadOnly, std::move(reason)};
+    default:
+      return {Problem::Unusable, std::move(reason)};
   }
 }
 
@@ -137,10 +141,10 @@ bool reportsOnlyUnreadableRows(const std::string& report) {
     size_t end = report.find('\n', from);
     if (end == std::string::npos) end = report.size();
     const std::string_view line = std::string_view(report).substr(from, end - from);
-    const bool aboutARow = line.starts_with("CHECK constraint failed in prefs") ||
-                           line.starts_with("NULL value in prefs.") ||
-                           (line.starts_with("non-") && line.find(" value in prefs.") !=
-                                                            std::string_view::npos);
+    const bool aboutARow =
+        line.starts_with("CHECK constraint failed in prefs") ||
+        line.starts_with("NULL value in prefs.") ||
+        (line.starts_with("non-") && line.find(" value in prefs.") != std::string_view::npos);
     if (!aboutARow) return false;
     from = end + 1;
   }
@@ -201,18 +205,21 @@ struct LeftOut {
 
 std::string whyUnreadable(sqlite3_stmt* row) {
   switch (sqlite3_column_type(row, 1)) {
-    case SQLITE_INTEGER: return "an integer beyond 32 bits";
-    case SQLITE_FLOAT: return "a real number where an integer or a text belongs";
-    case SQLITE_BLOB: return "a blob where an integer or a text belongs";
-    default: return "no value";
+    case SQLITE_INTEGER:
+      return "an integer beyond 32 bits";
+    case SQLITE_FLOAT:
+      return "a real number where an integer or a text belongs";
+    case SQLITE_BLOB:
+      return "a blob where an integer or a text belongs";
+    default:
+      return "no value";
   }
 }
 
 // Loads every row the store can hold; the others are listed in leftOut.
 int loadRows(sqlite3* db, MemoryPrefStore& store, std::vector<LeftOut>& leftOut) {
   SqliteStatement select;
-  const std::string sql =
-      "SELECT key, value, " + std::string(kReadableRow) + " FROM prefs";
+  const std::string sql = "SELECT key, value, " + std::string(kReadableRow) + " FROM prefs";
   if (const int rc = prepare(db, sql, select); rc != SQLITE_OK) return rc;
   int rc;
   while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
@@ -266,7 +273,8 @@ SqliteDb openConnection(const fs::path& file, bool readOnly, int& rc) {
   rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
   SqliteDb db(raw);
   if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-  if (rc == SQLITE_OK) rc = sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
   return db;
 }
 
@@ -302,7 +310,8 @@ std::string readOnlyInto(const fs::path& file, std::string_view options, MemoryP
                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   SqliteDb db(raw);
   if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-  if (rc == SQLITE_OK) rc = sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
   Layout layout;
   if (auto problem = checkLayout(raw, layout); problem && problem->kind != Problem::NewerVersion) {
@@ -358,12 +367,16 @@ std::unique_ptr<PrefStore> SqlitePrefStore::open(const fs::path& file, Log& log)
   OpenProblem problem;
   if (auto store = tryOpen(file, log, problem)) return store;
   switch (problem.kind) {
-    case OpenProblem::Busy: return inMemory(PrefAccess::Busy, "another program holds it");
+    case OpenProblem::Busy:
+      return inMemory(PrefAccess::Busy, "another program holds it");
     case OpenProblem::NewerVersion:
       return readWithoutChanging(file, log, PrefAccess::NewerVersion);
-    case OpenProblem::ReadOnly: return readWithoutChanging(file, log, PrefAccess::ReadOnly);
-    case OpenProblem::Unusable: return inMemory(PrefAccess::Unusable, problem.reason);
-    case OpenProblem::Invalid: break;
+    case OpenProblem::ReadOnly:
+      return readWithoutChanging(file, log, PrefAccess::ReadOnly);
+    case OpenProblem::Unusable:
+      return inMemory(PrefAccess::Unusable, problem.reason);
+    case OpenProblem::Invalid:
+      break;
   }
   const std::optional<fs::path> movedTo = moveAside(file, error);
   if (!movedTo) {
@@ -422,7 +435,8 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::tryOpen(const fs::path& file, 
   if (leftOut.empty()) return store;
   fs::path copy;
   if (std::string failure = setUnreadableRowsAside(raw, file, copy); !failure.empty()) {
-    return failed(SQLITE_CANTOPEN, "rows it cannot read, and setting them aside failed: " + failure);
+    return failed(SQLITE_CANTOPEN,
+                  "rows it cannot read, and setting them aside failed: " + failure);
   }
   logLeftOut(log, file, leftOut, "the row is kept in " + copy.string());
   return store;

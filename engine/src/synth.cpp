@@ -41,35 +41,28 @@ class Noise {
 // Trapezoidal state-variable filter: stable while its cutoff moves.
 class StateVariableFilter {
  public:
-  explicit StateVariableFilter(const Filter& f)
-      : kind_(f.kind), k_(1 / std::max(0.1f, f.resonance)) {}
+  explicit StateVariableFilter(const Filter& f) : k_(1 / std::max(0.1f, f.resonance)) {}
   void setCutoff(float hz) {
     float g = std::tan(kPi * std::clamp(hz, 10.0f, 0.45f * kSampleRate) / kSampleRate);
     a1_ = 1 / (1 + g * (g + k_));
     a2_ = g * a1_;
     a3_ = g * a2_;
   }
+  // The output of the given kind; a template, so the choice is made once a block, not a sample.
+  template <FilterKind K>
   float process(float v0) {
     float v3 = v0 - ic2_;
     float v1 = a1_ * ic1_ + a2_ * v3;
     float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
     ic1_ = 2 * v1 - ic1_;
     ic2_ = 2 * v2 - ic2_;
-    switch (kind_) {
-      case FilterKind::LowPass:
-        return v2;
-      case FilterKind::BandPass:
-        return v1;
-      case FilterKind::HighPass:
-        return v0 - k_ * v1 - v2;
-      case FilterKind::None:
-        break;
-    }
+    if constexpr (K == FilterKind::LowPass) return v2;
+    if constexpr (K == FilterKind::BandPass) return v1;
+    if constexpr (K == FilterKind::HighPass) return v0 - k_ * v1 - v2;
     return v0;
   }
 
  private:
-  FilterKind kind_;
   float k_;
   float a1_ = 0, a2_ = 0, a3_ = 0, ic1_ = 0, ic2_ = 0;
 };
@@ -133,8 +126,8 @@ void oscillate(const Layer& layer, Noise& noise, float* out, int n) {
   }
 }
 
-void filter(const Layer& layer, float* samples, int n) {
-  if (layer.filter.kind == FilterKind::None) return;
+template <FilterKind K>
+void filterAs(const Layer& layer, float* samples, int n) {
   float cutoff = layer.filter.cutoff.from;
   float cutoffFactor = std::pow(glideFactor(layer.filter.cutoff, n), float(kControlStep));
   StateVariableFilter svf(layer.filter);
@@ -142,7 +135,20 @@ void filter(const Layer& layer, float* samples, int n) {
     svf.setCutoff(cutoff);
     cutoff *= cutoffFactor;
     for (int i = block, end = std::min(n, block + kControlStep); i < end; ++i)
-      samples[i] = svf.process(samples[i]);
+      samples[i] = svf.process<K>(samples[i]);
+  }
+}
+
+void filter(const Layer& layer, float* samples, int n) {
+  switch (layer.filter.kind) {
+    case FilterKind::LowPass:
+      return filterAs<FilterKind::LowPass>(layer, samples, n);
+    case FilterKind::HighPass:
+      return filterAs<FilterKind::HighPass>(layer, samples, n);
+    case FilterKind::BandPass:
+      return filterAs<FilterKind::BandPass>(layer, samples, n);
+    case FilterKind::None:
+      return;
   }
 }
 
@@ -204,7 +210,8 @@ void level(const Recipe& recipe, std::vector<float>& samples) {
 std::vector<float> mix(const Recipe& recipe, int length) {
   std::vector<float> samples(size_t(std::max(0, length)), 0.0f);
   Noise noise(recipe.seed);
-  std::vector<float> scratch;
+  // Kept from clip to clip: the longest layer's room is found once, not paged in for each clip.
+  static thread_local std::vector<float> scratch;
   for (const Layer& layer : recipe.layers) addLayer(layer, noise, scratch, samples);
   return samples;
 }

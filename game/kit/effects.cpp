@@ -172,8 +172,72 @@ constexpr Look kExplosionSparks{.burst = 30,
                                 .endColor = {1.0f, 0.35f, 0.05f, 0},
                                 .additive = true,
                                 .stretch = 0.03f};
+// A strike's look by what it struck: what flies off, how it falls, its colour.
+constexpr Look kImpactChips{.burst = 5,
+                            .duration = 0,
+                            .lifetime = 0.45f,
+                            .speed = 3.5f,
+                            .speedSpread = 1.5f,
+                            .coneAngle = 50,
+                            .gravity = {0, -9.8f, 0},
+                            .startSize = 0.025f,
+                            .endSize = 0.02f,
+                            .startColor = {0.35f, 0.33f, 0.3f, 1},
+                            .endColor = {0.35f, 0.33f, 0.3f, 0.6f}};
+constexpr Look kSplinters{.burst = 7,
+                          .duration = 0,
+                          .lifetime = 0.5f,
+                          .speed = 4,
+                          .speedSpread = 2,
+                          .coneAngle = 55,
+                          .gravity = {0, -9.8f, 0},
+                          .startSize = 0.018f,
+                          .endSize = 0.014f,
+                          .startColor = {0.62f, 0.45f, 0.26f, 1},
+                          .endColor = {0.5f, 0.36f, 0.2f, 0.5f},
+                          .stretch = 0.025f};
+constexpr Look kSnowPuff{.burst = 12,
+                         .duration = 0,
+                         .lifetime = 0.9f,
+                         .speed = 1.6f,
+                         .speedSpread = 1,
+                         .coneAngle = 60,
+                         .gravity = {0, -0.6f, 0},
+                         .drag = 2.5f,
+                         .startSize = 0.1f,
+                         .endSize = 0.55f,
+                         .startColor = {0.95f, 0.97f, 1.0f, 0.85f},
+                         .endColor = {0.92f, 0.95f, 1.0f, 0}};
+constexpr Look kSplash{.burst = 14,
+                       .duration = 0,
+                       .lifetime = 0.6f,
+                       .speed = 4,
+                       .speedSpread = 1.5f,
+                       .coneAngle = 25,
+                       .gravity = {0, -9.8f, 0},
+                       .startSize = 0.04f,
+                       .endSize = 0.03f,
+                       .startColor = {0.8f, 0.88f, 0.92f, 0.9f},
+                       .endColor = {0.75f, 0.85f, 0.9f, 0},
+                       .stretch = 0.02f};
+// Blast debris: dark chunks thrown high that fall back.
+constexpr Look kDebris{.burst = 16,
+                       .duration = 0,
+                       .lifetime = 1.3f,
+                       .speed = 9,
+                       .speedSpread = 4,
+                       .coneAngle = 70,
+                       .gravity = {0, -9.8f, 0},
+                       .startSize = 0.09f,
+                       .endSize = 0.07f,
+                       .startColor = {0.16f, 0.14f, 0.12f, 1},
+                       .endColor = {0.2f, 0.18f, 0.16f, 0.7f},
+                       .stretch = 0.01f};
 // No particles: the scorch mark under it stays a while after the smoke has gone.
-constexpr Look kScorch{.duration = 12};
+constexpr Look kScorch{.duration = 15};
+constexpr float kScorchSeconds = 12;
+constexpr int kMostBulletHoles = 40;
+constexpr float kBulletHoleSeconds = 25;
 
 eng::ParticleEffect& spawn(eng::Engine& engine, const char* name, const Look& look, eng::Vec3 at,
                            eng::Vec3 forward) {
@@ -212,14 +276,81 @@ void tracer(eng::Engine& engine, eng::Vec3 from, eng::Vec3 to) {
   spawn(engine, "Tracer", kTracer, from, line).lifetime = length / kBulletSpeed;
 }
 
-void impact(eng::Engine& engine, eng::Vec3 point, eng::Vec3 towardShooter, bool flesh) {
-  eng::Vec3 out = towardShooter.normalized();
-  if (flesh) {
-    spawn(engine, "BloodPuff", kBloodPuff, point, out);
+void impact(eng::Engine& engine, eng::Vec3 point, eng::Vec3 towardShooter, sound::Surface surface) {
+  const eng::Vec3 out = towardShooter.normalized();
+  auto dust = [&](eng::Color colour) {
+    auto& puff = spawn(engine, "ImpactDust", kImpactDust, point, out);
+    puff.startColor = colour;
+    puff.endColor = {colour.r, colour.g, colour.b, 0};
+  };
+  using sound::Surface;
+  switch (surface) {
+    case Surface::Flesh:
+      spawn(engine, "BloodPuff", kBloodPuff, point, out);
+      break;
+    case Surface::Metal:
+    case Surface::Glass:
+      spawn(engine, "ImpactSparks", kImpactSparks, point, out);
+      dust({0.55f, 0.55f, 0.55f, 0.4f});
+      break;
+    case Surface::Wood:
+      spawn(engine, "Splinters", kSplinters, point, out);
+      dust({0.55f, 0.45f, 0.33f, 0.5f});
+      break;
+    case Surface::Dirt:
+      dust({0.7f, 0.6f, 0.45f, 0.75f});
+      spawn(engine, "ImpactChips", kImpactChips, point, out).startColor = {0.5f, 0.42f, 0.3f, 1};
+      break;
+    case Surface::Snow:
+      spawn(engine, "SnowPuff", kSnowPuff, point, out);
+      break;
+    case Surface::Water:
+      spawn(engine, "Splash", kSplash, point, {0, 1, 0});
+      break;
+    case Surface::Hard:
+    case Surface::Soft:
+      dust({0.62f, 0.58f, 0.52f, 0.7f});
+      spawn(engine, "ImpactChips", kImpactChips, point, out);
+      break;
+  }
+}
+
+void bulletHole(eng::Engine& engine, eng::Vec3 point, eng::Vec3 normal) {
+  // The oldest goes when the level holds as many as it keeps.
+  Mark* oldest = nullptr;
+  int holes = 0;
+  for (eng::Component* c : engine.componentsOfType(Mark::kTypeName)) {
+    auto* mark = static_cast<Mark*>(c);
+    if (mark->object().name() != "BulletHole" || mark->object().destroyed()) continue;
+    ++holes;
+    if (!oldest || mark->age > oldest->age) oldest = mark;
+  }
+  if (oldest && holes >= kMostBulletHoles) engine.destroy(oldest->object());
+  eng::Object& hole = engine.createObject("BulletHole");
+  hole.transform().setPosition(point + normal * 0.01f);
+  hole.transform().setEulerAngles(eng::eulerFacing(normal) + eng::Vec3{90, 0, 0});
+  auto& look = hole.add<eng::MeshRenderer>();
+  look.shape = eng::MeshRenderer::Shape::Cylinder;
+  look.size = {0.09f, 0.004f, 0.09f};
+  look.castsShadows = false;
+  look.color = {0.04f, 0.035f, 0.03f, 1};
+  look.material = "Scorch";
+  hole.add<Mark>().lifetime = kBulletHoleSeconds;
+}
+
+void Mark::onStart() {
+  if (const auto* look = sibling<eng::MeshRenderer>()) size_ = look->size;
+}
+
+void Mark::onUpdate() {
+  age += engine().time().deltaTime();
+  if (age >= lifetime) {
+    engine().destroy(object());
     return;
   }
-  spawn(engine, "ImpactDust", kImpactDust, point, out);
-  spawn(engine, "ImpactSparks", kImpactSparks, point, out);
+  const float left = std::clamp((lifetime - age) / std::max(fade, 1e-3f), 0.f, 1.f);
+  if (auto* look = sibling<eng::MeshRenderer>())
+    look->size = {size_.x * left, size_.y, size_.z * left};
 }
 
 void explosion(eng::Engine& engine, eng::Vec3 centre) {
@@ -229,6 +360,7 @@ void explosion(eng::Engine& engine, eng::Vec3 centre) {
   spawn(engine, "Fireball", kFireball, centre, up);
   spawn(engine, "Smoke", kSmoke, centre + eng::Vec3{0, 0.5f, 0}, up);
   spawn(engine, "ExplosionSparks", kExplosionSparks, centre, up);
+  spawn(engine, "Debris", kDebris, centre, up);
 
   // The burn lies on whatever the blast went off over (a roof, a hillside, the street), and a
   // blast high in the air leaves none.
@@ -243,6 +375,7 @@ void explosion(eng::Engine& engine, eng::Vec3 centre) {
     mark.castsShadows = false;
     mark.color = {0.05f, 0.045f, 0.04f, 1};
     mark.material = "Scorch";
+    scorch.object().add<Mark>().lifetime = kScorchSeconds;
   }
 
   for (eng::Component* c : engine.componentsOfType(CameraShake::kTypeName)) {

@@ -45,7 +45,7 @@ namespace {
 constexpr int kTracerEvery = 3;  // one automatic shot in three leaves a tracer
 
 // The flash at the muzzle, a tracer on a share of the shots (every sniper shot) and the strike.
-void showShot(const Weapon& weapon, eng::Vec3 direction, eng::Vec3 end, bool struck, bool flesh) {
+void showShot(const Weapon& weapon, eng::Vec3 direction, eng::Vec3 end) {
   eng::Engine& engine = weapon.engine();
   const eng::Object* muzzle = weapon.object().findInChildren("Muzzle");
   const eng::Vec3 from = (muzzle ? *muzzle : weapon.object()).transform().position();
@@ -53,7 +53,6 @@ void showShot(const Weapon& weapon, eng::Vec3 direction, eng::Vec3 end, bool str
                        weapon.number() >= kFirstSniperNumber);
   if (weapon.number() >= kFirstSniperNumber || weapon.shotsFired() % kTracerEvery == 1)
     effects::tracer(engine, from + direction * 1.5f, end);
-  if (struck) effects::impact(engine, end, -direction, flesh);
 }
 
 }  // namespace
@@ -71,12 +70,19 @@ void shoot(const Weapon& weapon, float spreadDegrees) {
                           player ? eng::ObjectRef(player->object()) : eng::ObjectRef());
   eng::Object* struck = hit ? hit->object.get() : nullptr;
   HitPart* part = struck ? struck->get<HitPart>() : nullptr;
-  showShot(weapon, direction, hit ? hit->point : origin + direction * weapon.range, hit.has_value(),
-           part != nullptr);
+  showShot(weapon, direction, hit ? hit->point : origin + direction * weapon.range);
   if (!struck) return;
   const eng::MeshRenderer* look = inSelfOrParents<eng::MeshRenderer>(*struck);
-  sound::playAt(engine, sound::clips::impact(look ? look->material : std::string()), hit->point);
-  if (!part) return;
+  const std::string material = look ? look->material : std::string();
+  sound::playAt(engine, sound::clips::impact(material), hit->point);
+  effects::impact(engine, hit->point, -direction,
+                  part ? sound::Surface::Flesh : sound::impactFamily(material));
+  if (!part) {
+    // The level keeps the hole; a moving thing (a barrel knocked over) would leave it hanging.
+    if (struck->layer() == layers::kLevel && sound::impactFamily(material) != sound::Surface::Water)
+      effects::bulletHole(engine, hit->point, hit->normal);
+    return;
+  }
   strike(weapon, *part, PlayerHit{static_cast<float>(weapon.damage), hit->distance, false}, origin,
          direction, hit->point);
 }

@@ -190,6 +190,8 @@ std::vector<OptionItem> makeItems() {
        {"EASY", "NORMAL", "HARD"},
        [](const Settings& s) { return static_cast<size_t>(s.gameplay.difficulty); },
        [](Settings& s, size_t i) { s.gameplay.difficulty = static_cast<Difficulty>(i); }});
+  items.push_back(onOff("showFps", "SHOW FPS", Tab::Gameplay,
+                        [](Settings& s) -> bool& { return s.gameplay.showFps; }));
   // Each language named in its own words, whichever is showing.
   items.push_back({"language",
                    "LANGUAGE",

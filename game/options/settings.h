@@ -53,6 +53,7 @@ struct GameplaySettings {
   Difficulty difficulty = Difficulty::Normal;
   // The language every text is shown in; a settings file without one takes the system's.
   game::Language language = game::Language::English;
+  bool showFps = false;  // the frame-rate counter in the corner
   bool operator==(const GameplaySettings&) const = default;
 };
 

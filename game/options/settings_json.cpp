@@ -106,6 +106,7 @@ void writeSettings(const Settings& s, json& document) {
   g["cameraShake"] = s.gameplay.cameraShake;
   g["difficulty"] = kDifficultyNames[static_cast<size_t>(s.gameplay.difficulty)];
   g["language"] = game::languageCode(s.gameplay.language);
+  g["showFps"] = s.gameplay.showFps;
 }
 
 Settings readSettings(const json& document) {
@@ -163,6 +164,7 @@ Settings readSettings(const json& document) {
   read(g, "crosshairSize", s.gameplay.crosshairSize);
   read(g, "damageArcs", s.gameplay.damageArcs);
   read(g, "cameraShake", s.gameplay.cameraShake);
+  read(g, "showFps", s.gameplay.showFps);
   readNamed(g, "difficulty", kDifficultyNames, s.gameplay.difficulty);
   if (g.contains("language")) {
     // A language this build does not have plays in English.

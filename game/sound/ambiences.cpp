@@ -127,12 +127,13 @@ Recipe ambience(std::string_view environment) {
   // The bed: one layer the loop's length, its fades too short to hear against the gusts.
   r.layers.push_back(
       noise(0, kAmbienceSeconds, lowPass({v->windHz}, 0.7f), swell(0.01f, 0.01f), 0.25f));
-  // Gusts that swell over seconds and fall away, their band sweeping.
+  // Gusts that swell over seconds and fall away, the peak of their resonant low-pass sweeping;
+  // a low-pass, so a gust's hiss stays in the air and does not spread up the whole spectrum.
   for (int g = 0; g < v->gusts; ++g) {
-    float start = at.next(0, kAmbienceSeconds), length = at.next(3.5f, 5.0f);
+    float start = at.next(0, kAmbienceSeconds), length = at.next(3.0f, 4.5f);
     Sweep band = g % 2 ? Sweep{v->gustHz * 1.4f, v->gustHz * 0.7f}
                        : Sweep{v->gustHz * 0.7f, v->gustHz * 1.4f};
-    r.layers.push_back(noise(start, length, bandPass(band, 0.9f),
+    r.layers.push_back(noise(start, length, lowPass(band, 1.6f),
                              swell(length * 0.4f, length * 0.55f), v->gustGain));
   }
   for (Life life : v->life) addLife(r, life, at);

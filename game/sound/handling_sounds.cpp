@@ -54,16 +54,20 @@ Recipe grenadeBounce() {
   return r;
 }
 
-// A sharp blast, a heavy sub thump and a rumble that rolls away, crackling as debris falls.
+// The blast's crack, the boom of the air pushed out, debris pattering down at uneven intervals and
+// a long rumble rolling away; levelled with the other blasts, all within the headroom.
 Recipe explosion() {
   Recipe r{{}, 0.98f, 0.9f, 46};
-  r.layers.push_back(noise(0, 0.1f, highPass({1500}), strike(0.02f), 0.9f));
+  r.layers.push_back(noise(0, 0.25f, bandPass({3500, 1500}, 0.7f), strike(0.03f), 0.9f));
   r.layers.push_back(noise(0, 1.8f, lowPass({3000, 120}, 0.9f), strike(0.35f), 1.3f));
   r.layers.push_back(tone(Wave::Sine, 0, 0.9f, {70, 28}, strike(0.25f), 1.2f));
-  r.layers.push_back(noise(0.05f, 1.6f, lowPass({400, 80}, 1.2f), swell(0.1f, 1.2f), 0.5f));
-  for (int i = 0; i < 6; ++i)
-    r.layers.push_back(
-        noise(0.25f + 0.13f * i, 0.05f, bandPass({2500.0f - 250 * i}, 2), strike(0.008f), 0.25f));
+  r.layers.push_back(noise(0.05f, 2.4f, lowPass({400, 70}, 1.2f), swell(0.15f, 1.9f), 0.6f));
+  // Debris: a stone here, a shard there, thinning out as it falls.
+  constexpr float kDebris[][3] = {{0.22f, 2600, 0.3f}, {0.31f, 1900, 0.22f}, {0.36f, 3100, 0.18f},
+                                  {0.52f, 2300, 0.2f}, {0.61f, 1500, 0.16f}, {0.83f, 2800, 0.12f},
+                                  {0.97f, 2000, 0.1f}, {1.24f, 2500, 0.07f}, {1.52f, 1700, 0.05f}};
+  for (const auto& [start, hz, gain] : kDebris)
+    r.layers.push_back(noise(start, 0.05f, bandPass({hz}, 2), strike(0.008f), gain));
   return r;
 }
 

@@ -35,7 +35,7 @@ Recipe missionFailed();
 
 // Loops, each rendered to its own length so it joins without a click.
 inline constexpr float kMenuMusicSeconds = 8;
-inline constexpr float kAmbienceSeconds = 12;
+inline constexpr float kAmbienceSeconds = 10;
 Recipe menuMusic();
 // The named environment's (environment_sounds.h).
 Recipe ambience(std::string_view environment);

@@ -10,8 +10,8 @@ constexpr float kMoment = 0.1f;
 constexpr float kShortTerm = 3;
 
 constexpr GroupSound kGroups[] = {
-    {Group::Gunfire, "gunfire", Bus::Weapons, {-16, kMoment}, 0.03f, false},
-    {Group::Blasts, "blasts", Bus::Weapons, {-14, kMoment}, 0.02f, true},
+    {Group::Gunfire, "gunfire", Bus::Weapons, {-17, kMoment}, 0.03f, false},
+    {Group::Blasts, "blasts", Bus::Weapons, {-15, kMoment}, 0.02f, true},
     {Group::Handling, "handling", Bus::Weapons, {-22, kMoment}, 0.02f, false},
     {Group::Cues, "cues", Bus::Interface, {-17, kMoment}, 0, false},
     {Group::Impacts, "impacts", Bus::World, {-20, kMoment}, 0.04f, false},

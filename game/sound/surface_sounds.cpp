@@ -21,10 +21,10 @@ constexpr SurfaceVoice kImpacts[] = {
     {Surface::Metal, 3200, 1.5f, 0.012f, 2300, 0.12f, 0},
     {Surface::Wood, 800, 1.2f, 0.030f, 320, 0.035f, 140},
     {Surface::Dirt, 600, 0.8f, 0.045f, 0, 0, 110},
-    {Surface::Snow, 1800, 0.7f, 0.040f, 0, 0, 0},
+    {Surface::Snow, 2400, 0.7f, 0.035f, 0, 0, 0},
     {Surface::Water, 1400, 1.0f, 0.090f, 0, 0, 0},
     {Surface::Glass, 5000, 2.0f, 0.030f, 4100, 0.14f, 0},
-    {Surface::Soft, 1300, 0.8f, 0.050f, 0, 0, 0},
+    {Surface::Soft, 1100, 0.7f, 0.050f, 0, 0, 0},
     {Surface::Flesh, 260, 0.7f, 0.060f, 0, 0, 80},
 };
 

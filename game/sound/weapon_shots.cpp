@@ -25,15 +25,15 @@ struct ShotVoice {
 constexpr ShotVoice kVoices[] = {
     // weapon      crack                  body                  thump                 tail
     {"MP5", 2400, 0.25f, 0.004f, 760, 1.00f, 0.022f, 170, 0.30f, 0.020f, 0.20f, 101},
-    {"AK47", 1900, 0.55f, 0.006f, 300, 1.00f, 0.040f, 105, 0.55f, 0.035f, 0.26f, 102},
+    {"AK47", 1900, 0.80f, 0.007f, 300, 1.00f, 0.040f, 105, 0.40f, 0.030f, 0.26f, 102},
     {"M4", 4600, 1.00f, 0.005f, 620, 0.45f, 0.020f, 150, 0.30f, 0.025f, 0.34f, 103},
     {"C46", 3500, 0.85f, 0.006f, 470, 0.65f, 0.028f, 125, 0.40f, 0.030f, 0.38f, 104},
-    {"MK16", 2900, 0.80f, 0.007f, 380, 0.80f, 0.034f, 100, 0.50f, 0.035f, 0.42f, 105},
-    {"AS50", 3200, 0.90f, 0.010f, 290, 0.90f, 0.060f, 68, 0.60f, 0.110f, 0.95f, 106},
-    {"S32A", 4300, 1.00f, 0.009f, 650, 0.75f, 0.055f, 80, 0.50f, 0.100f, 0.90f, 107},
-    {"KSR29", 1800, 0.85f, 0.011f, 480, 1.00f, 0.065f, 62, 0.65f, 0.120f, 1.00f, 108},
-    {"DragonOv", 2600, 0.60f, 0.012f, 200, 0.85f, 0.050f, 74, 0.55f, 0.110f, 1.00f, 109},
-    {"MSR", 5400, 0.95f, 0.010f, 300, 0.80f, 0.070f, 56, 0.70f, 0.130f, 1.10f, 110},
+    {"MK16", 2900, 0.90f, 0.008f, 380, 0.85f, 0.034f, 100, 0.35f, 0.030f, 0.42f, 105},
+    {"AS50", 3200, 1.10f, 0.012f, 290, 1.10f, 0.060f, 68, 0.35f, 0.060f, 0.95f, 106},
+    {"S32A", 4300, 1.10f, 0.011f, 650, 0.95f, 0.055f, 80, 0.30f, 0.055f, 0.90f, 107},
+    {"KSR29", 1800, 1.00f, 0.013f, 480, 1.15f, 0.065f, 62, 0.35f, 0.065f, 1.00f, 108},
+    {"DragonOv", 2600, 0.85f, 0.014f, 200, 1.10f, 0.050f, 74, 0.35f, 0.060f, 1.00f, 109},
+    {"MSR", 5400, 1.10f, 0.012f, 300, 1.00f, 0.070f, 56, 0.40f, 0.070f, 1.10f, 110},
 };
 
 // Takes lean a little sharp or flat, brighter or darker, one layer or another forward.
@@ -49,11 +49,13 @@ Recipe gunshot(const ShotVoice& v, int take, float drive = 0.6f) {
   const float thump = v.thumpHz * t.pitch;
   Recipe r{{}, 0.95f, drive, v.seed * 7 + uint32_t(take)};
   // The action's click: broadband and over in a couple of milliseconds.
-  r.layers.push_back(noise(0, 0.003f, highPass({400}), {0.0002f, 0.0008f, 0.001f}, 0.7f));
-  // The crack: a bright band that falls a little as it passes.
-  r.layers.push_back(noise(0, std::max(0.03f, v.crackDecay * 8),
-                           bandPass({crackHz, crackHz * 0.8f}, 0.8f), strike(v.crackDecay),
-                           1.4f * v.crackGain * t.crack));
+  r.layers.push_back(noise(0, 0.003f, highPass({400}), {0.0002f, 0.0008f, 0.001f}, 0.45f));
+  // The crack: a bright band that falls a little as it passes, drawn out a little so it carries
+  // its energy without a needle of a peak that would cost the shot its loudness.
+  const float crackDecay = v.crackDecay * 1.6f;
+  r.layers.push_back(noise(0, std::max(0.03f, crackDecay * 8),
+                           bandPass({crackHz, crackHz * 0.8f}, 0.8f), strike(crackDecay),
+                           1.1f * v.crackGain * t.crack));
   // The body: the report's own ring, a band of noise with a resonance of the weapon at its heart.
   r.layers.push_back(noise(0, v.bodyDecay * 7, bandPass({bodyHz * 1.2f, bodyHz * 0.8f}, 1.1f),
                            strike(v.bodyDecay), 1.6f * v.bodyGain * t.body));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/common/confirmation.h"
 #include "game/controls/device_prompt.h"
 #include "game/controls/touch_controls.h"
 #include "game/mission/hud_readouts.h"
@@ -22,6 +23,9 @@ using menu::addPicture;
 using menu::mainAction;
 
 constexpr const char* kManager = "GameManager";
+constexpr const char* kConfirmation = "Confirmation";
+constexpr std::string_view kRestart = "restart", kQuit = "quit";
+constexpr eng::Color kDanger{0.898f, 0.282f, 0.302f, 1};
 using menu::pin;
 
 constexpr eng::Color kDim{0, 0, 0, 0.6f};
@@ -160,7 +164,7 @@ void buildScope(eng::Object& uiCanvas, mission::GameManager& manager, eng::Objec
 }
 
 void buildPausePanel(eng::Object& panel, mission::GameManager& manager,
-                     const eng::ObjectRef& options) {
+                     const eng::ObjectRef& options, const eng::ObjectRef& confirmation) {
   const eng::ObjectRef m = manager.object();
   addCard(panel, {0, 0, 520, 660});
   addLabel(panel, "Title", "PAUSED", {0, -250, 500, 80}, 56);
@@ -169,8 +173,11 @@ void buildPausePanel(eng::Object& panel, mission::GameManager& manager,
       .back = true;
   addButton(panel, "OptionsButton", "OPTIONS", {0, -60, 320, 80}, options, "OptionsScreen",
             "_OpenOptions");
-  addButton(panel, "RestartButton", "RESTART", {0, 30, 320, 80}, m, kManager, "_RestartButton");
-  addButton(panel, "QuitButton", "QUIT", {0, 120, 320, 80}, m, kManager, "_QuitButton");
+  // Either loses the mission played so far, so each asks first.
+  addButton(panel, "RestartButton", "RESTART", {0, 30, 320, 80}, confirmation, kConfirmation,
+            "_Ask", std::string(kRestart));
+  addButton(panel, "QuitButton", "QUIT", {0, 120, 320, 80}, confirmation, kConfirmation, "_Ask",
+            std::string(kQuit));
   // Offered while the mission is being played, where full health helps; the controller switches
   // it off while the player is at full health.
   manager.videoHealthButton = addButton(panel, "VideoHealthButton", "FULL HEALTH",
@@ -255,10 +262,29 @@ void buildLevelCompletePanel(eng::Object& panel, mission::GameManager& manager) 
 }
 
 void buildLevelFailPanel(eng::Object& panel, const eng::ObjectRef& m) {
-  addCard(panel, {0, 0, 700, 340});
-  addLabel(panel, "Title", "MISSION FAILED", {0, -80, 640, 80}, 56);
-  addButton(panel, "RestartButton", "RETRY", {-160, 70, 260, 80}, m, kManager, "_RestartButton");
-  addButton(panel, "QuitButton", "MENU", {160, 70, 260, 80}, m, kManager, "_QuitButton");
+  addCard(panel, {0, 0, 700, 380});
+  addLabel(panel, "Title", "MISSION FAILED", {0, -110, 640, 80}, 56);
+  // The one way a mission fails.
+  addLabel(panel, "Reason", "You were killed.", {0, -40, 640, 44}, 28).color = kDanger;
+  addButton(panel, "RestartButton", "RETRY", {-160, 80, 260, 80}, m, kManager, "_RestartButton");
+  addButton(panel, "QuitButton", "MENU", {160, 80, 260, 80}, m, kManager, "_QuitButton");
+}
+
+// The question the pause panel's restart and quit ask before their handlers run.
+void buildConfirmationPanel(eng::Object& panel, ::game::Confirmation& confirmation,
+                            const eng::ObjectRef& m) {
+  const eng::ObjectRef asker = confirmation.object();
+  addCard(panel, {0, 0, 760, 320});
+  confirmation.questionText = addLabel(panel, "Question", "", {0, -60, 680, 100}, 28);
+  mainAction(
+      addButton(panel, "YesButton", "YES", {-140, 80, 220, 80}, asker, kConfirmation, "_Yes"));
+  addButton(panel, "NoButton", "NO", {140, 80, 220, 80}, asker, kConfirmation, "_No").back = true;
+  confirmation.panel = panel;
+  confirmation.questions = {
+      {std::string(kRestart), "Restart the mission? Its progress is lost.", m, kManager,
+       "_RestartButton"},
+      {std::string(kQuit), "Quit the mission? Its progress is lost.", m, kManager, "_QuitButton"},
+  };
 }
 
 void buildPromotionPanel(eng::Object& panel, const eng::ObjectRef& m, const char* weapon,
@@ -317,8 +343,10 @@ void buildMissionUi(eng::Engine& engine, mission::GameManager& manager, eng::Obj
   buildVideoHealthPanel(videoHealth, m);
   manager.VideoHealtPlane = videoHealth;
 
-  // Over the pause panel, which opens it.
-  buildPausePanel(pause, manager, menu::buildOptionsPanel(canvas));
+  // Over the pause panel, which opens them.
+  auto& confirmation = engine.createObject("Confirmation").add<::game::Confirmation>();
+  buildPausePanel(pause, manager, menu::buildOptionsPanel(canvas), confirmation.object());
+  buildConfirmationPanel(addPanel(canvas, "confirmationPanel", kDimOverPanel), confirmation, m);
 
   // Last, so it covers whatever panel the player left from. It only shows; the controller's
   // loading sequence does the loading.

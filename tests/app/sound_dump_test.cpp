@@ -42,7 +42,7 @@ TEST(SoundDump, WritesEveryClipAsSixteenBitWavNamedAfterItWithItsLevels) {
   EXPECT_EQ(little(wav, 24, 4), 44100u);  // samples a second
   EXPECT_EQ(little(wav, 34, 2), 16u);     // bits a sample
   EXPECT_EQ(little(wav, 40, 4), wav.size() - 44);
-  EXPECT_NE(out.str().find("\nshot_AK47 1 gunfire -16 "), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("\nshot_AK47 1 gunfire -17 "), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("\nshot_AK47 shot_M4 "), std::string::npos) << out.str();
   fs::remove_all(folder);
 

@@ -89,7 +89,7 @@ TEST(ClipCatalogue, EveryEffectExistsIsAudibleAndHasItsLength) {
 std::vector<std::pair<std::string, float>> everyLoop() {
   std::vector<std::pair<std::string, float>> loops = {{std::string(clips::kMenuMusic), 8.0f}};
   for (const EnvironmentSound& e : environmentSounds())
-    loops.emplace_back(std::string(e.ambience), 12.0f);
+    loops.emplace_back(std::string(e.ambience), 10.0f);
   return loops;
 }
 

@@ -16,6 +16,8 @@
 #include "game/kit/player.h"
 #include "game/kit/player_controller.h"
 #include "game/kit/queries.h"
+#include "game/profile/keys.h"
+#include "game/sound/environment_sounds.h"
 
 namespace scenes::game {
 namespace {
@@ -191,6 +193,41 @@ TEST(Environments, TheForestsTreesDifferInShapeSizeAndLean) {
   EXPECT_EQ(crownCounts.size(), 2u);
   EXPECT_GE(leans.size(), 5u);
   EXPECT_GE(widths.size(), 6u);
+}
+
+}  // namespace
+}  // namespace scenes::game
+
+namespace scenes::game {
+namespace {
+
+// The environment a level plays in is heard as well as seen: switched on, it loops its own
+// ambience and puts its room in place for the shots; switched off, the room goes with it.
+TEST(Environments, EachOneSwitchedOnLoopsItsAmbienceAndSetsItsRoom) {
+  std::set<std::string> ambiences;
+  for (const EnvironmentLayout& layout : environmentLayouts()) {
+    SCOPED_TRACE(layout.name);
+    eng::RecordingAudio output;
+    eng::Engine engine(eng::EngineConfig{nullptr, nullptr, &output});
+    engine.prefs().setInt(profile::keys::Music, 1);
+    eng::Object& root = buildEnvironment(engine, layout);
+    engine.runFrame(1.0 / 60);
+    EXPECT_TRUE(output.looping().empty()) << "silent while it is not the level's";
+    root.setActive(true);
+    engine.runFrame(1.0 / 60);
+    ASSERT_EQ(output.looping().size(), 1u);
+    ambiences.insert(output.looping()[0].clip);
+    const sound::EnvironmentSound* heard = sound::environmentSound(layout.name);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(output.looping()[0].clip, heard->ambience);
+    EXPECT_FLOAT_EQ(output.room().decaySeconds, heard->room.decaySeconds);
+    EXPECT_GT(output.room().decaySeconds + output.room().echoSeconds, 0);
+    root.setActive(false);
+    engine.runFrame(1.0 / 60);
+    EXPECT_TRUE(output.looping().empty());
+    EXPECT_EQ(output.room().decaySeconds, 0);
+  }
+  EXPECT_EQ(ambiences.size(), environmentLayouts().size()) << "each sounds like itself";
 }
 
 }  // namespace
