@@ -78,16 +78,18 @@ Button* buttonAt(const Engine& engine, Vec2 window, Vec2 point) {
   return buttonAt(layoutUi(engine, window), point);
 }
 
+Object* objectAt(const std::vector<UiElement>& elements, Vec2 point) {
+  for (auto e = elements.rbegin(); e != elements.rend(); ++e)
+    if (e->rect.contains(point) && takesTaps(*e->object)) return e->object;
+  return nullptr;
+}
+
 Button* buttonAt(const std::vector<UiElement>& elements, Vec2 point) {
-  for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
-    if (!e->rect.contains(point) || !takesTaps(*e->object)) continue;
-    // The tap goes to the button this belongs to: a caption or icon passes it to its button.
-    for (Object* at = e->object; at; at = at->parent()) {
-      Button* button = at->get<Button>();
-      if (button && button->enabled()) return button->tappable() ? button : nullptr;
-      if (at->get<Canvas>()) break;
-    }
-    return nullptr;
+  // The tap goes to the button this belongs to: a caption or icon passes it to its button.
+  for (Object* at = objectAt(elements, point); at; at = at->parent()) {
+    Button* button = at->get<Button>();
+    if (button && button->enabled()) return button->tappable() ? button : nullptr;
+    if (at->get<Canvas>()) break;
   }
   return nullptr;
 }

@@ -8,7 +8,7 @@ namespace controls {
 namespace {
 
 // Where the move stick rests while no thumb holds it, from the bottom-left corner.
-constexpr eng::Vec2 kStickRest{230, 250};
+constexpr eng::Vec2 kStickRest{260, 200};
 // A held button shows so much more solid.
 constexpr float kHeldOpacity = 0.3f;
 

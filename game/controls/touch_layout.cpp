@@ -29,7 +29,7 @@ bool onLeftEdge(TouchButton button) {
 const TouchLayout& defaultTouchLayout() {
   static const TouchLayout layout = {{
       {150, 300, 130},  // fire
-      {140, 330, 110},  // second fire, on the left
+      {120, 420, 110},  // second fire, on the left
       {300, 385, 96},   // aim
       {320, 250, 84},   // reload
       {70, 430, 94},    // jump

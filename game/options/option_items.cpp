@@ -103,6 +103,26 @@ std::vector<OptionItem> makeItems() {
   items.push_back(onOff("padAimSlowdown", "PAD AIM SLOW-DOWN", Tab::Controls,
                         [](Settings& s) -> bool& { return s.controls.padAimSlowdown; }));
 
+  // --- touch: the on-screen controls ---------------------------------------------------------
+  items.push_back(range(
+      "touchSensitivity", "LOOK SENSITIVITY", Tab::Touch, 0.05f, 0.6f, 0.05f, "%.2f", 1,
+      [](const Settings& s) { return s.controls.touch.lookSensitivity; },
+      [](Settings& s, float v) { s.controls.touch.lookSensitivity = v; }));
+  items.push_back(onOff("touchInvertY", "INVERT LOOK Y", Tab::Touch,
+                        [](Settings& s) -> bool& { return s.controls.touch.invertY; }));
+  items.push_back(range(
+      "touchAcceleration", "LOOK ACCELERATION", Tab::Touch, 0, 1, 0.25f, "%.0f%%", 100,
+      [](const Settings& s) { return s.controls.touch.lookAcceleration; },
+      [](Settings& s, float v) { s.controls.touch.lookAcceleration = v; }));
+  items.push_back(range(
+      "stickSize", "STICK SIZE", Tab::Touch, 60, 150, 10, "%.0f", 1,
+      [](const Settings& s) { return s.controls.touch.stickSize; },
+      [](Settings& s, float v) { s.controls.touch.stickSize = v; }));
+  items.push_back(range(
+      "buttonOpacity", "BUTTON OPACITY", Tab::Touch, 0.2f, 1, 0.1f, "%.0f%%", 100,
+      [](const Settings& s) { return s.controls.touch.buttonOpacity; },
+      [](Settings& s, float v) { s.controls.touch.buttonOpacity = v; }));
+
   // --- display --------------------------------------------------------------------------------
   items.push_back({"windowMode",
                    "WINDOW",

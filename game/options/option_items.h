@@ -11,7 +11,7 @@
 
 namespace options {
 
-enum class Tab { Controls, Bindings, Display, Audio, Gameplay, Count };
+enum class Tab { Controls, Bindings, Display, Audio, Gameplay, Touch, Count };
 
 struct OptionItem {
   std::string_view id;       // names the row's objects and its buttons' argument

@@ -64,6 +64,33 @@ controls::BindingTable bindingsFrom(const json& list) {
   return controls::BindingTable::of(std::move(bindings));
 }
 
+json touchLayoutJson(const controls::TouchLayout& layout) {
+  json places = json::object();
+  for (size_t b = 0; b < controls::kTouchButtons; ++b) {
+    const controls::TouchPlace& p = layout[b];
+    places[std::string(controls::touchButtonName(static_cast<controls::TouchButton>(b)))] = {
+        {"x", p.x}, {"y", p.y}, {"size", p.size}};
+  }
+  return places;
+}
+
+// Each button the file places is moved there, kept on the frame and at a size a thumb still hits;
+// a button the file does not name keeps its place, and one this build lacks is dropped.
+void readTouchLayout(const json& places, controls::TouchLayout& layout) {
+  if (!places.is_object()) return;
+  for (const auto& [name, place] : places.items()) {
+    const auto button = controls::touchButtonNamed(name);
+    if (!button || !place.is_object()) continue;
+    controls::TouchPlace& p = layout[static_cast<size_t>(*button)];
+    read(place, "x", p.x);
+    read(place, "y", p.y);
+    read(place, "size", p.size);
+    p.size = std::clamp(p.size, controls::kTouchButtonMin, controls::kTouchButtonMax);
+    p.x = std::clamp(p.x, p.size / 2, 1280 - p.size / 2);
+    p.y = std::clamp(p.y, p.size / 2, 720 - p.size / 2);
+  }
+}
+
 }  // namespace
 
 void writeSettings(const Settings& s, json& document) {
@@ -81,6 +108,14 @@ void writeSettings(const Settings& s, json& document) {
   c["padResponseCurve"] = s.controls.look.stickCurve;
   c["zoomToggles"] = s.controls.zoomToggles;
   c["padAimSlowdown"] = s.controls.padAimSlowdown;
+
+  json& t = section(document, "touch");
+  t["lookSensitivity"] = s.controls.touch.lookSensitivity;
+  t["invertY"] = s.controls.touch.invertY;
+  t["lookAcceleration"] = s.controls.touch.lookAcceleration;
+  t["stickSize"] = s.controls.touch.stickSize;
+  t["buttonOpacity"] = s.controls.touch.buttonOpacity;
+  t["layout"] = touchLayoutJson(s.controls.touch.layout);
 
   json& d = section(document, "display");
   d["mode"] = kModeNames[static_cast<size_t>(s.display.mode)];
@@ -132,6 +167,19 @@ Settings readSettings(const json& document) {
   look.stickDegreesPerSecond = std::clamp(look.stickDegreesPerSecond, 10.f, 720.f);
   look.stickDeadZone = std::clamp(look.stickDeadZone, 0.f, 0.9f);
   look.stickCurve = std::clamp(look.stickCurve, 1.f, 4.f);
+
+  const json& t = sectionOf(document, "touch");
+  controls::TouchSettings& touch = s.controls.touch;
+  read(t, "lookSensitivity", touch.lookSensitivity);
+  read(t, "invertY", touch.invertY);
+  read(t, "lookAcceleration", touch.lookAcceleration);
+  read(t, "stickSize", touch.stickSize);
+  read(t, "buttonOpacity", touch.buttonOpacity);
+  if (t.contains("layout")) readTouchLayout(t.at("layout"), touch.layout);
+  touch.lookSensitivity = std::clamp(touch.lookSensitivity, 0.02f, 2.f);
+  touch.lookAcceleration = std::clamp(touch.lookAcceleration, 0.f, 1.f);
+  touch.stickSize = std::clamp(touch.stickSize, 40.f, 200.f);
+  touch.buttonOpacity = std::clamp(touch.buttonOpacity, 0.1f, 1.f);
 
   const json& d = sectionOf(document, "display");
   readNamed(d, "mode", kModeNames, s.display.mode);

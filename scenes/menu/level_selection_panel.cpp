@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/campaign/level_selection_manager.h"
+#include "game/common/swipe_pages.h"
 #include "scenes/menu/menu_panels.h"
 #include "scenes/menu/menu_widgets.h"
 
@@ -102,6 +103,14 @@ void buildLevelSelectionPanel(eng::Engine&, const MenuLayout& layout) {
                                      kController, "_PreviousButton")
                                .object();
   manager.previousButton->setActive(false);
+
+  // A finger's swipe turns the pages as the arrows do.
+  auto& swipe = panel->add<game::SwipePages>();
+  swipe.pages = {manager.level1_10Panel, manager.level11_20Panel, manager.level21_30Panel};
+  const eng::ButtonBinding next{*panel, kController, "_NextButton", {}};
+  const eng::ButtonBinding previous{*panel, kController, "_PreviousButton", {}};
+  swipe.toNext = {next, next, {}};
+  swipe.toPrevious = {{}, previous, previous};
 
   addBackButton(*panel, layout.menuController, "MainMenuManager", "_BackToMainMenu");
 }

@@ -7,6 +7,7 @@
 
 #include "game/options/option_items.h"
 #include "game/options/options_screen.h"
+#include "game/options/touch_layout_editor.h"
 #include "scenes/menu/menu_widgets.h"
 
 namespace scenes::menu {
@@ -20,9 +21,10 @@ constexpr const char* kScreen = "OptionsScreen";
 constexpr eng::Color kBackground{0.078f, 0.094f, 0.122f, 1};
 constexpr eng::Color kDim{0, 0, 0, 0.75f};
 
-constexpr const char* kTabCaptions[] = {"CONTROLS", "BINDINGS", "DISPLAY", "AUDIO", "GAMEPLAY"};
-constexpr const char* kTabNames[] = {"ControlsTab", "BindingsTab", "DisplayTab", "AudioTab",
-                                     "GameplayTab"};
+constexpr const char* kTabCaptions[] = {"CONTROLS", "BINDINGS", "DISPLAY",
+                                        "AUDIO",    "GAMEPLAY", "TOUCH"};
+constexpr const char* kTabNames[] = {"ControlsTab", "BindingsTab", "DisplayTab",
+                                     "AudioTab",    "GameplayTab", "TouchTab"};
 static_assert(std::size(kTabCaptions) == static_cast<size_t>(Tab::Count));
 
 constexpr float kFirstRow = -150, kRowStep = 66;
@@ -94,6 +96,52 @@ void addConflictPanel(eng::Object& panel, eng::ObjectRef screen, OptionsScreen& 
   conflict.setActive(false);
 }
 
+// The touch tab's layout buttons, and the editor they open: the on-screen buttons where they sit in
+// play, with the editor's own controls at the top, clear of every button's usual place.
+void addTouchLayout(eng::Object& panel, eng::Object& tab, eng::ObjectRef screen) {
+  constexpr const char* kEditor = "TouchLayoutEditor";
+  auto& editor = panel.add<options::TouchLayoutEditor>();
+  const float y = kFirstRow + kRowStep * 5 + 10;
+  addButton(tab, "EditLayoutButton", "EDIT LAYOUT", {-110, y, 260, 64}, screen, kEditor,
+            "_OpenTouchLayout");
+  addButton(tab, "ResetLayoutButton", "RESET LAYOUT", {170, y, 260, 64}, screen, kEditor,
+            "_ResetTouchLayout");
+
+  eng::Object& layout = addPanel(panel, "TouchLayoutPanel", kBackground);
+  editor.editorPanel = layout;
+  // The HUD's readouts and buttons, faint, where they sit in play: what the buttons must not hide.
+  auto ghost = [](eng::Image& image, eng::Vec2 anchor) { pin(image, anchor).color.a = 0.35f; };
+  ghost(addPicture(layout, "HealthBar", "health_bar_back", {200, -48, 320, 26}), {0, 1});
+  ghost(addPicture(layout, "HealthKit", "icon_health_kit", {-90, -150, 100, 100}), kBottomRight);
+  ghost(addPicture(layout, "Grenades", "grenade_icon", {-210, -150, 100, 100}), kBottomRight);
+  ghost(addPicture(layout, "Pause", "icon_pause", {-56, 56, 80, 80}), kTopRight);
+  pin(addLabel(layout, "Ammo", "30 / 90", {-150, -48, 240, 56}, 40), kBottomRight).color.a = 0.35f;
+  pin(addLabel(layout, "Kills", "0/2", {0, 36, 200, 50}, 36), kTop).color.a = 0.35f;
+  constexpr const char* kSprites[] = {"touch_fire", "touch_fire",    "touch_aim",   "touch_reload",
+                                      "touch_jump", "touch_grenade", "touch_switch"};
+  constexpr const char* kNames[] = {"FireButton",        "LeftFireButton", "AimButton",
+                                    "ReloadButton",      "JumpButton",     "GrenadeButton",
+                                    "SwitchWeaponButton"};
+  static_assert(std::size(kSprites) == controls::kTouchButtons);
+  for (size_t b = 0; b < controls::kTouchButtons; ++b)
+    editor.buttons.emplace_back(
+        addPicture(layout, kNames[b], kSprites[b], {0, 0, 96, 96}).object());
+  // Below the kill counter, clear of every button's usual place.
+  addLabel(layout, "Hint", "DRAG A BUTTON TO MOVE IT", {0, -250, 700, 44}, 24);
+  editor.selectedText = addLabel(layout, "SelectedText", "", {-60, -205, 300, 40}, 22);
+  editor.sizeText = addLabel(layout, "SizeText", "", {120, -205, 80, 40}, 22);
+  addButton(layout, "SmallerButton", "-", {-250, -140, 64, 64}, screen, kEditor,
+            "_TouchButtonSmaller");
+  addButton(layout, "LargerButton", "+", {-170, -140, 64, 64}, screen, kEditor,
+            "_TouchButtonLarger");
+  addButton(layout, "ResetButton", "RESET", {-30, -140, 180, 64}, screen, kEditor,
+            "_ResetTouchLayout");
+  mainAction(addButton(layout, "DoneButton", "DONE", {170, -140, 180, 64}, screen, kEditor,
+                       "_CloseTouchLayout"))
+      .back = true;
+  layout.setActive(false);
+}
+
 }  // namespace
 
 eng::ObjectRef buildOptionsPanel(eng::Object& canvas) {
@@ -105,9 +153,10 @@ eng::ObjectRef buildOptionsPanel(eng::Object& canvas) {
   pin(addLabel(panel, "Title", "OPTIONS", {0, 52, 400, 70}, 40), kTop);
   addBackButton(panel, screen, kScreen, "_CloseOptions");
   for (int t = 0; t < static_cast<int>(Tab::Count); ++t) {
-    const float x = 178.0f * static_cast<float>(t - 2);
+    // Six tabs fit across the narrowest window, 4:3.
+    const float x = 154.0f * (static_cast<float>(t) - 2.5f);
     eng::Button& button = addButton(panel, std::string(kTabNames[t]) + "Button", kTabCaptions[t],
-                                    {x, -230, 170, 64}, screen, kScreen, "_OptionTab", t);
+                                    {x, -230, 148, 64}, screen, kScreen, "_OptionTab", t);
     controller.tabButtons.emplace_back(button.object());
     eng::Object& tab = addGroup(panel, kTabNames[t]);
     controller.tabPanels.emplace_back(tab);
@@ -122,6 +171,7 @@ eng::ObjectRef buildOptionsPanel(eng::Object& canvas) {
   }
   addBindingsTab(*controller.tabPanels[static_cast<size_t>(Tab::Bindings)].get(), screen,
                  controller);
+  addTouchLayout(panel, *controller.tabPanels[static_cast<size_t>(Tab::Touch)].get(), screen);
   addListenPanel(panel, controller);
   addConflictPanel(panel, screen, controller);
   panel.setActive(false);

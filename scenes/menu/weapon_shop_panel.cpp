@@ -10,6 +10,7 @@
 
 #include "game/armory/weapon_packages.h"
 #include "game/armory/weapon_shop_manager.h"
+#include "game/common/swipe_pages.h"
 #include "scenes/menu/menu_panels.h"
 #include "scenes/menu/menu_widgets.h"
 
@@ -165,6 +166,13 @@ void buildWeaponShopPanel(eng::Engine&, const MenuLayout& layout) {
              "_BuyElitePackageButton");
   addPackage(elitePage, "LuxuryPackage", "LUXURY PACKAGE", armory::kLuxuryPackage, 230,
              "_BuyLuxuryPackageButton");
+
+  // A finger's swipe moves between the tabs as tapping them does.
+  auto& swipe = panel->add<game::SwipePages>();
+  swipe.pages = {assaultPage, sniperPage, elitePage};
+  auto tab = [&](const char* handler) { return eng::ButtonBinding{shop, kShop, handler, {}}; };
+  swipe.toNext = {tab("_SniperButton"), tab("_ElitePackageButton"), {}};
+  swipe.toPrevious = {{}, tab("_AssualtButton"), tab("_SniperButton")};
 
   addBackButton(*panel, layout.menuController, "MainMenuManager", "_BackToMainMenu");
 }

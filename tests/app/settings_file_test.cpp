@@ -61,6 +61,12 @@ TEST_F(SettingsFileTest, EverySettingSurvivesARestart) {
   s.audio.volumes = {0.5f, 0.25f, 0.75f};
   s.audio.muteInBackground = false;
   s.gameplay = {"#FF0000FF", 2, false, 0.5f, options::Difficulty::Hard, game::Language::Chinese};
+  s.controls.touch.lookSensitivity = 0.4f;
+  s.controls.touch.invertY = true;
+  s.controls.touch.lookAcceleration = 0.5f;
+  s.controls.touch.stickSize = 120;
+  s.controls.touch.buttonOpacity = 0.3f;
+  s.controls.touch.layout[static_cast<size_t>(controls::TouchButton::Jump)] = {400, 500, 150};
   app::SettingsFile(path_, log_).save(s);
   EXPECT_EQ(nlohmann::json::parse(readFile(path_))["gameplay"]["difficulty"], "hard");
 
@@ -105,6 +111,8 @@ TEST_F(SettingsFileTest, UnknownKeysAreKeptAndOutOfRangeValuesBroughtIn) {
   writeFile(R"({"format": "strike-settings", "fromANewerBuild": {"x": 1},
                 "display": {"fieldOfView": 170, "hdr": true},
                 "audio": {"master": 3}, "gameplay": {"difficulty": "nightmare"},
+                "touch": {"stickSize": 999, "layout": {"fire": {"x": -50, "size": 10},
+                                                       "crouch": {"x": 300}}},
                 "controls": {"bindings": [{"action": "fire", "input": "key F"},
                                           {"action": "teleport", "input": "key T"},
                                           {"action": "jump", "input": "key Nope"}]}})");
@@ -113,6 +121,12 @@ TEST_F(SettingsFileTest, UnknownKeysAreKeptAndOutOfRangeValuesBroughtIn) {
   EXPECT_FLOAT_EQ(s.display.fieldOfView, 110);
   EXPECT_FLOAT_EQ(s.audio.volumes.master, 1);
   EXPECT_EQ(s.gameplay.difficulty, options::Difficulty::Normal);  // a name this build lacks
+  // A button made too small to hit grows back, and one pushed off the frame comes back on it.
+  EXPECT_FLOAT_EQ(s.controls.touch.stickSize, 200);
+  const controls::TouchPlace fire = s.controls.touch.layout[0];
+  EXPECT_FLOAT_EQ(fire.size, controls::kTouchButtonMin);
+  EXPECT_FLOAT_EQ(fire.x, controls::kTouchButtonMin / 2);
+  EXPECT_FLOAT_EQ(fire.y, controls::defaultTouchLayout()[0].y);
   ASSERT_EQ(s.controls.bindings.all().size(), 1u);  // the rest name what this build lacks
   EXPECT_EQ(s.controls.bindings.all()[0],
             (controls::Binding{Action::Fire, Input::key(eng::Key::F)}));

@@ -66,7 +66,7 @@ TEST_F(UiPointerTest, AReleaseElsewhereOrAHeldPointerTapsNothing) {
 }
 
 // Each finger is its own pointer: a thumb resting on one button does not stop another finger's
-// tap on the other, and a finger that slides off before lifting taps nothing.
+// tap on the other, and a finger that slides off, or drags, before lifting taps nothing.
 TEST_F(UiPointerTest, EachFingerTapsTheButtonItCameDownAndLiftedOn) {
   eng::RawInput in;
   auto frame = [&](auto events) {
@@ -86,6 +86,10 @@ TEST_F(UiPointerTest, EachFingerTapsTheButtonItCameDownAndLiftedOn) {
   frame([&] { in.touchUp(1, between.x, between.y); });
   EXPECT_EQ(events, (std::vector<std::string>{"Right:ping"}));
   EXPECT_EQ(pointer.pressed(), nullptr);
+  // A finger that slid 60 pixels along the button before lifting was dragging: no tap.
+  frame([&] { in.touchDown(5, onLeft.x - 30, onLeft.y); });
+  frame([&] { in.touchUp(5, onLeft.x + 30, onLeft.y); });
+  EXPECT_EQ(events.size(), 1u);
   // Scaled: drawn pixels twice the window's.
   frame([&] {
     in.touchDown(3, onLeft.x / 2, onLeft.y / 2);

@@ -132,7 +132,7 @@ TEST_F(PanelReach, OptionsScreenTabs) {
     load(scene);
     at("Canvas/optionsPanel").setActive(true);
     for (const char* tab :
-         {"ControlsTab", "BindingsTab", "DisplayTab", "AudioTab", "GameplayTab"}) {
+         {"ControlsTab", "BindingsTab", "DisplayTab", "AudioTab", "GameplayTab", "TouchTab"}) {
       tapButton(std::string("Canvas/optionsPanel/") + tab + "Button");
       ASSERT_TRUE(at(std::string("Canvas/optionsPanel/") + tab).activeInHierarchy()) << tab;
       SCOPED_TRACE(std::string(scene) + " " + tab);

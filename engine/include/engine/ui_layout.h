@@ -30,8 +30,11 @@ std::optional<Rect> layoutRect(const Object& object, Vec2 window);
 // when what it lands on belongs to no button (a panel's background blocks what is under it), or
 // when that button is not interactable.
 Button* buttonAt(const Engine& engine, Vec2 window, Vec2 point);
-// The same, on an interface already laid out (layoutUi's order), for a caller asking of many
-// points in one frame.
+// The topmost shown object a tap at point lands on (an image that takes taps, or a button), null
+// when none does: what a drag starting there would be dragging.
+Object* objectAt(const std::vector<UiElement>& elements, Vec2 point);
+// The same as buttonAt, on an interface already laid out (layoutUi's order), for a caller
+// asking of many points in one frame.
 Button* buttonAt(const std::vector<UiElement>& elements, Vec2 point);
 
 }  // namespace eng

@@ -21,7 +21,8 @@ class UiPointer {
   void update(Engine& engine, Vec2 window, Vec2 point, bool held);
   // The fingers on the interface, scale drawn pixels to a window pixel: each finger is a pointer
   // of its own, whose lift on the button it came down on presses it, so a thumb held elsewhere
-  // does not stop another finger's tap. A finger hovers over nothing.
+  // does not stop another finger's tap. A finger that slid further than a tap's slop was
+  // dragging, not tapping, and presses nothing. A finger hovers over nothing.
   void touch(Engine& engine, Vec2 window, const std::vector<Finger>& fingers, float scale = 1);
 
   Button* hovered() const { return hovered_.get(); }
@@ -35,6 +36,7 @@ class UiPointer {
   struct Touch {
     int64_t finger;
     ComponentRef<Button> downOn;
+    Vec2 start;
   };
   std::vector<Touch> touches_;
 };

@@ -107,6 +107,10 @@ TEST_F(OptionsScreenTest, SteppingARowChangesTheSettingShowsItAndKeepsItInTheFil
       {"GameplayTab", "damageArcs", -1, "OFF"},
       {"GameplayTab", "cameraShake", -2, "50%"},
       {"GameplayTab", "difficulty", 5, "HARD"},  // up from normal, held at the end
+      {"TouchTab", "touchSensitivity", 2, "0.35"},
+      {"TouchTab", "touchInvertY", 1, "ON"},
+      {"TouchTab", "stickSize", -1, "80"},
+      {"TouchTab", "buttonOpacity", 9, "100%"},
   };
   for (const Case& c : cases) {
     press(std::string("Canvas/optionsPanel/") + c.tab + "Button");
@@ -128,6 +132,10 @@ TEST_F(OptionsScreenTest, SteppingARowChangesTheSettingShowsItAndKeepsItInTheFil
   EXPECT_EQ(saved.display.width, 1920);
   EXPECT_EQ(saved.display.height, 1080);
   EXPECT_EQ(saved.display.frameRateCap, 120);
+  EXPECT_FLOAT_EQ(saved.controls.touch.lookSensitivity, 0.35f);
+  EXPECT_TRUE(saved.controls.touch.invertY);
+  EXPECT_FLOAT_EQ(saved.controls.touch.stickSize, 80);
+  EXPECT_FLOAT_EQ(saved.controls.touch.buttonOpacity, 1);
   EXPECT_EQ(saved.display.fieldOfView, 90);
   EXPECT_FLOAT_EQ(saved.audio.volumes.music, 0.5f);
   EXPECT_EQ(saved.gameplay.crosshairColour, "#6BCB77FF");
@@ -251,6 +259,67 @@ TEST_F(OptionsScreenTest, PagesShowEveryActionOnce) {
   ASSERT_EQ(seen.size(), static_cast<size_t>(Action::Count));
   EXPECT_EQ(seen.front(), "MOVE FORWARD");
   EXPECT_EQ(seen.back(), "PAUSE");
+}
+
+}  // namespace
+
+namespace {
+
+// The touch layout editor: a finger drags the jump button and the mouse the second fire button,
+// each kept in the file when it lets go; resizing stops at the largest a button may be, and reset
+// puts every button back.
+TEST_F(OptionsScreenTest, TheTouchLayoutEditorMovesAndResizesButtonsAndKeepsThem) {
+  using controls::TouchButton;
+  const controls::TouchLayout defaults = controls::defaultTouchLayout();
+  press("Canvas/mainMenuPanel/SettingButton");
+  press("Canvas/settingPanel/OptionsButton");
+  press("Canvas/optionsPanel/TouchTabButton");
+  press("Canvas/optionsPanel/TouchTab/EditLayoutButton");
+  frame();
+  const std::string editor = "Canvas/optionsPanel/TouchLayoutPanel/";
+  ASSERT_TRUE(shown(editor + "JumpButton"));
+  const auto centre = [&](const char* name) {
+    return eng::layoutRect(*engine.findByPath(editor + name), {1280, 720})->center();
+  };
+
+  eng::RawInput& in = engine.input();
+  const eng::Vec2 jump = centre("JumpButton");
+  in.beginFrame();
+  in.touchDown(4, jump.x, jump.y);
+  frame();
+  in.beginFrame();
+  in.touchMove(4, jump.x - 300, jump.y + 40);
+  frame();
+  EXPECT_EQ(reread().controls.touch.layout, defaults);  // not kept until it lets go
+  in.beginFrame();
+  in.touchUp(4, jump.x - 300, jump.y + 40);
+  frame();
+  const controls::TouchPlace moved = reread().controls.touch.layout[size_t(TouchButton::Jump)];
+  const controls::TouchPlace was = defaults[size_t(TouchButton::Jump)];
+  EXPECT_FLOAT_EQ(moved.x, was.x + 300);  // measured from the right edge
+  EXPECT_FLOAT_EQ(moved.y, was.y - 40);   // and up from the bottom
+  EXPECT_EQ(text(editor + "SelectedText"), "JUMP");
+  EXPECT_EQ(text(editor + "SizeText"), "94");
+
+  const eng::Vec2 leftFire = centre("LeftFireButton");
+  in.beginFrame();
+  in.movePointer(leftFire.x, leftFire.y, 0, 0);
+  in.setMouseButton(eng::MouseButton::Left, true);
+  frame();
+  in.beginFrame();
+  in.movePointer(leftFire.x - 500, leftFire.y, -500, 0);  // past the left edge: stops there
+  in.setMouseButton(eng::MouseButton::Left, false);
+  frame();
+  const controls::TouchPlace left = reread().controls.touch.layout[size_t(TouchButton::LeftFire)];
+  EXPECT_FLOAT_EQ(left.x, left.size / 2);
+
+  for (int i = 0; i < 30; ++i) press(editor + "LargerButton");
+  EXPECT_FLOAT_EQ(reread().controls.touch.layout[size_t(TouchButton::LeftFire)].size,
+                  controls::kTouchButtonMax);
+  press(editor + "ResetButton");
+  EXPECT_EQ(reread().controls.touch.layout, defaults);
+  press(editor + "DoneButton");
+  EXPECT_FALSE(shown(editor + "JumpButton"));
 }
 
 }  // namespace
