@@ -736,12 +736,14 @@ TEST_F(OffscreenFrames, ALevelsFirstFrameBuildsEveryShaderItsPlayNeeds) {
   }
 }
 
-// A window paints its icons on a worker thread while the boot screen shows: its first frame
-// already turns the boot spinner, and the main menu's pictures arrive within a few frames,
-// drawn as the renderer that painted them before its first frame draws them.
+// A window gets ready behind its boot screen: its first frame already turns the boot spinner,
+// the main menu's pictures (painted on a worker thread) arrive within a few frames, drawn as the
+// view that painted them before its first frame draws them, and the level's programs are built
+// on the frames in between.
 TEST_F(OffscreenFrames, AWindowsIconsArriveWhileItsBootScreenShows) {
   std::string error;
-  auto booting = app::desktop::SceneView::create({}, error, render::IconPainting::WhileBooting);
+  auto booting =
+      app::desktop::SceneView::create({}, error, app::desktop::Readiness::BehindBootScreen);
   ASSERT_NE(booting, nullptr) << error;
   auto drawWith = [&](app::desktop::SceneView& view) {
     view.draw(driver_->engine(), {kWidth, kHeight, 1});
@@ -754,6 +756,7 @@ TEST_F(OffscreenFrames, AWindowsIconsArriveWhileItsBootScreenShows) {
        pixelsIn(kWidth / 2 - 15, kHeight / 2 - 15, kWidth / 2 + 15, kHeight / 2 + 15))
     spinner = std::max(spinner, pixel.brightness());
   EXPECT_GT(spinner, average(0, 0, 30, 30).brightness() + 40) << spinner;
+  const int builtForTheFirstFrame = booting->renderer().programsBuilt();
 
   // Past the boot screen's wait, on the main menu: its balance bar's pictures along the top.
   play("wait 2\nframes 20\n");
@@ -769,6 +772,8 @@ TEST_F(OffscreenFrames, AWindowsIconsArriveWhileItsBootScreenShows) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   EXPECT_LT(difference, 1);
+  // The programs a level draws with are built behind the boot screen, not on its first frame.
+  EXPECT_GT(booting->renderer().programsBuilt(), builtForTheFirstFrame);
 }
 
 // Every program compiles in both dialects, the desktop's and the phones' (GLSL ES 300), so a
