@@ -6,7 +6,9 @@
 # riflemen's alerted time they spent in cover (over all runs, then over the campaign). The late loadout
 # owns and equips "C46" and "MSR" with damage, magazine and range at level 4. Every level when
 # none is given; each run is cut off after 120 s of real time (counted as a timeout). JOBS runs
-# at a time (8 unless set); LOADOUTS="default" or "late" plays only that one.
+# at a time (8 unless set); LOADOUTS="default" or "late" plays only that one. BOT="weaker" or
+# "stronger" plays another bot than the standard one, DIFFICULTY="easy" or "hard" sets the
+# options screen's difficulty first (through its buttons).
 #
 #   bench/autoplay_rates.sh [STRIKE] [SEEDS] [LEVELS...]
 #   e.g. bench/autoplay_rates.sh build/strike 20 1 10 20 30
@@ -45,6 +47,17 @@ run_one() {
       echo "launch"
       echo "wait 2"
       echo "press Canvas/firstTimePanel/CollectButton"
+      case ${DIFFICULTY:-normal} in
+        easy | hard)
+          echo "press Canvas/mainMenuPanel/SettingButton"
+          echo "press Canvas/settingPanel/OptionsButton"
+          echo "press Canvas/optionsPanel/GameplayTabButton"
+          local step=RaiseButton
+          [ "$DIFFICULTY" = easy ] && step=LowerButton
+          echo "press Canvas/optionsPanel/GameplayTab/difficulty/$step"
+          echo "press Canvas/optionsPanel/BackButton"
+          ;;
+      esac
       [ "$loadout" = late ] && late_loadout
       echo "set int SELECTEDLEVELINDEX $level"
       echo "seed $seed"
@@ -52,7 +65,7 @@ run_one() {
       echo "frames 2"
       # The level-1 intro would only keep the player off the stage.
       [ "$level" = 1 ] && echo "call GamePlayController._SkipButton"
-      echo "kit autoplay"
+      echo "kit autoplay 600 ${BOT:-standard}"
       echo "kit hp"
       echo "get GameManager.totalTime"
       echo "get GameManager.remainingTime"

@@ -47,14 +47,47 @@ constexpr float kGroupSpread = 5;  // enemies this close together are worth a gr
 constexpr float kGrenadeFrom = 10, kGrenadeTo = 28;
 constexpr double kGrenadeSeconds = 6;  // between two grenades
 constexpr double kFallBackSeconds = 3;
-constexpr double kHitFelt = 1.5;  // real seconds a hit's arc on the HUD draws the eye
+constexpr double kHitFelt = 1.5;  // seconds of its play a hit's arc on the HUD draws the eye
 constexpr float kFallBackDistance = 7;
+constexpr float kNightSight = 0.6f;  // share of its sight left at night
+// Gunfire is heard as a player hears it, from its pan and loudness: its bearing off by up to this
+// many degrees, its distance by up to this share. A hit's arc on the HUD gives only a bearing;
+// the shooter is looked for about this far along it.
+constexpr float kHeardBearing = 15, kHeardDistance = 0.3f;
+constexpr float kHitGuess = 20;
+// Fighting with an assault weapon it strafes, changing side every so often.
+constexpr double kStrafeShortest = 0.7, kStrafeLongest = 1.5;
 
 eng::Vec3 flat(eng::Vec3 v) {
   return {v.x, 0, v.z};
 }
 
+eng::Vec3 turned(eng::Vec3 v, float degrees) {
+  float c = std::cos(degrees * eng::kDegToRad), s = std::sin(degrees * eng::kDegToRad);
+  return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
+}
+
 }  // namespace
+
+std::optional<BotSkill> botSkillNamed(std::string_view name) {
+  BotSkill skill;
+  if (name == "standard") return skill;
+  if (name == "weaker") {
+    skill.turnRate = 120;
+    skill.aimWobble = 2.5f;
+    skill.fireTolerance = 0.6f;
+    skill.reactionSeconds = 0.55f;
+    return skill;
+  }
+  if (name == "stronger") {
+    skill.turnRate = 260;
+    skill.aimWobble = 0.9f;
+    skill.fireTolerance = 0.3f;
+    skill.reactionSeconds = 0.25f;
+    return skill;
+  }
+  return std::nullopt;
+}
 
 AutoplayBot::AutoplayBot(eng::Engine& engine, double frameSeconds, uint32_t seed, BotSkill skill)
     : engine_(engine), frameSeconds_(frameSeconds), skill_(skill), random_(seed) {}
@@ -119,6 +152,7 @@ std::vector<AutoplayBot::Sight> AutoplayBot::lookAround(const kit::Player& playe
   float farthest = kSeeFarthest;
   if (scene.fog && scene.fogDensity > 0)
     farthest = std::min(farthest, kFogSight / scene.fogDensity);
+  if (eng::activeLighting(engine_).night) farthest *= kNightSight;
 
   std::vector<Sight> seen;
   for (kit::Enemy* enemy : kit::livingEnemies(engine_)) {
@@ -155,14 +189,17 @@ std::vector<AutoplayBot::Sight> AutoplayBot::lookAround(const kit::Player& playe
   return seen;
 }
 
-// Enemy gunfire is heard: the newest shot near enough tells where someone is shooting from.
+// Enemy gunfire is heard: the newest shot near enough tells roughly which way and how far off
+// someone is shooting, never through a wall to the spot.
 void AutoplayBot::listen(const kit::Player& player) {
   eng::Vec3 eye = kit::playerEye(player);
   for (const kit::Tracer& shot : kit::recentEnemyShots(engine_)) {
     if (shot.at <= lastShotHeard_) continue;
     lastShotHeard_ = shot.at;
     if (eng::distance(shot.from, eye) > kHeardFarthest) continue;
-    heard_ = shot.from;
+    float bearing = kHeardBearing * (2 * random_.value01() - 1);
+    float reach = 1 + kHeardDistance * (2 * random_.value01() - 1);
+    heard_ = eye + turned(shot.from - eye, bearing) * reach;
     heardWhen_ = clock_;
   }
 }
@@ -203,13 +240,17 @@ AutoplayBot::Sight AutoplayBot::chooseGoal(const kit::Player& player,
   }
   // Shot from off screen and nearer than what it is fighting, it turns to where the HUD's arc
   // says the hit came from; the shooter, once on screen, is seen like any other.
+  // The arc draws its eye for a while by its own clock, from the frame it feels the hit.
   const auto& hit = player.lastHitTaken;
-  if (hit && hit->from && engine_.time().realTime() - hit->at < kHitFelt &&
-      !onScreen(player, *hit->from)) {
-    float away = eng::distance(eye, *hit->from);
-    if (!chosen.visible || away < chosen.distance * kStickToTarget)
-      chosen = {nullptr, *hit->from, away, false};
+  if (hit && hit->from && hit->at != hitTakenAt_) {
+    hitTakenAt_ = hit->at;
+    hitFeltUntil_ = clock_ + kHitFelt;
+    hitArc_ = flat(*hit->from - eye).normalized();
   }
+  eng::Vec3 along = eye + hitArc_ * kHitGuess;
+  if (clock_ < hitFeltUntil_ && !onScreen(player, along) &&
+      (!chosen.visible || kHitGuess < chosen.distance * kStickToTarget))
+    chosen = {nullptr, along, kHitGuess, false};
   if (chosen.enemy != kept || !chosen.visible) seeing_ = false;
   if (chosen.visible && !seeing_) {
     seeing_ = true;
@@ -362,6 +403,15 @@ void AutoplayBot::walk(const kit::Player& player, const Sight& sight, controls::
   if (!fallingBack && sight.visible && sight.distance <= engage) {
     lastPlace_ = place;
     lastPlaceAt_ = clock_;
+    // Unzoomed, it steps side to side as it fires, so the enemy's aim must follow it.
+    if (hand && !hand->canZoom()) {
+      if (clock_ >= strafeUntil_) {
+        strafeSide_ = -strafeSide_;
+        strafeUntil_ =
+            clock_ + kStrafeShortest + (kStrafeLongest - kStrafeShortest) * random_.value01();
+      }
+      input.moveX = strafeSide_;
+    }
     return;
   }
 

@@ -1,14 +1,17 @@
 #pragma once
 // A bot that plays a mission through the player's own actions, knowing only what a player
-// would: the enemies his camera shows with nothing in the line, where he last saw each of them,
-// where enemy gunfire came from, and the lie of the land (the level's walkable ground). Each
-// frame it sets the controls a player would: walk the level to where it last saw or heard an
-// enemy, or sweep the map when it knows of none, looking about as it goes; turn the view at a
-// limited rate with an aim that strays a little and a reaction time; zoom, fire, reload, switch
-// between the two carried weapons, throw a grenade into a bunched group, fall back out of sight
-// when badly hurt with no health kit left, and tap the health-kit button when hurt. It never
-// moves anything or deals damage itself, so what it achieves measures the mission, not the bot.
+// would: the enemies his camera shows with nothing in the line (less far at night and in fog),
+// where he last saw each of them, roughly which way and how far enemy gunfire came from, the
+// bearing of a hit as the HUD's arc shows it, and the lie of the land (the level's walkable
+// ground). Each frame it sets the controls a player would: walk the level to where it last saw
+// or heard an enemy, or sweep the map when it knows of none, looking about as it goes; turn the
+// view at a limited rate with an aim that strays a little and a reaction time; zoom, fire
+// (stepping side to side with an unzoomed weapon), reload, switch between the two carried
+// weapons, throw a grenade into a bunched group, fall back out of sight when badly hurt with no
+// health kit left, and tap the health-kit button when hurt. It never moves anything or deals
+// damage itself, so what it achieves measures the mission, not the bot.
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "bot/autoplay_steering.h"
@@ -41,6 +44,11 @@ struct BotSkill {
   // sight it looks round on the spot.
   bool standStill = false;
 };
+
+// Three players to measure a mission with: the standard bot, and one whose hands are slower and
+// shakier and who answers later, and one quicker and steadier. By name: "weaker", "standard",
+// "stronger"; none for another name.
+std::optional<BotSkill> botSkillNamed(std::string_view name);
 
 class AutoplayBot : public controls::ActionDriver {
  public:
@@ -112,6 +120,11 @@ class AutoplayBot : public controls::ActionDriver {
   double healReadyAt_ = 0;
   double grenadeReadyAt_ = 0;
   double fallBackUntil_ = 0;
+  double hitTakenAt_ = -1;  // the newest hit it has felt, by the player's record
+  double hitFeltUntil_ = -1e9;
+  eng::Vec3 hitArc_;
+  float strafeSide_ = 1;
+  double strafeUntil_ = 0;
   eng::Vec3 fallBackTo_;
 
   eng::Vec3 lastPlace_;

@@ -159,17 +159,20 @@ class BotAtControls {
 };
 
 std::string autoplay(Driver& driver, const Args& args) {
-  args.require(0, 1);
-  const double seconds = args.size() == 1 ? args.number(0) : kAutoplaySeconds;
+  args.require(0, 2);
+  const double seconds = args.size() >= 1 ? args.number(0) : kAutoplaySeconds;
   if (!(seconds > 0 && seconds <= kMaxSimulatedSeconds))
     throw ScriptError("kit autoplay takes up to " + formatDouble(kMaxSimulatedSeconds) +
                       " seconds, not " + args[0]);
+  const std::optional<bot::BotSkill> skill =
+      bot::botSkillNamed(args.size() == 2 ? args[1] : "standard");
+  if (!skill) throw ScriptError("kit autoplay plays weaker, standard or stronger, not " + args[1]);
   eng::Engine& engine = driver.engine();
   if (!mission::GameManager::Instance.get())
     throw ScriptError("no mission is running (load Game first)");
 
   bot::AutoplayBot bot(engine, driver.frameLength(),
-                       static_cast<uint32_t>(engine.random().range(0, INT_MAX)));
+                       static_cast<uint32_t>(engine.random().range(0, INT_MAX)), *skill);
   BotAtControls controls(driver, requirePlayer(driver), bot);
   const double until = engine.time().gameTime() + seconds;
   const auto frameBudget = static_cast<long long>(
@@ -325,7 +328,7 @@ void registerKitCommands(CommandTable& table) {
     setEnemiesActing(driver, args[0] == "on");
   });
 
-  table.addQuery("kit autoplay [SECONDS]", autoplay);
+  table.addQuery("kit autoplay [SECONDS [weaker|standard|stronger]]", autoplay);
 }
 
 }  // namespace app::driver

@@ -270,6 +270,8 @@ std::pair<float, float> addSights(Parts& p, const Build& b) {
       for (float side : {-1.f, 1.f})
         p.add(Form::Block, {side * 0.016f, line, z + 0.01f}, {0.005f, 0.04f, 0.05f}, Finish::Blued);
       p.add(Form::Bevelled, {0, line + 0.022f, z + 0.01f}, {0.037f, 0.006f, 0.05f}, Finish::Blued);
+      // The dot hangs in the window on the sights' line, where the crosshair was.
+      p.add(Form::Rod, {0, line, z + 0.03f}, {0.002f, 0.0025f, 0.0025f}, Finish::Reticle);
       return {line, z - 0.035f};
     }
     case Sight::Scope: {
@@ -354,6 +356,8 @@ eng::Color finishColor(Finish finish) {
       return {0.07f, 0.07f, 0.075f, 1};
     case Finish::Lens:
       return {0.16f, 0.3f, 0.42f, 1};
+    case Finish::Reticle:
+      return {1.0f, 0.15f, 0.1f, 1};
   }
   return {0.5f, 0.5f, 0.5f, 1};
 }

@@ -16,11 +16,12 @@ enum class Finish {
   Blued,     // near-black steel: bolts, sights, the scope's tube
   Polymer,   // matt dark furniture
   Wood,
-  Tan,     // desert-tan furniture and receiver
-  Olive,   // olive-drab furniture and receiver
-  Gold,    // the top weapons' trim
-  Rubber,  // butt pads and grip caps
-  Lens,    // a scope's or a sight's glass
+  Tan,      // desert-tan furniture and receiver
+  Olive,    // olive-drab furniture and receiver
+  Gold,     // the top weapons' trim
+  Rubber,   // butt pads and grip caps
+  Lens,     // a scope's or a sight's glass
+  Reticle,  // a reflex sight's glowing red dot
 };
 
 enum class PartForm {

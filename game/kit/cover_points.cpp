@@ -20,8 +20,9 @@ constexpr float kPeekOut = 1.5f;   // the peek, past the end of the side: far en
 constexpr float kSnapped = 0.3f;   // a spot the mesh moves farther than this is not there
 constexpr float kLevelStep = 0.5f;
 constexpr float kFarthestRun = 15;     // he does not cross more open ground to a cover
-constexpr float kFacesThreat = 0.57f;  // cos 55 degrees, either side of its facing
-constexpr int kTried = 6;              // covers tested with rays per choice
+constexpr float kFacesThreat = 0.34f;  // cos 70 degrees, either side of its facing
+constexpr float kSameFloor = 1.2f;
+constexpr int kTried = 8;  // covers tested with rays per choice
 // The heights of a soldier the level must hide, above his feet: head, chest, knees.
 constexpr float kHidden[] = {kEnemyEyeHeight, 1.1f, 0.4f};
 
@@ -122,7 +123,8 @@ int chooseCover(eng::Engine& engine, const std::vector<CoverPoint>& covers,
     const CoverPoint& c = covers[i];
     if (flat(c.feet - search.post).length() > search.radius) continue;
     float run = flat(c.feet - search.from).length();
-    if (run > kFarthestRun) continue;
+    // On his own floor: a cover up or down a storey is a long way round, however near it looks.
+    if (run > kFarthestRun || std::fabs(c.feet.y - search.from.y) > kSameFloor) continue;
     eng::Vec3 toThreat = flat(search.threat - c.feet);
     float far = toThreat.length();
     if (far < search.nearest || far > search.reach || toThreat.dot(c.facing) < kFacesThreat * far)
@@ -135,12 +137,16 @@ int chooseCover(eng::Engine& engine, const std::vector<CoverPoint>& covers,
   size_t tried = std::min<size_t>(kTried, candidates.size());
   std::partial_sort(candidates.begin(), candidates.begin() + tried, candidates.end(),
                     [](const Candidate& a, const Candidate& b) { return a.run < b.run; });
+  // Best a cover he can fire from; else one that only hides him, to wait behind for the threat
+  // to show.
+  int hidingOnly = -1;
   for (size_t k = 0; k < tried; ++k) {
     const CoverPoint& c = covers[candidates[k].index];
-    if (hiddenFrom(engine, c.feet, search.threat) && levelLineClear(engine, search.threat, c.peek))
-      return candidates[k].index;
+    if (!hiddenFrom(engine, c.feet, search.threat)) continue;
+    if (levelLineClear(engine, search.threat, c.peek)) return candidates[k].index;
+    if (hidingOnly < 0) hidingOnly = candidates[k].index;
   }
-  return -1;
+  return hidingOnly;
 }
 
 }  // namespace kit

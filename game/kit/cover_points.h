@@ -37,8 +37,9 @@ struct CoverSearch {
   std::vector<int> unavailable;  // held by mates, or the one he leaves
 };
 
-// The index of the cover that hides him from the threat and from whose peek he sees it; -1 for
-// none. Only the few nearest covers that face the right way are tested with rays.
+// The index of the cover that hides him from the threat and from whose peek he sees it, else one
+// that only hides him; -1 for none. Only the few nearest covers that face the right way are tested
+// with rays.
 int chooseCover(eng::Engine& engine, const std::vector<CoverPoint>& covers,
                 const CoverSearch& search);
 

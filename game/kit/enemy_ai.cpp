@@ -5,6 +5,7 @@
 
 #include "engine/physics.h"
 #include "engine/render.h"
+#include "game/kit/enemy.h"
 #include "game/kit/enemy_body.h"
 #include "game/kit/explosion.h"
 #include "game/kit/grenade.h"
@@ -28,7 +29,6 @@ constexpr float kOffMesh = 0.6f;                   // farther than this from wal
 constexpr double kRepathSeconds = 0.5;             // a route is planned again this often
 constexpr float kRepathMoved = 1;                  // ... or when its goal has moved this far
 constexpr float kAimTolerance = 12;                // degrees off the player it still shoots
-constexpr float kFarChance = 0.3f;                 // share of its accuracy left at sight range
 constexpr double kBurstGap = 0.12;                 // between the shots of one burst
 constexpr double kTracerSeconds = 1;               // how long a shot's tracer is kept
 constexpr float kClearOfHead = 0.3f;               // sight and shots start this far out of the head
@@ -49,12 +49,47 @@ constexpr float kFogThickness = 15;    // fog of density d leaves 1 / (1 + 15 d)
 constexpr long long kSightRound = 3;
 // Its rhythm behind cover: ducked for about this long between peeks, out for at most this long
 // (the player's moment to hit it), and its first shot no sooner than this after stepping out.
-constexpr double kDuckSeconds = 1.2, kLongestPeek = 2.5, kPeekAim = 0.6;
+constexpr double kDuckSeconds = 1.8, kLongestPeek = 2.0, kPeekAim = 0.6;
 constexpr double kCoverAgain = 2;     // having found no cover, it looks again after this
 constexpr float kOnSpot = 0.1f;       // at a cover's spot
 constexpr double kLookSettles = 0.1;  // longer than a sight round
 constexpr double kCoverRunSlack = 1;
 constexpr float kCloseQuarters = 6;  // nearer than this, no box between them is cover
+// Its aim, in degrees of one standard deviation. A steady soldier's settled spread, and what a
+// wild one adds to it; on a first look it is wider by this share, settling over seconds (a
+// marksman settles slowly); it widens by so much for each m/s the player moves (a marksman is
+// deadly on a player who keeps still and far less on one who moves), by this share when it moved
+// itself, by one more spread over this distance, and by this share fully suppressed.
+constexpr float kSteadiest = 0.35f, kWildest = 2.2f;
+constexpr float kFirstLook = 1.0f;
+constexpr float kSettleSeconds = 1.2f, kMarksmanSettleSeconds = 2.5f;
+constexpr float kPerPlayerSpeed = 0.12f, kMarksmanPerPlayerSpeed = 0.35f;
+constexpr float kOwnMotion = 0.8f;
+constexpr float kFarSpread = 120;
+constexpr float kSuppressedSpread = 1.5f;
+constexpr float kSuppressionFade = 0.6f;  // a second
+constexpr float kDuckUnderFire = 0.6f;    // suppressed this much, a peeking soldier ducks back
+constexpr float kNearMiss = 2.5f;         // a shot passing this close to its head shakes it
+constexpr double kAimLag = 0.08;          // it aims where the player was this long ago
+constexpr float kFastestPlayer = 15;      // faster than this he was moved, not running
+// Heard, a shot's bearing is off by up to this many degrees and its distance by this share.
+constexpr float kHeardBearing = 20, kHeardDistance = 0.3f;
+// A soldier who sees the player tells his mates this near, this often.
+constexpr float kCallOutReach = 30;
+constexpr double kCallOutEvery = 1.5;
+// Below this share of its hit points it falls back this far, to a cover behind it.
+constexpr float kFallBackBelow = 0.35f, kFallBackDistance = 12;
+// A grenade come down within its blast radius and this much more sends it running, for so long.
+constexpr float kGrenadeFear = 1.5f, kGrenadeLanded = 1.5f;
+constexpr double kDodgeSeconds = 2.5;
+constexpr int kEmptyPeeks = 3;
+constexpr float kStandToFire = 0.5f;
+// A rifleman in the open whose man has held one spot this long out of his sight, seen lately,
+// works round his side, one man at a time, to a point this far out beside him; he gives it up after
+// so long.
+constexpr double kFlankAfter = 5, kFlankSeconds = 8, kFlankSeenWithin = 6;
+constexpr float kFlankOut = 12;  // of its reach: nearer, it stops to aim  // peeks in a row that
+                                 // find nobody, and it goes looking
 
 eng::Vec3 flat(eng::Vec3 v) {
   return eng::Vec3{v.x, 0, v.z};
@@ -100,15 +135,17 @@ void EnemyAI::describe(eng::TypeBuilder<EnemyAI>& t) {
       .property("glinting", &EnemyAI::glinting)
       .property("ducked", &EnemyAI::ducked)
       .property("tactic", &EnemyAI::tactic)
-      .property("inCover", &EnemyAI::inCover);
+      .property("inCover", &EnemyAI::inCover)
+      .property("reloading", &EnemyAI::reloading);
 }
 
 EnemyAI::Tactic EnemyAI::tactic() const {
   if (!alerted_) return Tactic::Idle;
-  if (cover_ < 0) return Tactic::Alert;
+  if (engine().time().gameTime() < dodgeUntil_) return Tactic::Move;
+  if (cover_ < 0) return flanking_ ? Tactic::Flank : Tactic::Alert;
   switch (coverStep_) {
     case CoverStep::Taking:
-      return Tactic::Move;
+      return fallingBack_ ? Tactic::Retreat : Tactic::Move;
     case CoverStep::Peeking:
       return Tactic::Peek;
     case CoverStep::Ducked:
@@ -138,7 +175,38 @@ void EnemyAI::alert() {
 }
 
 void EnemyAI::hear(eng::Vec3 where) {
+  // Which way and how far, roughly: it searches about there.
+  eng::Random& random = engine().random();
+  eng::Vec3 from = object().transform().position();
+  float bearing = kHeardBearing * (2 * random.value01() - 1);
+  float reach = 1 + kHeardDistance * (2 * random.value01() - 1);
+  learn(from + turned(where - from, bearing) * reach + eng::Vec3{0, where.y - from.y, 0});
+}
+
+void EnemyAI::toldOf(eng::Vec3 where) {
   learn(where);
+}
+
+void EnemyAI::suppress(float strength) {
+  suppression_ = std::min(1.f, suppression_ + strength);
+}
+
+bool EnemyAI::reloading() const {
+  return engine().time().gameTime() < reloadUntil_;
+}
+
+float EnemyAI::aimError(float distance) const {
+  float steadiness = std::max(accuracy, 0.f);
+  float settled =
+      (kSteadiest + kWildest * std::max(0.f, 1 - steadiness)) / std::max(steadiness, 1.f);
+  bool marksman = role_ == EnemyRole::Marksman;
+  float looking =
+      1 + kFirstLook * std::exp(-inSight_ / (marksman ? kMarksmanSettleSeconds : kSettleSeconds));
+  float spread =
+      settled * looking * (1 + distance / kFarSpread) +
+      (marksman ? kMarksmanPerPlayerSpeed : kPerPlayerSpeed) * flat(playerVelocity_).length();
+  if (moved_) spread *= 1 + kOwnMotion;
+  return spread * (1 + kSuppressedSpread * suppression_);
 }
 
 double EnemyAI::secondsToFirstAlert() const {
@@ -164,6 +232,8 @@ void EnemyAI::takeRole(EnemyRole role) {
   guardRadius = t.guardRadius;
   coverRadius = t.coverRadius;
   grenades = t.grenades;
+  magazine = t.magazine;
+  roundsLeft_ = -1;
 }
 
 bool EnemyAI::glinting() const {
@@ -177,11 +247,6 @@ float EnemyAI::sight() const {
   if (eng::activeLighting(engine()).night) range *= kNightSight;
   // Told where the player is, it picks him out farther off.
   return alerted_ ? range * kAlertedSight : range;
-}
-
-float EnemyAI::hitChance(float distance) const {
-  float nearness = std::clamp(1 - distance / sightRange, kFarChance, 1.f);
-  return accuracy * nearness;
 }
 
 void EnemyAI::onStart() {
@@ -273,18 +338,120 @@ void EnemyAI::onUpdate() {
   if (seen) {
     learn(player->object().transform().position());
     distance = eng::distance(eye(), playerEye(*player));
+    callOut(lastKnown_);
   }
+  watch(huntable ? player : nullptr, seen, dt);
   if (alerted_ && (!huntable || now - lastSeenAt_ > forgetSeconds)) alerted_ = false;
   if (!alerted_ && cover_ >= 0) leaveCover(now);
+  const eng::Vec3 before = object().transform().position();
   act(huntable ? player : nullptr, seen, distance, dt);
+  moved_ = flat(object().transform().position() - before).length() > 1e-3f;
   if (alerted_) {
     alertedSeconds_ += dt;
     if (inCover()) coveredSeconds_ += dt;
   }
 }
 
+void EnemyAI::watch(const Player* player, bool seen, float dt) {
+  suppression_ = std::max(0.f, suppression_ - kSuppressionFade * dt);
+  inSight_ = seen ? inSight_ + dt : std::max(0.f, inSight_ - 2 * dt);
+  if (!player) {
+    playerWatched_ = false;
+    return;
+  }
+  eng::Vec3 at = player->object().transform().position();
+  if (playerWatched_) {
+    eng::Vec3 velocity = (at - playerWas_) * (1 / dt);
+    if (velocity.length() > kFastestPlayer) velocity = {};
+    playerVelocity_ = playerVelocity_ + (velocity - playerVelocity_) * std::min(1.f, 6 * dt);
+  }
+  playerWas_ = at;
+  playerWatched_ = true;
+  if (flat(at - heldPlace_).length() > kCampRadius) {
+    heldPlace_ = at;
+    heldSince_ = engine().time().gameTime();
+  }
+}
+
+bool EnemyAI::flank(bool seen, float dt) {
+  double now = engine().time().gameTime();
+  eng::Vec3 here = object().transform().position();
+  if (!flanking_) {
+    if (seen || role_ != EnemyRole::Rifleman || !alerted_ || cover_ >= 0 ||
+        now - heldSince_ < kFlankAfter || now - lastSeenAt_ > kFlankSeenWithin)
+      return false;
+    for (eng::Component* c : engine().componentsOfType(kTypeName))
+      if (static_cast<EnemyAI*>(c)->flanking_) return false;
+    eng::Vec3 line = flat(lastKnown_ - here);
+    if (line.length() < kCloseQuarters) return false;
+    eng::Vec3 across = eng::Vec3{line.z, 0, -line.x}.normalized() * (sightTurn_ % 2 ? 1.f : -1.f);
+    flankTo_ = guarded(lastKnown_ + across * kFlankOut);
+    flanking_ = true;
+    flankUntil_ = now + kFlankSeconds;
+  }
+  if (now >= flankUntil_ || flat(flankTo_ - here).length() < kArrived ||
+      !walkTo(flankTo_, runSpeed * dt, dt)) {
+    flanking_ = false;
+    heldSince_ = now;  // it tries again only if he holds on there
+    return false;
+  }
+  state_ = State::Chase;
+  pose_ = Pose::Run;
+  return true;
+}
+
+void EnemyAI::callOut(eng::Vec3 where) {
+  double now = engine().time().gameTime();
+  if (now < calledOutAt_ + kCallOutEvery) return;
+  calledOutAt_ = now;
+  eng::Vec3 here = object().transform().position();
+  for (eng::Component* c : engine().componentsOfType(kTypeName)) {
+    auto* mate = static_cast<EnemyAI*>(c);
+    if (mate != this && mate->isActiveAndEnabled() &&
+        eng::distance(mate->object().transform().position(), here) <= kCallOutReach)
+      mate->toldOf(where);
+  }
+}
+
+bool EnemyAI::dodgeGrenade(float dt) {
+  double now = engine().time().gameTime();
+  if (now < dodgeUntil_) {
+    state_ = State::Chase;
+    pose_ = Pose::Run;
+    if (flat(dodgeTo_ - object().transform().position()).length() > kArrived &&
+        walkTo(dodgeTo_, runSpeed * dt, dt))
+      return true;
+    dodgeUntil_ = 0;
+    return false;
+  }
+  if ((engine().time().frameCount() + sightTurn_) % kSightRound != 0) return false;
+  for (eng::Component* c : engine().componentsOfType(Grenade::kTypeName)) {
+    const auto* grenade = static_cast<Grenade*>(c);
+    if (grenade->blast.hurtsPlayer) continue;  // a mate's
+    eng::Vec3 at = grenade->object().transform().position();
+    eng::Vec3 away = flat(feet() - at);
+    float reach = grenade->blast.radius + kGrenadeFear;
+    if (away.length() >= reach || at.y - feet().y > kGrenadeLanded) continue;
+    eng::Vec3 way =
+        away.length() > 0.1f ? away.normalized() : flat(object().transform().forward()) * -1.f;
+    dodgeTo_ = object().transform().position() + way * (reach - away.length() + 1);
+    dodgeUntil_ = now + kDodgeSeconds;
+    if (cover_ >= 0) leaveCover(dodgeUntil_);
+    route_.clear();
+    return true;
+  }
+  return false;
+}
+
+bool EnemyAI::shouldFallBack() const {
+  const auto* body = sibling<Enemy>();
+  return !fellBack_ && body && body->hitPoints < kFallBackBelow * body->maxHitPoints;
+}
+
 void EnemyAI::act(Player* player, bool seen, float distance, float dt) {
+  if (dodgeGrenade(dt)) return;
   if (alerted_ && player && fightFromCover(*player, seen, distance, dt)) return;
+  if (flank(seen, dt)) return;
   if (seen && distance <= attackRange) return attack(*player, distance, dt);
   if (alerted_)
     hunt(dt);
@@ -296,14 +463,18 @@ void EnemyAI::attack(Player& player, float distance, float dt) {
   state_ = State::Attack;
   pose_ = Pose::Aim;
   float offAim = turnTowards(player.object().transform().position(), dt);
-  if (!holdsPosition && distance > closeRange && walkTo(guarded(lastKnown_), runSpeed * dt, dt))
+  // A rusher fires on the run; anyone else closes in only from far, and stands to aim nearer.
+  bool closing = role_ == EnemyRole::Rusher || distance > attackRange * kStandToFire;
+  if (!holdsPosition && closing && distance > closeRange &&
+      walkTo(guarded(lastKnown_), runSpeed * dt, dt))
     pose_ = Pose::Run;
   pullTrigger(player, distance, offAim);
 }
 
 bool EnemyAI::pullTrigger(Player& player, float distance, float offAim) {
   double now = engine().time().gameTime();
-  if (offAim > kAimTolerance || now < nextShotAt_) return false;
+  if (roundsLeft_ < 0) roundsLeft_ = magazine;
+  if (offAim > kAimTolerance || now < nextShotAt_ || now < reloadUntil_) return false;
   if (shotsLeft_ == 0 && throwAtCamper(player, distance)) {
     nextShotAt_ = now + fireInterval;
     return true;
@@ -316,13 +487,18 @@ bool EnemyAI::pullTrigger(Player& player, float distance, float offAim) {
   if (shotsLeft_ == 0) shotsLeft_ = burst;
   fire(player, distance);
   pose_ = Pose::Fire;
-  if (--shotsLeft_ > 0) {
+  if (--shotsLeft_ > 0 && roundsLeft_ > 0) {
     nextShotAt_ = now + kBurstGap;
     return false;
   }
+  shotsLeft_ = 0;
   glintFrom_ = -1;
   // A little unevenness keeps a group of enemies from firing in step.
   nextShotAt_ = now + fireInterval * (0.8f + 0.4f * engine().random().value01());
+  if (roundsLeft_ <= 0) {
+    roundsLeft_ = magazine;
+    reloadUntil_ = now + reloadSeconds;
+  }
   return true;
 }
 
@@ -337,8 +513,17 @@ const CoverPoint* EnemyAI::cover() const {
   return all && cover_ < static_cast<int>(all->size()) ? &(*all)[cover_] : nullptr;
 }
 
-bool EnemyAI::takeCover(eng::Vec3 threat, int leaving) {
-  CoverSearch search{home_, coverRadius, feet(), threat, kCloseQuarters, attackRange, {}};
+bool EnemyAI::takeCover(eng::Vec3 threat, int leaving, bool fallingBack) {
+  // A player it sees out of its rifle's reach is still worth hiding from.
+  CoverSearch search{
+      home_, coverRadius, feet(), threat, kCloseQuarters, std::max(attackRange, sight()), {}};
+  if (fallingBack) {
+    eng::Vec3 away = flat(feet() - threat);
+    float far = away.length();
+    search.post = feet() + (far > 0.1f ? away * (kFallBackDistance / far) : eng::Vec3{});
+    search.radius = kFallBackDistance;
+    search.nearest = far + 2;  // behind him, not in front
+  }
   if (leaving >= 0) search.unavailable.push_back(leaving);
   // A mate's cover is his.
   for (eng::Component* c : engine().componentsOfType(kTypeName)) {
@@ -348,6 +533,8 @@ bool EnemyAI::takeCover(eng::Vec3 threat, int leaving) {
   }
   cover_ = chooseCover(engine(), *covers(), search);
   coverStep_ = CoverStep::Taking;
+  fallingBack_ = fallingBack && cover_ >= 0;
+  emptyPeeks_ = 0;
   // Time enough to run there twice over, round what stands in the way.
   if (cover_ >= 0)
     coverStepUntil_ = engine().time().gameTime() + kCoverRunSlack +
@@ -359,6 +546,7 @@ bool EnemyAI::takeCover(eng::Vec3 threat, int leaving) {
 void EnemyAI::leaveCover(double againAt) {
   cover_ = -1;
   coverStep_ = CoverStep::Taking;
+  fallingBack_ = false;
   coverAgainAt_ = againAt;
   route_.clear();
 }
@@ -374,6 +562,11 @@ bool EnemyAI::fightFromCover(Player& player, bool seen, float distance, float dt
   if (seen && distance < kCloseQuarters) {
     leaveCover(now + kCoverAgain);
     return false;
+  }
+  // Badly hurt, it falls back behind its mates, once.
+  if (shouldFallBack()) {
+    fellBack_ = true;
+    if (takeCover(threat, cover_, true)) return true;
   }
   if (cover_ < 0) {
     if (now < coverAgainAt_) return false;
@@ -408,9 +601,10 @@ bool EnemyAI::fightFromCover(Player& player, bool seen, float distance, float dt
         leaveCover(now + kCoverAgain);
         return false;
       }
-      // Its shoulder to the box, it looks along it to the edge it will step out past.
+      // Its shoulder to the box, it looks along it to the edge it will step out past; it reloads
+      // down here.
       turnTowards(spot.peek, dt);
-      if (now >= coverStepUntil_) {
+      if (now >= coverStepUntil_ && !reloading()) {
         coverStep_ = CoverStep::Peeking;
         coverStepUntil_ = now + kLongestPeek;
         nextShotAt_ = std::max(nextShotAt_, now + kPeekAim);
@@ -420,6 +614,13 @@ bool EnemyAI::fightFromCover(Player& player, bool seen, float distance, float dt
       state_ = State::Attack;
       pose_ = Pose::Aim;
       if (!sideStep(spot.peek, runSpeed * dt)) pose_ = Pose::Walk;
+      if (seen) emptyPeeks_ = 0;
+      // Hit or shot at, or out of rounds, it goes back down.
+      if (suppression_ >= kDuckUnderFire || reloading()) {
+        shotsLeft_ = 0;
+        coverStep_ = CoverStep::Returning;
+        return true;
+      }
       if (!seen) {
         turnTowards(lastKnown_, dt);
       } else if (float offAim = turnTowards(player.object().transform().position(), dt);
@@ -428,8 +629,9 @@ bool EnemyAI::fightFromCover(Player& player, bool seen, float distance, float dt
         return true;
       }
       if (now < coverStepUntil_ || shotsLeft_ > 0) return true;
-      // He is not where it peeked for him, or out of its reach: it goes after him.
-      if (!seen || distance > attackRange) {
+      // He is not where it peeked for him, time after time: it goes after him. Seen out of its
+      // reach, it waits for him behind its cover.
+      if (!seen && ++emptyPeeks_ >= kEmptyPeeks) {
         leaveCover(now + kCoverAgain);
         return false;
       }
@@ -447,6 +649,7 @@ bool EnemyAI::fightFromCover(Player& player, bool seen, float distance, float dt
 
 void EnemyAI::duck(double now) {
   coverStep_ = CoverStep::Ducked;
+  fallingBack_ = false;
   duckedAt_ = now;
   coverStepUntil_ = now + kDuckSeconds * (0.7 + 0.6 * engine().random().value01());
 }
@@ -483,19 +686,23 @@ bool EnemyAI::throwAtCamper(Player& player, float distance) {
   return true;
 }
 
-// A shot along a real line: aimed at the player's chest when the dice say it is on target, else
-// wide of him; whatever the line meets first takes it, so cover and other soldiers stop shots.
+// A shot along a real line: aimed at the player's chest where it saw him a moment ago, strayed
+// as its aim strays now; whatever the line meets first takes it, so cover and other soldiers
+// stop shots.
 void EnemyAI::fire(Player& player, float distance) {
   eng::Random& random = engine().random();
-  eng::Vec3 chest = player.object().transform().position() + kPlayerChest;
-  eng::Vec3 aim = chest;
-  if (random.value01() >= hitChance(distance)) {
-    eng::Vec3 toward = (chest - eye()).normalized();
-    eng::Vec3 side = toward.cross({0, 1, 0}).normalized();
-    eng::Vec3 up = side.cross(toward);
-    float wide = 0.6f + random.value01(), turn = 2 * 3.14159265f * random.value01();
-    aim = chest + side * (wide * std::cos(turn)) + up * (wide * std::sin(turn));
-  }
+  eng::Vec3 chest = player.object().transform().position() + kPlayerChest -
+                    playerVelocity_ * static_cast<float>(kAimLag);
+  eng::Vec3 toward = (chest - eye()).normalized();
+  eng::Vec3 side = toward.cross({0, 1, 0}).normalized();
+  eng::Vec3 up = side.cross(toward);
+  // Two independent normal strays (Box-Muller), across and up.
+  float spread = std::tan(aimError(distance) * eng::kDegToRad);
+  float radius = spread * std::sqrt(-2 * std::log(std::max(random.value01(), 1e-6f)));
+  float turn = 2 * 3.14159265f * random.value01();
+  eng::Vec3 aim =
+      eye() + toward + side * (radius * std::cos(turn)) + up * (radius * std::sin(turn));
+  --roundsLeft_;
   eng::Vec3 way = (aim - eye()).normalized();
   eng::Vec3 from = eye() + way * kClearOfHead;
   float reach = distance + attackRange;
@@ -610,6 +817,21 @@ std::vector<Tracer> recentEnemyShots(const eng::Engine& engine) {
     for (const Tracer& t : static_cast<EnemyAI*>(c)->tracers())
       if (t.at >= since) shots.push_back(t);
   return shots;
+}
+
+void suppressAlong(eng::Engine& engine, eng::Vec3 from, eng::Vec3 to) {
+  eng::Vec3 line = to - from;
+  float length = line.length();
+  if (length < 1e-3f) return;
+  eng::Vec3 way = line * (1 / length);
+  for (eng::Component* c : engine.componentsOfType(EnemyAI::kTypeName)) {
+    auto* ai = static_cast<EnemyAI*>(c);
+    if (!ai->isActiveAndEnabled()) continue;
+    eng::Vec3 head = ai->object().transform().position() + kEyeHeight;
+    float along = std::clamp((head - from).dot(way), 0.f, length);
+    float miss = eng::distance(head, from + way * along);
+    if (miss < kNearMiss) ai->suppress(1 - miss / kNearMiss);
+  }
 }
 
 void makeNoise(eng::Engine& engine, eng::Vec3 where, float radius) {

@@ -2,14 +2,20 @@
 // An enemy's behaviour: it patrols around where it was brought in and notices the player it can
 // see: in front of it within its sight (shortened by fog and night), or close by in any
 // direction, with nothing in the line, walls and other soldiers alike. It hears gunfire and
-// blasts within their reach, remembers where the player was last seen or heard and searches
-// there for a while, and fights as its role fights: its shots fly along real lines that cover
-// stops, each one left behind as a tracer; a rifleman lobs a grenade at a player who camps. A hit
-// from the player on it or on a mate nearby tells it where the player is. It walks on the level's
-// navigation mesh, round walls and up steps; without walkable ground under it, it holds its place.
+// blasts within their reach as a bearing and a rough distance and searches about there; it
+// remembers where the player was last seen or heard, and a soldier who sees him calls it out to
+// the mates near him. It fights as its role fights: after a reaction time its shots fly along its
+// aim, which strays less the longer it keeps the player in sight and more while he moves, while it
+// moves, with distance and while his shots land near it; cover and other soldiers stop them,
+// each one left behind as a tracer. It reloads when its magazine is spent; a rifleman lobs a
+// grenade at a player who camps, and works round the side of one who holds a spot out of its
+// sight. A hit from the player on it or on a mate nearby tells it where the player is. A grenade
+// come down beside it sends it running. It walks on the level's navigation mesh, round walls and
+// up steps; without walkable ground under it, it holds its place.
 // A soldier whose role takes cover fights from behind a tall box near its post that hides it from
-// the player: it ducks there, steps out past the box's edge to fire a burst and steps back, and
-// when the player gets a line past the box, it moves to another that hides it from him.
+// the player: it ducks there (and reloads there), steps out past the box's edge to fire a burst
+// and steps back, ducks back at once when shot at, and when the player gets a line past the box,
+// it moves to another that hides it from him; badly hurt, it falls back once to a cover behind.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -58,9 +64,11 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   float closeRange = 8;       // stops closing in here
   float fireInterval = 1.2f;  // game seconds between bursts, roughly
   float damage = 6;           // per hit on the player
-  float accuracy = 0.55f;     // chance to hit at close range; falls off with distance
+  float accuracy = 0.55f;     // how steady its aim is: 0 wild, 1 a marksman's, above 1 steadier
   int burst = 1;              // shots per trigger pull
-  float glintSeconds = 0;     // a scope glint shows this long before each shot
+  int magazine = 30;          // rounds between reloads
+  float reloadSeconds = 2.5f;
+  float glintSeconds = 0;  // a scope glint shows this long before each shot
   bool holdsPosition = false;
   float guardRadius = 1e6f;  // it goes after the player no farther than this from its post
   float coverRadius = 0;     // it takes cover within this of its post; 0 fights in the open
@@ -76,10 +84,19 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   void takeRole(EnemyRole role);
   // The player hit it or a mate nearby: it knows where the player is now.
   void alert();
-  // Gunfire or a blast at where: it turns to search there.
+  // Gunfire or a blast at where: it knows roughly which way it came from and how far, and
+  // searches there.
   void hear(eng::Vec3 where);
-  // Chance that one shot from distance hits.
-  float hitChance(float distance) const;
+  // A mate's call: the player was seen at where.
+  void toldOf(eng::Vec3 where);
+  // How far its shots stray now at distance from it: one standard deviation, in degrees. It
+  // settles while it keeps the player in sight and widens with his movement, its own, the
+  // distance and the shots landing near it.
+  float aimError(float distance) const;
+  // A shot of the player's struck or passed close by (strength 0 to 1): its aim is shaken for a
+  // moment, and out peeking from cover it ducks back.
+  void suppress(float strength);
+  bool reloading() const;
   // How far it sees now: its sight, shortened by the scene's fog and by night, lengthened once it
   // knows where the player is.
   float sight() const;
@@ -88,6 +105,8 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   // The cover it holds or is on its way to; null for none.
   const CoverPoint* cover() const;
   Tactic tactic() const;
+  // Where it believes the player is (or was): where it saw him, or about where it heard him.
+  eng::Vec3 lastKnown() const { return lastKnown_; }
   // Down behind a cover that hides it from the player.
   bool inCover() const { return ducked(); }
   // Game seconds it has spent alerted so far, and how many of them in cover.
@@ -111,6 +130,17 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   bool sees(const Player& player);
   // This frame's move: player is the one it may fight, null when there is none alive.
   void act(Player* player, bool seen, float distance, float dt);
+  // Follows the player's motion and how long it has had him in sight, for its aim.
+  void watch(const Player* player, bool seen, float dt);
+  // Tells the mates near it where it sees the player, now and then.
+  void callOut(eng::Vec3 where);
+  // Runs from a live grenade come down within its blast; whether it is running.
+  bool dodgeGrenade(float dt);
+  // Works round the side of a player who holds one spot out of its sight; whether it is on its
+  // way.
+  bool flank(bool seen, float dt);
+  // Badly hurt, it falls back to a cover farther from the player, once.
+  bool shouldFallBack() const;
   void patrol(float dt);
   void attack(Player& player, float distance, float dt);
   // Aims and fires as its role does, aimed offAim degrees off him; whether the burst under way (or
@@ -120,7 +150,8 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   // cover to fight from and fights in the open.
   bool fightFromCover(Player& player, bool seen, float distance, float dt);
   // Chooses a cover that hides it from an eye at threat, other than leaving; whether it found one.
-  bool takeCover(eng::Vec3 threat, int leaving = -1);
+  // Falling back, it looks for one behind it, away from the threat.
+  bool takeCover(eng::Vec3 threat, int leaving = -1, bool fallingBack = false);
   void leaveCover(double againAt);
   void duck(double now);
   // A step of at most step straight towards to, between a cover and its peek (the mesh was found
@@ -175,6 +206,24 @@ class EnemyAI : public eng::Behaviour<EnemyAI> {
   double duckedAt_ = 0;
   double coverAgainAt_ = 0;  // having found none, it looks again from then on
   double alertedSeconds_ = 0, coveredSeconds_ = 0;
+  // Its aim: the player's smoothed motion, the seconds it has had him in sight, how shaken it is,
+  // whether it moved on its last frame; its rounds.
+  eng::Vec3 playerWas_, playerVelocity_;
+  bool playerWatched_ = false;
+  float inSight_ = 0, suppression_ = 0;
+  bool moved_ = false;
+  int roundsLeft_ = -1;  // -1: a full magazine
+  double reloadUntil_ = 0;
+  double calledOutAt_ = -1e9;
+  // Running from a grenade, to there until then; falling back once badly hurt.
+  eng::Vec3 dodgeTo_;
+  double dodgeUntil_ = 0;
+  bool fellBack_ = false, fallingBack_ = false;
+  int emptyPeeks_ = 0;  // peeks in a row that found nobody
+  // Where the player has stood since when, and the flank it is working round to.
+  eng::Vec3 heldPlace_, flankTo_;
+  double heldSince_ = 0, flankUntil_ = 0;
+  bool flanking_ = false;
   double broughtInAt_ = 0, firstAlertedAt_ = -1;
 };
 
@@ -187,6 +236,9 @@ eng::Vec3 playerEye(const Player& player);
 
 // Every enemy's shots of the last second.
 std::vector<Tracer> recentEnemyShots(const eng::Engine& engine);
+
+// A shot of the player's from from to to: every enemy it passes close by is shaken.
+void suppressAlong(eng::Engine& engine, eng::Vec3 from, eng::Vec3 to);
 
 // Gunfire or a blast at where, heard by every fighting enemy within radius.
 void makeNoise(eng::Engine& engine, eng::Vec3 where, float radius);

@@ -25,6 +25,7 @@ struct RoleTraits {
   float guardRadius;    // goes after the player no farther than this from its post
   float coverRadius;    // takes cover within this of its post (0: fights in the open)
   int grenades;         // for a player who camps in one place
+  int magazine;         // rounds between reloads
 };
 
 const RoleTraits& traitsOf(EnemyRole role);

@@ -1,5 +1,7 @@
 #include "game/kit/player_hit.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "game/kit/enemy.h"
 #include "game/kit/enemy_ai.h"
@@ -31,7 +33,11 @@ void alertEnemiesNear(eng::Engine& engine, eng::Vec3 place) {
 HitOutcome hitEnemy(Enemy& enemy, HitPart* part, const PlayerHit& hit, SlowMotion* slowMotion) {
   bool targetReachedBefore = calls::bulletTimeActive();
   HitOutcome outcome;
-  outcome.killed = enemy.takeHit(hit.damage * (part ? part->damageMultiplier : 1));
+  float damage = hit.damage * (part ? part->damageMultiplier : 1);
+  // A shot to the head kills, however tough the soldier.
+  if (part && part->head) damage = std::max(damage, enemy.hitPoints);
+  outcome.killed = enemy.takeHit(damage);
+  if (auto* ai = enemy.sibling<EnemyAI>()) ai->suppress(1);
   outcome.reachedKillTarget = outcome.killed && !targetReachedBefore && calls::bulletTimeActive();
   // A survivor knows where the shot came from, and so do its mates nearby.
   alertEnemiesNear(enemy.engine(), enemy.object().transform().position());

@@ -70,6 +70,7 @@ void shoot(const Weapon& weapon, float spreadDegrees) {
                           player ? eng::ObjectRef(player->object()) : eng::ObjectRef());
   eng::Object* struck = hit ? hit->object.get() : nullptr;
   HitPart* part = struck ? struck->get<HitPart>() : nullptr;
+  suppressAlong(engine, origin, hit ? hit->point : origin + direction * weapon.range);
   showShot(weapon, direction, hit ? hit->point : origin + direction * weapon.range);
   if (!struck) return;
   const eng::MeshRenderer* look = inSelfOrParents<eng::MeshRenderer>(*struck);

@@ -11,10 +11,6 @@ namespace scenes::game {
 
 namespace {
 
-// From this level on an enemy outlasts a head shot of the sniper rifle at its fourth damage
-// level (500, doubled on the head), so the upgraded rifle too must hit each of them twice.
-constexpr int kOutlastHeadShot = 25;
-constexpr float kHeadShotOutlasted = 1000;
 // The player's capsule centre stands this far above its feet, plus a hand's width to settle.
 constexpr float kStartHeight = 1.0f;
 // How far a squad's men stand from its post, and how far they walk from theirs: close in a room
@@ -36,23 +32,24 @@ Spread spreadOf(SquadPost::Kind kind) {
   return {2.5f, 4};
 }
 
-// Who stands where, from one table: the first man on high ground is a marksman from level 3 on,
-// the first of a patrol a rusher from level 6 on, and from level 20 the third man of every squad
-// inside or on the ground a rusher too; everyone else carries a rifle. So the early squads are
-// riflemen and the late ones a mix. Rushers are few: running in one by one, they are the
-// quickest kills.
+// Who stands where, from one table: the first man on high ground is a marksman from level 3 on and
+// the second from level 14, the first of a patrol a rusher from level 6 on and the second from
+// level 18, and in every squad inside or on the ground the third man a rusher from level 20 and
+// the second a marksman from level 24; everyone else carries a rifle. So the early squads are
+// riflemen and the late ones a mix.
 kit::EnemyRole roleOf(int level, SquadPost::Kind kind, int place) {
   using kit::EnemyRole;
   switch (kind) {
     case SquadPost::Kind::High:
-      if (place == 0 && level >= 3) return EnemyRole::Marksman;
+      if ((place == 0 && level >= 3) || (place == 1 && level >= 14)) return EnemyRole::Marksman;
       break;
     case SquadPost::Kind::Patrol:
-      if (place == 0 && level >= 6) return EnemyRole::Rusher;
+      if ((place == 0 && level >= 6) || (place == 1 && level >= 18)) return EnemyRole::Rusher;
       break;
     case SquadPost::Kind::Inside:
     case SquadPost::Kind::Ground:
       if (place == 2 && level >= 20) return EnemyRole::Rusher;
+      if (place == 1 && level >= 24) return EnemyRole::Marksman;
       break;
   }
   return EnemyRole::Rifleman;
@@ -84,7 +81,6 @@ constexpr DifficultyScales kDifficulties[] = {
     {1, 1, 1},            // normal
     {1.25f, 0.7f, 1.3f},  // hard
 };
-constexpr float kSurestAim = 0.95f;  // no soldier lands every shot
 
 float yawTowards(eng::Vec3 from, eng::Vec3 to) {
   return std::atan2(to.x - from.x, to.z - from.z) * eng::kRadToDeg;
@@ -99,30 +95,27 @@ int visitOfEnvironment(int level) {
   return visits;
 }
 
-// The campaign's difficulty curve, in one place, before each role's own scaling. The enemies'
-// damage, accuracy, rate of fire and reactions rise fastest through the first half and keep
-// rising to the end, their hit points slowly at first and faster later, so the middle of the
-// campaign is a fight for the starting weapons and the last levels for upgraded ones. Level 1
-// brings 3 enemies of 150 hit points that land 35% of their 5-point shots up close and take 0.8 s
-// to react; level 30 brings 8 of 1120 that land 82% of 24 and react in 0.37 s. As a hit is heard
-// by the enemies around it, they fight as a group (bench/autoplay_rates.sh measures how often the
-// autoplay bot wins each level). The last levels add their own tuning (kLateLevels).
+// The campaign's difficulty curve, in one place, before each role's own scaling. The enemies are
+// men, not tanks: their hit points and damage stay in a human range (a head shot kills at every
+// level), and what makes a late level hard is how many come, in which roles, how steadily they
+// aim, how quickly they answer and how they use cover. Everything rises nearly straight from
+// level 1 to 30. Level 1 brings 3 enemies of 150 hit points doing 5 a hit (before the role's
+// scale) with a wild aim, 1 s to react; level 30 brings 8 of 400 doing 10 with a steady aim
+// who react in 0.2 s. A soldier who sees the player tells his mates, and a hit is heard by the men
+// around it, so they fight as a group (bench/autoplay_rates.sh measures how often the autoplay
+// bot wins each level). The last levels add their own tuning (kLateLevels).
 LevelEnemies levelEnemies(int level) {
   int step = level - 1;
   float along = step / float(kLevelCount - 1);
-  // 0 on level 1, 1 on level 30: most of it eased out, the rest straight.
-  float rise = 0.7f * (1 - std::pow(1 - along, 3.5f)) + 0.3f * along;
+  // 0 on level 1, 1 on level 30: mostly straight, a little eased out.
+  float rise = 0.3f * (1 - std::pow(1 - along, 3.5f)) + 0.7f * along;
   LevelEnemies enemies;
   enemies.count = 3 + step / 5;
-  // Hit points come up more slowly at first: an early enemy still drops to one good head shot.
-  enemies.stats.hitPoints = 150 + 800 * rise * rise;
-  if (level >= kOutlastHeadShot)
-    enemies.stats.hitPoints = std::max(enemies.stats.hitPoints,
-                                       kHeadShotOutlasted + 20.f * (level - kOutlastHeadShot + 1));
-  enemies.stats.damage = 5 + 19 * rise;
-  enemies.stats.accuracy = 0.35f + 0.47f * rise;
-  enemies.stats.fireInterval = 1.4f - 0.3f * rise;
-  enemies.stats.reactionSeconds = 0.8f - 0.43f * rise;
+  enemies.stats.hitPoints = 150 + 250 * rise;
+  enemies.stats.damage = 5 + 5 * rise;
+  enemies.stats.accuracy = 0.05f + 1.95f * rise;
+  enemies.stats.fireInterval = 1.3f - 0.7f * rise;
+  enemies.stats.reactionSeconds = 1.0f - 0.8f * rise;
   for (const LateLevel& late : kLateLevels)
     if (late.level == level) {
       enemies.stats.riflemanReach = late.riflemanReach;
@@ -133,7 +126,7 @@ LevelEnemies levelEnemies(int level) {
 
 kit::EnemyStats atDifficulty(kit::EnemyStats stats, options::Difficulty difficulty) {
   const DifficultyScales& scales = kDifficulties[static_cast<int>(difficulty)];
-  stats.accuracy = std::min(stats.accuracy * scales.accuracy, kSurestAim);
+  stats.accuracy *= scales.accuracy;
   stats.reactionSeconds *= scales.reaction;
   stats.damage *= scales.damage;
   return stats;

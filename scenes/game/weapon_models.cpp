@@ -34,6 +34,8 @@ std::string_view materialOf(Finish f) {
       return "Wood";
     case Finish::Lens:
       return "Glass";
+    case Finish::Reticle:
+      return "Glow";
     case Finish::Polymer:
     case Finish::Tan:
     case Finish::Olive:

@@ -86,7 +86,8 @@ TEST(AutoplayBot, AHitFromBehindTurnsItToTheShooter) {
   ASSERT_FALSE(s.knows(enemy));
   s.player().takeHit(5, enemy.object().transform().position() + eng::Vec3{0, 0.9f, 0});
   s.seconds(2);
-  EXPECT_TRUE(s.knows(enemy));
+  // Seen and fought: hit, or dropped by a shot to the head (and then out of mind).
+  EXPECT_TRUE(s.knows(enemy) || enemy.dead());
   EXPECT_LT(enemy.hitPoints, 1000);
 }
 

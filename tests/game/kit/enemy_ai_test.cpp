@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "game/kit/grenade.h"
@@ -24,7 +26,7 @@ struct Fight : KitScene {
     kit::Enemy& e = enemyAt(feet, 100, true);
     e.object().transform().setEulerAngles({0, yaw, 0});
     auto& ai = *e.sibling<kit::EnemyAI>();
-    ai.accuracy = 2;  // beyond certain, whatever the distance
+    ai.accuracy = 50;  // steady beyond any soldier, whatever the distance
     return ai;
   }
   void seconds(float s) { frames(static_cast<int>(s * 60)); }
@@ -325,7 +327,7 @@ struct CoverFight : Fight {
   kit::EnemyAI& soldier(kit::EnemyRole role, eng::Vec3 post) {
     kit::EnemyAI& ai = enemy(post, 180);
     ai.takeRole(role);
-    ai.accuracy = 2;
+    ai.accuracy = 50;
     ai.patrolRadius = 0;
     return ai;
   }
@@ -365,7 +367,7 @@ TEST(EnemyAI, UnderFireARiflemanFightsFromCoverThatHidesHim) {
   double lastShotAt = -1;
   int shots = 0, ducks = 0, peeks = 0;
   bool wasDucked = true;
-  for (int frame = 0; frame < 12 * 60; ++frame) {
+  for (int frame = 0; frame < 18 * 60; ++frame) {
     s.frames(1);
     if (ai.ducked() != wasDucked) (ai.ducked() ? ducks : peeks) += 1;
     wasDucked = ai.ducked();
@@ -493,4 +495,158 @@ TEST(EnemyAI, WhatARiflemanIsAboutInTheFightReadsFromOutside) {
   EXPECT_EQ(squad[0].role, "rifleman");
   EXPECT_EQ(squad[0].tactic, kit::tacticName(ai.tactic()));
   EXPECT_EQ(squad[0].inCover, ai.inCover());
+}
+
+// Its aim is a real aim: wide on a first look, settling while it keeps the player in sight, wider
+// again while he runs across its view, and shaken by his shot passing by its head.
+TEST(EnemyAI, ItsAimSettlesOnAPlayerInSightAndIsShakenByHisMovementAndFire) {
+  Fight s;
+  kit::EnemyAI& ai = s.enemy({0, 0, 20}, 180);
+  ai.accuracy = 0.5f;
+  ai.holdsPosition = true;
+  s.player().hitPoints = 1e6f;
+  s.frames(4);
+  const float firstLook = ai.aimError(20);
+  s.seconds(3);
+  const float settled = ai.aimError(20);
+  EXPECT_LT(settled, firstLook * 0.7f);
+
+  eng::Vec3 at = s.player().object().transform().position();
+  for (int frame = 0; frame < 30; ++frame) {  // running across at 4 m/s
+    at.x += 4.f / 60;
+    s.player().object().transform().setPosition(at);
+    s.frames(1);
+  }
+  EXPECT_GT(ai.aimError(20), settled + 0.3f);
+  s.seconds(3);
+  const float stillAgain = ai.aimError(20);
+  EXPECT_LT(stillAgain, settled + 0.05f);  // settled again, and more
+
+  s.aimAt(ai.object().transform().position() + eng::Vec3{1.2f, 1, 0});  // just past its head
+  s.fireOnce();
+  EXPECT_GT(ai.aimError(20), stillAgain * 1.5f);
+}
+
+// Gunfire tells a soldier roughly where it came from, never the spot: each time he hears it, he
+// goes looking a little off its bearing and its distance, though never far off.
+TEST(EnemyAI, GunfireIsHeardByItsBearingAndRoughDistanceNotTheSpot) {
+  Fight s;
+  kit::EnemyAI& ai = s.enemy({0, 0, 30}, 0);
+  s.frames(1);
+  const eng::Vec3 from = ai.object().transform().position();
+  const eng::Vec3 shot{0, 1.6f, 0};
+  std::set<std::pair<int, int>> guesses;
+  for (int i = 0; i < 12; ++i) {
+    kit::makeNoise(s.engine, shot, 35);
+    eng::Vec3 guess = ai.lastKnown() - from, truth = shot - from;
+    eng::Vec3 g{guess.x, 0, guess.z}, t{truth.x, 0, truth.z};
+    float bearing = std::acos(std::clamp(g.normalized().dot(t.normalized()), -1.f, 1.f));
+    EXPECT_LT(bearing * eng::kRadToDeg, 21);
+    EXPECT_NEAR(g.length() / t.length(), 1, 0.31f);
+    guesses.insert({static_cast<int>(guess.x * 10), static_cast<int>(guess.z * 10)});
+  }
+  EXPECT_GT(guesses.size(), 6u) << "it heard the very spot";
+}
+
+// A soldier who sees the player calls him out to the mates near him, who know where to look;
+// one far off hears nothing of it.
+TEST(EnemyAI, ASoldierWhoSeesThePlayerTellsTheMatesNearHim) {
+  Fight s;
+  kit::EnemyAI& spotter = s.enemy({0, 0, 20}, 180);
+  kit::EnemyAI& near = s.enemy({12, 0, 32}, 0);  // facing away, 17 m from the spotter
+  kit::EnemyAI& far = s.enemy({0, 0, 65}, 0);    // 45 m from him
+  for (kit::EnemyAI* ai : {&spotter, &near, &far}) ai->patrolRadius = 0;
+  s.player().hitPoints = 1e6f;
+  s.seconds(2);
+  EXPECT_NE(spotter.tactic(), kit::EnemyAI::Tactic::Idle);
+  EXPECT_NE(near.tactic(), kit::EnemyAI::Tactic::Idle);
+  EXPECT_LT(eng::distance(near.lastKnown(), s.player().object().transform().position()), 1);
+  EXPECT_EQ(far.tactic(), kit::EnemyAI::Tactic::Idle);
+}
+
+// A magazine lasts so many rounds; then he stops firing to reload, and fires again after.
+TEST(EnemyAI, AfterHisMagazineASoldierReloadsBeforeFiringAgain) {
+  Fight s;
+  kit::EnemyAI& ai = s.enemy({0, 0, 12}, 180);
+  ai.holdsPosition = true;
+  ai.magazine = 6;
+  ai.reloadSeconds = 2;
+  s.player().hitPoints = 1e6f;
+  std::vector<double> shots;
+  bool reloaded = false;
+  for (int frame = 0; frame < 14 * 60; ++frame) {
+    s.frames(1);
+    reloaded = reloaded || ai.reloading();
+    for (const kit::Tracer& t : ai.tracers())
+      if (shots.empty() || t.at > shots.back()) shots.push_back(t.at);
+  }
+  EXPECT_TRUE(reloaded);
+  ASSERT_GE(shots.size(), 8u);
+  for (size_t i = 1; i < shots.size(); ++i)
+    EXPECT_EQ(shots[i] - shots[i - 1] >= 2, i % 6 == 0)
+        << "between shots " << i << " and " << i + 1;
+}
+
+// A grenade that comes down beside a soldier sends him running: he is out of its blast when it
+// bursts and lives.
+TEST(EnemyAI, AGrenadeThatLandsBesideASoldierSendsHimClearOfItsBlast) {
+  Fight s;
+  kit::EnemyAI& ai = s.enemy({0, 0, 20}, 180);
+  ai.patrolRadius = 0;
+  s.frames(2);
+  kit::Blast blast{6, 400, 40};
+  kit::spawnGrenade(s.engine, ai.object().transform().position() + eng::Vec3{1.5f, -0.5f, 0},
+                    {0, 0, 0}, 2.5f, blast);
+  bool ran = false;
+  for (int frame = 0; frame < 3 * 60; ++frame) {
+    s.frames(1);
+    ran = ran || ai.tactic() == kit::EnemyAI::Tactic::Move;
+  }
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(ai.sibling<kit::Enemy>()->dead());
+}
+
+// Badly hurt, a rifleman fighting from cover falls back to a cover farther from the player, once.
+TEST(EnemyAI, BadlyHurtARiflemanFallsBackToACoverBehindHim) {
+  CoverFight s;
+  kit::EnemyAI& ai = s.soldier(kit::EnemyRole::Rifleman, {1, 0, 16});
+  s.frames(1);
+  ai.alert();
+  ASSERT_TRUE(s.untilDucked(ai, 4));
+  const eng::Vec3 eye = kit::playerEye(s.player());
+  const float first = eng::distance(ai.cover()->feet, eye);
+  kit::Enemy& body = *ai.sibling<kit::Enemy>();
+  body.hitPoints = body.maxHitPoints * 0.2f;
+  bool retreated = false;
+  for (int frame = 0; frame < 6 * 60 && !(retreated && ai.ducked()); ++frame) {
+    s.frames(1);
+    retreated = retreated || ai.tactic() == kit::EnemyAI::Tactic::Retreat;
+  }
+  EXPECT_TRUE(retreated);
+  ASSERT_TRUE(ai.ducked());
+  EXPECT_GT(eng::distance(ai.cover()->feet, eye), first + 2);
+  EXPECT_TRUE(s.hidden(ai));
+}
+
+// A player who holds one spot out of a rifleman's sight is worked round: the rifleman, with no
+// cover to fight from, runs out to his side.
+TEST(EnemyAI, APlayerHoldingOneSpotOutOfSightIsFlanked) {
+  Fight s;
+  kit::EnemyAI& ai = s.enemy({0, 0, 20}, 180);
+  ai.patrolRadius = 0;
+  ai.forgetSeconds = 60;
+  s.player().hitPoints = 1e6f;
+  s.seconds(1.5f);  // he sees the player
+  s.wall({0, 2, 4}, {12, 4, 0.5f});
+  bool flanked = false;
+  float widest = 0;
+  for (int frame = 0; frame < 8 * 60; ++frame) {
+    s.frames(1);
+    if (ai.tactic() == kit::EnemyAI::Tactic::Flank) {
+      flanked = true;
+      widest = std::max(widest, std::fabs(ai.object().transform().position().x));
+    }
+  }
+  EXPECT_TRUE(flanked);
+  EXPECT_GT(widest, 5);
 }

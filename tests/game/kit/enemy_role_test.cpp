@@ -21,7 +21,7 @@ struct Squad : KitScene {
     kit::EnemyAI& ai = *enemyAt(feet, 100, true).sibling<kit::EnemyAI>();
     ai.object().transform().setEulerAngles({0, 180, 0});
     ai.takeRole(role);
-    ai.accuracy = 2;
+    ai.accuracy = 50;
     ai.patrolRadius = 0;
     return ai;
   }
@@ -87,32 +87,32 @@ TEST(EnemyRoles, TheMarksmanGlintsBeforeEachShotAndTheRiflemanFiresBursts) {
   }
 }
 
-// From 40 m the rusher runs in close and the marksman holds where he stands; from 30 m the
-// rifleman closes in but stops at mid range.
+// From 40 m the rusher runs in close and the marksman holds where he stands; from 45 m the
+// rifleman closes in but stops at mid range to aim.
 TEST(EnemyRoles, TheRusherClosesInTheOthersKeepTheirDistance) {
   Squad s;
   kit::EnemyAI& rusher = s.soldier(EnemyRole::Rusher, {-4, 0, 40});
-  kit::EnemyAI& rifleman = s.soldier(EnemyRole::Rifleman, {0, 0, 30});
+  kit::EnemyAI& rifleman = s.soldier(EnemyRole::Rifleman, {0, 0, 45});
   kit::EnemyAI& marksman = s.soldier(EnemyRole::Marksman, {4, 0, 40});
   for (kit::EnemyAI* ai : {&rusher, &rifleman, &marksman}) ai->alert();
   s.player().hitPoints = 1e6f;  // stays up for the whole run
   s.seconds(12);
   EXPECT_LT(s.away(rusher), kit::traitsOf(EnemyRole::Rusher).closeRange + 1.5f);
-  EXPECT_GT(s.away(rifleman), kit::traitsOf(EnemyRole::Rifleman).closeRange - 1);
-  EXPECT_LT(s.away(rifleman), 20);
+  EXPECT_GT(s.away(rifleman), kit::traitsOf(EnemyRole::Rifleman).closeRange + 5);
+  EXPECT_LT(s.away(rifleman), 30);
   EXPECT_NEAR(s.away(marksman), std::hypot(4.f, 40.f), 0.5f);
 }
 
-// The last levels lengthen a rifleman's reach: kept to his post 45 m from the player he knows
+// The last levels lengthen a rifleman's reach: kept to his post 70 m from the player he knows
 // of, he opens fire only with it.
 TEST(EnemyRoles, ALevelsReachLetsARiflemanOpenFireFromFarther) {
   for (float reach : {1.f, 1.6f}) {
     SCOPED_TRACE(reach);
     Squad s;
-    kit::EnemyAI& ai = s.soldier(EnemyRole::Rifleman, {0, 0, 45});
+    kit::EnemyAI& ai = s.soldier(EnemyRole::Rifleman, {0, 0, 70});
     ai.riflemanReach = reach;
     ai.takeRole(EnemyRole::Rifleman);
-    ai.accuracy = 2;
+    ai.accuracy = 50;
     ai.guardRadius = 0;
     ai.coverRadius = 0;
     ai.forgetSeconds = 60;
@@ -130,18 +130,18 @@ TEST(EnemyRoles, ARiflemanKeepsToTheGroundHeGuardsWhereARusherRunsIn) {
     SCOPED_TRACE(kit::traitsOf(role).name);
     Squad s;
     s.player().hitPoints = 1e6f;
-    kit::EnemyAI& ai = s.soldier(role, {0, 0, 70});
+    kit::EnemyAI& ai = s.soldier(role, {0, 0, 78});
     ai.forgetSeconds = 60;
     s.frames(1);
     eng::Vec3 post = ai.object().transform().position();
     ai.alert();
-    s.seconds(12);
+    s.seconds(16);
     eng::Vec3 moved = ai.object().transform().position() - post;
     float fromPost = std::hypot(moved.x, moved.z);
     const kit::RoleTraits& traits = kit::traitsOf(role);
     if (traits.holdsPosition) {
       EXPECT_LT(fromPost, 0.5f);
-    } else if (traits.guardRadius < 70) {
+    } else if (traits.guardRadius < 78) {
       EXPECT_NEAR(fromPost, traits.guardRadius, 1);
       EXPECT_EQ(ai.state(), State::Chase);  // waiting at the edge, out of its shooting range
     } else {

@@ -98,11 +98,30 @@ TEST(HeadShots, FarHeadShotsBodyKillsAndWoundsAreNoHeadShots) {
 
   kit::Enemy& tough = s.enemyAt({-5, 0, 6}, 500);
   s.frames(10);
-  s.aimAt(s.headOf(tough));
+  s.aimAt(s.bodyOf(tough));
   s.fireOnce();
   EXPECT_FALSE(tough.dead());
-  EXPECT_FLOAT_EQ(tough.hitPoints, 440);
+  EXPECT_FLOAT_EQ(tough.hitPoints, 470);
   EXPECT_EQ(s.gm.headShots, 0);
+  EXPECT_EQ(s.gm.enemyKilled, 2);
+}
+
+// A shot to the head kills however many hit points the soldier has, near or far; only the near
+// one is a head shot.
+TEST(HeadShots, AShotToTheHeadKillsHoweverToughTheSoldier) {
+  Shooting s;
+  kit::Enemy& near = s.enemyAt({-5, 0, 6}, 5000);
+  s.frames(10);
+  s.aimAt(s.headOf(near));
+  s.fireOnce();
+  EXPECT_TRUE(near.dead());
+  EXPECT_EQ(s.gm.headShots, 1);
+  kit::Enemy& far = s.enemyAt({0, 0, 30}, 5000);
+  s.frames(10);
+  s.aimAt(s.headOf(far));
+  s.fireOnce();
+  EXPECT_TRUE(far.dead());
+  EXPECT_EQ(s.gm.headShots, 1);
   EXPECT_EQ(s.gm.enemyKilled, 2);
 }
 

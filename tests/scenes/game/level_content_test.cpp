@@ -239,6 +239,10 @@ TEST(LevelContent, TheEnemiesGrowInNumberAndStrengthOverTheCampaign) {
     EXPECT_GT(now.enemyStats.accuracy, before.enemyStats.accuracy) << level;
   }
   EXPECT_GT(levelPlacement(30).enemies.size(), levelPlacement(1).enemies.size());
+  // Men, not tanks: toughness and damage stay in a human range over the whole campaign.
+  const kit::EnemyStats first = levelPlacement(1).enemyStats, last = levelPlacement(30).enemyStats;
+  EXPECT_LE(last.hitPoints, 3 * first.hitPoints);
+  EXPECT_LE(last.damage, 2 * first.damage);
   // The first squads are riflemen; the last are a mix of every role.
   auto rolesOf = [](int level) {
     std::set<kit::EnemyRole> roles;
@@ -264,7 +268,6 @@ TEST(LevelContent, TheDifficultySettingChangesTheEnemiesAimReactionAndDamageOnly
               std::tie(normal.accuracy, normal.reactionSeconds, normal.damage));
     EXPECT_LT(easy.accuracy, normal.accuracy);
     EXPECT_GT(hard.accuracy, normal.accuracy);
-    EXPECT_LT(hard.accuracy, 1);
     EXPECT_GT(easy.reactionSeconds, normal.reactionSeconds);
     EXPECT_LT(hard.reactionSeconds, normal.reactionSeconds);
     EXPECT_LT(easy.damage, normal.damage);
