@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time: from starting the game to its window's first presented frame, windowed on a
-# virtual X display (Mesa's software renderer), on a fresh profile, settings and cache each run.
-# Prints each run and the median.
+# virtual X display (Mesa's software renderer), on a fresh profile and settings each run. Mesa keeps
+# compiled shaders in a disk cache as it would for a player: a first run fills it (printed as the
+# cold start, not counted), the runs after it find it full. Prints each run and the median.
 #   bench/first_frame.sh [STRIKE_BINARY] [RUNS]
 # A benchmark, not a test: without Xvfb or a C compiler it says so and exits 0.
 set -euo pipefail
@@ -20,17 +21,23 @@ trap 'kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
 cc -shared -fPIC -O2 -o "$work/probe.so" bench/first_present_probe.c -ldl
 sleep 1
 
-times=()
-for ((i = 1; i <= runs; i++)); do
-  home="$work/home$i"
+# Seconds from starting the game on a fresh profile to its first presented frame.
+first_frame() {
+  local home="$work/home$1"
   mkdir -p "$home"
+  local start stamp
   start=$(date +%s.%N)
   stamp=$(HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-    XDG_CACHE_HOME="$home/cache" DISPLAY=$disp LIBGL_ALWAYS_SOFTWARE=1 \
+    XDG_CACHE_HOME="$work/cache" DISPLAY=$disp LIBGL_ALWAYS_SOFTWARE=1 \
     LD_PRELOAD="$work/probe.so" timeout 60 "$strike" 2>&1 >/dev/null |
     sed -n 's/^first_present=//p')
-  [ -n "$stamp" ] || { echo "run $i: the game presented no frame" >&2; exit 2; }
-  seconds=$(awk -v a="$start" -v b="$stamp" 'BEGIN {printf "%.3f", b - a}')
+  [ -n "$stamp" ] || { echo "run $1: the game presented no frame" >&2; exit 2; }
+  awk -v a="$start" -v b="$stamp" 'BEGIN {printf "%.3f", b - a}'
+}
+echo "cold start (empty shader cache): $(first_frame 0) s"
+times=()
+for ((i = 1; i <= runs; i++)); do
+  seconds=$(first_frame "$i")
   echo "run $i: first frame ${seconds} s after start"
   times+=("$seconds")
 done
