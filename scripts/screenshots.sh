@@ -157,5 +157,12 @@ END
   { mission 2; echo "set int ASSUALTPROMOTION 2"; echo "kit kill body"; echo "kit kill body"
     echo "wait 3"; } | frame hud-promotion.png
   { mission 2; echo "kit hit-player 200"; echo "wait 3"; } | frame hud-level-failed.png
+  # The on-screen controls under two fingers (the stick, and fire where it sits on 1280x720), and
+  # the touch layout editor over the pause panel.
+  { mission 2; echo "input touch 1 down 250 520"; echo "frames 1"; echo "input touch 1 move 290 460"
+    echo "input touch 2 down 1130 420"; } | frame hud-touch.png
+  { mission 2; echo "call GameManager._PauseButton"; echo "call OptionsScreen._OpenOptions"
+    echo "call OptionsScreen._OptionTab 5"; echo "call TouchLayoutEditor._OpenTouchLayout"; } |
+    frame hud-touch-layout.png
 }
 interface_gallery
