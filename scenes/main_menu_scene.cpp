@@ -76,6 +76,7 @@ menu::MenuLayout createLayout(eng::Engine& engine) {
 // fills their panels through one builder call below.
 void buildMainMenu(eng::Engine& engine) {
   addSoundEffectPlayer(engine);
+  addSaveNotice(engine);
   addFrameRateCap(engine, 60);
   addFrameRateCounter(engine);
   const menu::MenuLayout layout = createLayout(engine);

@@ -260,6 +260,11 @@ TEST(Driver, BadLinesStopTheRunWithTheirLineNumber) {
       {"active Dial.missing", "is null"},
       {"put Dial.count many", "\"many\" is not a whole number for Dial.count"},
       {"put Dial.armed yes", "is not true or false"},
+      {"put Dial.speed nan", "\"nan\" is not a number for Dial.speed"},
+      {"put Dial.ratio -inf", "\"-inf\" is not a number for Dial.ratio"},
+      {"put Dial.speed 1e39", "is not a number for Dial.speed"},
+      {"setting audio", "usage: setting SECTION.KEY"},
+      {"setting audio.loudness", "no setting \"audio.loudness\""},
       {"put Dial.doubled 4", "read-only"},
       {"put Dial.panel x", "is not an int, float, bool or string field"},
       {"press Canvas/Nope", "no object at \"Canvas/Nope\""},
@@ -306,6 +311,13 @@ TEST(Driver, BadLinesStopTheRunWithTheirLineNumber) {
     EXPECT_EQ(played.err.rfind("test.strike:4: ", 0), 0u) << c.line << " -> " << played.err;
     EXPECT_NE(played.err.find(c.message), std::string::npos) << c.line << " -> " << played.err;
   }
+}
+
+TEST(Driver, SettingShowsTheRunningSettingAsTheFileWritesIt) {
+  expectAnswers("", {{"setting display.fieldOfView", "75.0"},
+                     {"setting display.mode", "windowed"},
+                     {"setting display.vsync", "true"},
+                     {"setting gameplay.difficulty", "normal"}});
 }
 
 // The edges of each range are still accepted.

@@ -14,6 +14,17 @@
 
 namespace {
 
+// However hard the player is hit, his health stops at nothing, and stays there after death.
+TEST(KitCommands, ThePlayersHitPointsNeverGoBelowNothing) {
+  std::ostringstream out, err;
+  app::driver::Driver driver({}, out, err);
+  std::istringstream script(
+      "set int SELECTEDLEVELINDEX 1\nload Game\nframes 40\nkit ai off\n"
+      "kit hit-player 1e300\nkit hp\nframes 2\nkit hit-player 5\nkit hp\n");
+  ASSERT_EQ(driver.run(script, "hits.strike"), app::driver::kRunPassed) << err.str();
+  EXPECT_EQ(out.str(), "0\n0\n");
+}
+
 // The nearest enemy is brought in front of the player, wherever he looks: on the ground there,
 // turned to him, and in the sights of the weapon in hand.
 TEST(KitCommands, EnemyAheadStandsTheNearestEnemyInFrontOfThePlayer) {
