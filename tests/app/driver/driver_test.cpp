@@ -283,6 +283,8 @@ TEST(Driver, BadLinesStopTheRunWithTheirLineNumber) {
       {"kit enemy-ahead 0.5", "kit enemy-ahead takes 1 to 80 metres, not 0.5"},
       {"kit enemy-ahead 81", "kit enemy-ahead takes 1 to 80 metres, not 81"},
       {"kit enemy-ahead 3", "no player in the loaded scenes"},
+      {"kit enemy-ahead 3 sniper",
+       "kit enemy-ahead knows rifleman, marksman and rusher, not sniper"},
       {"frame-length 0.00009", "frame-length takes 0.0001 to 1 seconds, not 0.00009"},
       {"frame-length 1.5", "frame-length takes 0.0001 to 1 seconds"},
       {"clock add 3155760001", "clock add takes -3155760000 to 3155760000 seconds"},
