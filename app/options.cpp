@@ -1,18 +1,23 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <string>
 
 namespace app {
 
 namespace {
 
-// "WxH" with two positive whole numbers.
+// The largest window side taken: beyond any display, and small enough that the pixels of a frame
+// of that size are still counted in an int.
+constexpr int kMaxWindowSide = 16384;
+
+// "WxH" with two whole numbers from 1 to the largest side.
 bool parseSize(const std::string& text, int& width, int& height) {
   const size_t x = text.find('x');
   if (x == std::string::npos) return false;
   auto whole = [](const char* from, const char* to, int& out) {
     auto [end, ec] = std::from_chars(from, to, out);
-    return ec == std::errc() && end == to && out > 0;
+    return ec == std::errc() && end == to && out > 0 && out <= kMaxWindowSide;
   };
   const char* begin = text.data();
   return whole(begin, begin + x, width) && whole(begin + x + 1, begin + text.size(), height);
@@ -56,7 +61,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       std::optional<std::string> size;
       if (!value(size)) return std::nullopt;
       if (!parseSize(*size, options.width, options.height)) {
-        error = "--size needs WIDTHxHEIGHT in pixels, e.g. 1920x1080, not " + *size;
+        error = "--size needs WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(kMaxWindowSide) +
+                ", e.g. 1920x1080, not " + *size;
         return std::nullopt;
       }
       options.sizeGiven = true;

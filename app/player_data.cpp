@@ -44,10 +44,22 @@ std::filesystem::path playerSettingsPath() {
   return playerSettingsPath(environment("XDG_CONFIG_HOME"), environment("HOME"));
 }
 
+std::string anotherCopyMessage(const std::filesystem::path& profile) {
+  return "another copy of the game has this profile open (" + profile.string() +
+         "); close it and start again";
+}
+
+std::string unsavedMessage(const std::filesystem::path& profile, const std::string& failure) {
+  return "the last progress could not be saved to " + profile.string() + " (" + failure +
+         ") and is lost";
+}
+
 void deletePlayerData(const std::filesystem::path& profile, const std::filesystem::path& settings) {
   std::error_code ignored;
   for (const char* side : {"", "-journal", "-wal", "-shm"})
     std::filesystem::remove(profile.string() + side, ignored);
+  std::filesystem::path lock = profile;
+  std::filesystem::remove(lock.replace_extension(".lock"), ignored);
   std::filesystem::remove(settings, ignored);
 }
 

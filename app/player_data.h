@@ -3,6 +3,7 @@
 // ("strike/profile.db"), the settings in the XDG config folder ("strike/settings.json"); and
 // clearing both when the player asks to start afresh.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace app {
@@ -16,6 +17,12 @@ std::filesystem::path playerProfilePath();
 // XDG_CONFIG_HOME when it is an absolute path, else HOME/.config; empty when neither is known.
 std::filesystem::path playerSettingsPath(std::string_view xdgConfigHome, std::string_view home);
 std::filesystem::path playerSettingsPath();
+
+// What the player is told when another copy of the game has the profile open.
+std::string anotherCopyMessage(const std::filesystem::path& profile);
+
+// What the player is told when the game ends with progress the profile could not save.
+std::string unsavedMessage(const std::filesystem::path& profile, const std::string& failure);
 
 // Clearing the application's data: the profile with the store's side files, and the settings
 // file. Files that are not there are skipped.

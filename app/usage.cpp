@@ -24,7 +24,8 @@ constexpr OptionHelp kOptions[] = {
      "Play a driver script with the real renderer and no display (SDL's offscreen driver)."},
     {"--script", "FILE", "The driver script a headless or offscreen run plays."},
     {"--profile", "PATH", "The player's profile database instead of the usual one."},
-    {"--size", "WxH", "The window's size in pixels, e.g. 1920x1080 (default 1280x720)."},
+    {"--size", "WxH",
+     "The window's size in pixels, each side 1 to 16384, e.g. 1920x1080 (default 1280x720)."},
     {"--fullscreen", "", "Open the window over the whole screen."},
     {"--safe-mode", "",
      "Open a 1280x720 window with the default display settings, for settings that broke the "

@@ -37,9 +37,10 @@ constexpr std::array kMaterials = {
     MaterialLook{"Thatch", Pattern::Fabric, 0.02f, 0.45f, 0.6f},
     MaterialLook{"Cobblestone", Pattern::Cobbles, 0.1f, 0.35f, 0.5f},
     MaterialLook{"Adobe", Pattern::Mottled, 0.03f, 0.15f, 2},
-    // The soldiers' own: fatigues, webbing, helmet and skin.
+    // The enemy soldiers' own: skin, fatigues, webbing and helmet.
     MaterialLook{"Skin", Pattern::Plain, 0.25f, 0.03f, 1, false, true},
-    MaterialLook{"Cloth", Pattern::Fabric, 0.04f, 0.12f, 0.15f, false, true},
+    MaterialLook{"Cloth", Pattern::Fabric, 0.04f, 0.12f, 0.15f},
+    MaterialLook{"Fatigues", Pattern::Fabric, 0.04f, 0.12f, 0.15f, false, true},
     MaterialLook{"Webbing", Pattern::Fabric, 0.03f, 0.25f, 0.08f, false, true},
     MaterialLook{"Helmet", Pattern::Plain, 0.35f, 0.06f, 1, false, true},
     MaterialLook{"Scorch", Pattern::Burn, 0.02f, 0.35f, 1.2f},

@@ -31,6 +31,7 @@ constexpr Made kMaterials[] = {
     {"Sand", "bleached ochre, ripples"},
     {"Cloth", "woven fatigues"},
     {"Skin", "matte, warm"},
+    {"Fatigues", "woven fatigues, kept readable through fog and dark"},
     {"Webbing", "coarse woven straps and pouches"},
     {"Helmet", "painted steel, a soft sheen"},
     {"Lamp", "glowing sodium orange, unlit by the scene"},

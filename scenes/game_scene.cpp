@@ -40,6 +40,7 @@ void wireLevelContent(mission::GameManager& manager, const game::LevelContent& c
 // points, spawners, kill cam), the mission controller with its interface, and the level-1 intro.
 void buildGame(eng::Engine& engine) {
   addSoundEffectPlayer(engine);
+  addSaveNotice(engine);
   addFrameRateCap(engine, 60);
   addFrameRateCounter(engine);
   authorFog(engine.render());

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "engine/engine.h"
 #include "game/menu/main_menu_manager.h"
 #include "scenes/menu/menu_layout.h"
@@ -76,6 +78,7 @@ menu::MenuLayout createLayout(eng::Engine& engine) {
 // fills their panels through one builder call below.
 void buildMainMenu(eng::Engine& engine) {
   addSoundEffectPlayer(engine);
+  addSaveNotice(engine);
   addFrameRateCap(engine, 60);
   addFrameRateCounter(engine);
   const menu::MenuLayout layout = createLayout(engine);
@@ -88,6 +91,18 @@ void buildMainMenu(eng::Engine& engine) {
   menu::buildLevelSelectionPanel(engine, layout);
   menu::buildMissionSelectionPanel(engine, layout);
   menu::buildProfileNotice(engine, layout);
+
+  // A dialog's dim covers everything under it, the balance bar included.
+  eng::Object& canvas = *layout.canvas.get();
+  auto overEverything = [&](std::span<const PanelField> panels) {
+    for (const PanelField& panel : panels)
+      if (eng::Object* dialog = (layout.menu().*panel.field).get(); dialog && panel.dialog) {
+        dialog->setParent(nullptr);
+        dialog->setParent(&canvas);
+      }
+  };
+  overEverything(kPanelsUnderLoading);
+  overEverything(kPanelsOverLoading);
 }
 
 }  // namespace scenes

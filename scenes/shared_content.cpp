@@ -3,11 +3,24 @@
 #include "game/options/frame_rate_counter.h"
 #include "game/shell/music_controller.h"
 #include "game/shell/rotate.h"
+#include "game/shell/save_notice.h"
 #include "game/shell/target_frame.h"
 #include "game/sound/music_loop.h"
 #include "scenes/menu/menu_widgets.h"
 
 namespace scenes {
+
+void addSaveNotice(eng::Engine& engine) {
+  // Under the host's overlays, over every canvas of the game's own.
+  constexpr int kSortOrder = 90;
+  eng::Object& canvas = menu::addCanvas(engine, "SaveNotice", kSortOrder);
+  auto& notice = canvas.add<shell::SaveNotice>();
+  eng::Text& line = menu::addLabel(canvas, "Message", "", {0, 0, 900, 70}, 26);
+  menu::place(line.object(), {0, 50, 900, 70}, {0.5f, 0});
+  line.color = {1, 0x8A / 255.0f, 0x1F / 255.0f, 1};
+  line.object().setActive(false);
+  notice.message = line;
+}
 
 void addSoundEffectPlayer(eng::Engine& engine) {
   eng::Object& object = engine.createObject("MusicController");

@@ -18,6 +18,9 @@ void addBackgroundMusic(eng::Engine& engine, std::string_view clip);
 // The frame-rate cap the scene keeps (vertical sync off, the cap re-applied every frame).
 void addFrameRateCap(eng::Engine& engine, int framesPerSecond);
 
+// The line over everything that says while the player's progress cannot be saved ("SaveNotice").
+void addSaveNotice(eng::Engine& engine);
+
 // The frame-rate counter in the window's top-left corner, over every other interface, shown while
 // the player's SHOW FPS is on.
 void addFrameRateCounter(eng::Engine& engine);

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Writes a gallery of the game as the renderer draws it, offscreen: each environment at its first
-# level, a foggy and a clear level, an enemy close up, each of the ten weapons in hand from the
-# hip and aimed (or scoped), muzzle flashes, an explosion at 0.1 s, 0.5 s and 2 s, bullets
-# striking four grounds, the kill cam and the level-1 cut scene. Usage:
+# level and from a high point, a foggy and a clear level, a soldier at 30 and 60 m in each
+# environment, each role from the front and the side, walking, firing and fallen, an enemy close
+# up, each of the ten weapons in hand from the hip and aimed (or scoped), muzzle flashes, an
+# explosion at 0.1 s, 0.5 s and 2 s, bullets striking four grounds, the kill cam and the level-1
+# cut scene. Usage:
 #   scripts/screenshots.sh [FOLDER] [WxH] [en|zh]   (default: build/gallery at 1280x720, English;
 #   STRIKE=PATH draws with another build of the game)
 set -euo pipefail
@@ -41,8 +43,50 @@ for i in "${!names[@]}"; do
   shot "environment-${names[$i]}.png"
 done
 
-{ mission 3; echo "screenshot $out/foggy-level-3.png"; } > "$script" && shot foggy-level-3.png
-{ mission 7; echo "screenshot $out/clear-level-7.png"; } > "$script" && shot clear-level-7.png
+# Each environment from a high point (a roof, a tower, a ship's deck), looking over its middle.
+highs=("22 7.1 24" "12 5.2 6" "0 7.1 8" "-40 6 30" "35 4 -35" "0 5.2 22" "16.5 6 -6.5")
+for i in "${!names[@]}"; do
+  { mission "${levels[$i]}"; echo "kit stand-at ${highs[$i]} 0 0 0"; echo "frames 2"
+    echo "screenshot $out/environment-${names[$i]}-high.png"; } > "$script"
+  shot "environment-${names[$i]}-high.png"
+done
+
+# The fog and the clear day, each looking another way than the environment's own frame.
+{ mission 3; echo "mouse move 500 0"; echo "frames 2"; echo "screenshot $out/foggy-level-3.png"; } \
+  > "$script" && shot foggy-level-3.png
+{ mission 7; echo "mouse move -400 0"; echo "frames 2"; echo "screenshot $out/clear-level-7.png"; } \
+  > "$script" && shot clear-level-7.png
+
+# A soldier at 30 and 60 m in each environment's fog or dark, a little left of the crosshair. In
+# Night Town the start's lane is blocked by a dumpster, so the view is from the lane beside it.
+for i in "${!names[@]}"; do
+  for metres in 30 60; do
+    { mission "${levels[$i]}"
+      [ "${names[$i]}" = night-town ] && echo "kit stand-at -55 0 -42 -55 1.6 20"
+      echo "frames 1"; echo "kit enemy-ahead $metres"; echo "mouse move 30 0"; echo "frames 2"
+      echo "screenshot $out/soldier-${names[$i]}-${metres}m.png"; } > "$script"
+    shot "soldier-${names[$i]}-${metres}m.png"
+  done
+done
+
+# Each role at 5 m, from the front and from his right side, in the harbour's late light.
+for role in rifleman marksman rusher; do
+  for side in front:0 side:90; do
+    { mission 6; echo "mouse move 60 0"; echo "frames 1"; echo "kit enemy-ahead 5 $role ${side#*:}"
+      echo "mouse move 60 0"; echo "frames 3"; echo "screenshot $out/soldier-$role-${side%%:*}.png"; } \
+      > "$script"
+    shot "soldier-$role-${side%%:*}.png"
+  done
+done
+
+# A soldier walking out, then firing, and a body come to rest.
+{ mission 7; echo "mouse move 60 0"; echo "frames 1"; echo "kit enemy-ahead 10"; echo "kit ai on"
+  echo "frames 25"; echo "screenshot $out/soldier-walking.png"; } > "$script" && shot soldier-walking.png
+{ mission 7; echo "mouse move 60 0"; echo "frames 1"; echo "kit enemy-ahead 12"; echo "kit ai on"
+  echo "frames 90"; echo "screenshot $out/soldier-firing.png"; } > "$script" && shot soldier-firing.png
+{ mission 7; echo "mouse move 60 0"; echo "frames 1"; echo "kit enemy-ahead 6"
+  echo "kit kill body near"; echo "frames 180"; echo "screenshot $out/ragdoll-settled.png"; } \
+  > "$script" && shot ragdoll-settled.png
 
 # An enemy close up: the nearest one is stood a few metres ahead, in the open, and raises his
 # rifle at the player.
@@ -157,5 +201,12 @@ END
   { mission 2; echo "set int ASSUALTPROMOTION 2"; echo "kit kill body"; echo "kit kill body"
     echo "wait 3"; } | frame hud-promotion.png
   { mission 2; echo "kit hit-player 200"; echo "wait 3"; } | frame hud-level-failed.png
+  # The on-screen controls under two fingers (the stick, and fire where it sits on 1280x720), and
+  # the touch layout editor over the pause panel.
+  { mission 2; echo "input touch 1 down 250 520"; echo "frames 1"; echo "input touch 1 move 290 460"
+    echo "input touch 2 down 1130 420"; } | frame hud-touch.png
+  { mission 2; echo "call GameManager._PauseButton"; echo "call OptionsScreen._OpenOptions"
+    echo "call OptionsScreen._OptionTab 5"; echo "call TouchLayoutEditor._OpenTouchLayout"; } |
+    frame hud-touch-layout.png
 }
 interface_gallery

@@ -1,5 +1,6 @@
 #include "app/desktop/desktop_game.h"
 
+#include <cstdio>
 #include <ostream>
 
 #include "app/desktop_host.h"
@@ -51,12 +52,14 @@ void loadSounds(platform::sdl::SdlPlatform& platform) {
 // The game at its boot scene on the profile (a fresh one in memory when no place for it is known).
 std::unique_ptr<eng::Engine> startGame(const std::filesystem::path& profile, DesktopHost& host,
                                        platform::Platform& platform, eng::Log& storeLog) {
-  if (!profile.empty()) std::filesystem::create_directories(profile.parent_path());
   auto prefs =
       profile.empty() ? eng::PrefStore::inMemory() : eng::PrefStore::open(profile, storeLog);
   auto engine =
       std::make_unique<eng::Engine>(eng::EngineConfig{std::move(prefs), &host, &platform.audio()});
   for (const auto& line : storeLog.all()) engine->log().write(line);
+  // What the store logs from now on is echoed by the store's own log.
+  engine->log().setEcho(
+      [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
   if (!profile.empty()) engine->analytics().setFile(profile.parent_path() / "events.log");
   scenes::registerAll(engine->scenes());
   engine->scenes().load(scenes::kBoot);
@@ -67,7 +70,9 @@ std::unique_ptr<eng::Engine> startGame(const std::filesystem::path& profile, Des
 }  // namespace
 
 int playInWindow(const Options& options, std::ostream& err) {
+  // The window's log goes to standard error, where a player starting it from a terminal sees it.
   eng::Log storeLog;
+  storeLog.setEcho([&err](const std::string& line) { err << line << "\n" << std::flush; });
   SettingsFile settings(playerSettingsPath(), storeLog);
   settings.install(options.safeMode, options.language);
   platform::sdl::SdlPlatform platform;
@@ -90,11 +95,22 @@ int playInWindow(const Options& options, std::ostream& err) {
   DesktopHost host(platform.host(), options.ads.value_or(AdsMode::Ask));
   for (;;) {
     std::unique_ptr<eng::Engine> engine = startGame(profile, host, platform, storeLog);
+    // Playing on would lose everything: nothing of this run could be saved.
+    if (engine->prefs().access() == eng::PrefAccess::Busy) {
+      const std::string message = anotherCopyMessage(profile);
+      err << "strike: " << message << "\n";
+      platform.showError(kTitle, message);
+      return 2;
+    }
     FrameLoop loop(platform, *engine, view.get());
     ShellRequest request = ShellRequest::None;
     while (request == ShellRequest::None && loop.runFrame()) request = host.takeRequest();
     if (request != ShellRequest::WipeAndRestart) {
       engine->prefs().commit();
+      if (const std::string& failure = engine->prefs().saveFailure(); !failure.empty()) {
+        err << "strike: " << unsavedMessage(profile, failure) << "\n";
+        return 3;
+      }
       return 0;
     }
     // Starting afresh: the run goes without committing, and its profile and settings with it.

@@ -8,6 +8,7 @@ CommandTable allCommands() {
       registerSessionCommands,  registerComponentCommands, registerPrefCommands,
       registerPlatformCommands, registerRecordCommands,    registerRenderCommands,
       registerKitCommands,      registerUiCommands,        registerDeviceCommands,
+      registerSettingsCommands,
   };
   CommandTable table;
   for (auto registerFamily : kFamilies) registerFamily(table);

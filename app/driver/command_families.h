@@ -21,6 +21,7 @@ void registerRenderCommands(CommandTable& table);     // fog, skybox, screenshot
 void registerKitCommands(CommandTable& table);        // kit kill, kit autoplay, kit hp...
 void registerUiCommands(CommandTable& table);         // tap, rect, button
 void registerDeviceCommands(CommandTable& table);     // key, mouse
+void registerSettingsCommands(CommandTable& table);   // setting
 
 // Every family's commands.
 CommandTable allCommands();

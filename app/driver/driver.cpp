@@ -37,8 +37,7 @@ std::string profileNotice(eng::PrefAccess access, const std::filesystem::path& f
              " is on a folder or medium that cannot be written; play goes on with its progress "
              "and nothing will be saved";
     case eng::PrefAccess::Busy:
-      return "another copy of the game has the profile " + file.string() +
-             "; close it and start again";
+      return anotherCopyMessage(file);
     default:
       return {};
   }
@@ -162,6 +161,10 @@ int Driver::run(std::istream& script, std::string_view scriptName) {
     err_ << scriptName << ": " << failedExpects_ << (failedExpects_ == 1 ? " expect" : " expects")
          << " failed\n";
     result = kRunExpectFailed;
+  }
+  if (const std::string& failure = engine_->prefs().saveFailure(); !failure.empty()) {
+    err_ << "strike: " << unsavedMessage(*setup_.profile, failure) << "\n";
+    if (result != kRunBadLine) result = kRunNotSaved;
   }
   return result;
 }

@@ -45,6 +45,8 @@ using Screenshot = std::function<bool(const eng::Engine&, const std::string& pat
 inline constexpr int kRunPassed = 0;
 inline constexpr int kRunExpectFailed = 1;
 inline constexpr int kRunBadLine = 2;
+// The run ended with changes the profile could not save (a full disk): they are lost.
+inline constexpr int kRunNotSaved = 3;
 
 // The longest stretch of simulated time one `wait` or bot run may ask for: a day.
 inline constexpr double kMaxSimulatedSeconds = 24 * 60 * 60;
@@ -58,8 +60,10 @@ class Driver {
   Driver& operator=(const Driver&) = delete;
 
   // Plays the script to its end, or to its first bad line, then commits the profile. Messages on
-  // the error stream start with "scriptName:LINE:". A profile that another copy of the game holds
-  // (still after a few seconds' wait) is not played at all: the run ends with kRunBadLine.
+  // the error stream start with "scriptName:LINE:". When that last commit fails too, the error
+  // stream says why and the run ends with kRunNotSaved (unless a bad line ended it). A profile that
+  // another copy of the game holds (still after a few seconds' wait) is not played at all: the run
+  // ends with kRunBadLine.
   int run(std::istream& script, std::string_view scriptName);
 
   // --- for commands ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The shooter kit from a script: fatal hits on the nearest enemy and enemy hits on the player
 // through the kit's own damage paths, the player's weapon controls, the enemies' behaviour
 // switch, a bot that plays the mission with the real controls, and where the fight stands.
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "game/kit/enemy.h"
 #include "game/kit/enemy_ai.h"
 #include "game/kit/enemy_body.h"
+#include "game/kit/enemy_role.h"
 #include "game/kit/fatal_blow.h"
 #include "game/kit/grenade_throw.h"
 #include "game/kit/head_shot.h"
@@ -106,17 +108,49 @@ void killNearest(Driver& driver, const Args& args) {
     throw ScriptError("the nearest enemy has no such part");
 }
 
-// Stages a close-up: the nearest enemy stands on the ground metres ahead of the player along the
-// view's heading, turned to face him. Only the level's ground is looked for, so a spot inside a
+// The role a script names: "rifleman", "marksman" or "rusher".
+kit::EnemyRole readRole(const std::string& name) {
+  for (kit::EnemyRole role :
+       {kit::EnemyRole::Rifleman, kit::EnemyRole::Marksman, kit::EnemyRole::Rusher}) {
+    std::string roleName(kit::traitsOf(role).name);
+    for (char& c : roleName) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (roleName == name) return role;
+  }
+  throw ScriptError("kit enemy-ahead knows rifleman, marksman and rusher, not " + name);
+}
+
+kit::Enemy& requireNearestOfRole(Driver& driver, const kit::Player& player, kit::EnemyRole role,
+                                 const std::string& name) {
+  kit::Enemy* nearest = nullptr;
+  float best = 0;
+  const eng::Vec3 eye = kit::playerEye(player);
+  for (kit::Enemy* enemy : kit::livingEnemies(driver.engine())) {
+    const auto* ai = enemy->sibling<kit::EnemyAI>();
+    if (!ai || ai->role() != role) continue;
+    const float d = eng::distance(enemy->object().transform().position(), eye);
+    if (!nearest || d < best) nearest = enemy, best = d;
+  }
+  if (!nearest) throw ScriptError("no living " + name);
+  return *nearest;
+}
+
+// Stages a close-up: the nearest enemy (of the role named, if one is) stands on the ground metres
+// ahead of the player along the view's heading, turned to face him, or turned degrees from that
+// (90: his right side to the player). Only the level's ground is looked for, so a spot inside a
 // wall puts him inside it: the script chooses where the player looks.
 void bringEnemyAhead(Driver& driver, const Args& args) {
-  args.require(1);
+  args.require(1, 3);
   const double metres = args.number(0);
   if (!(metres >= kMinAheadMetres && metres <= kMaxAheadMetres))
     throw ScriptError("kit enemy-ahead takes " + formatDouble(kMinAheadMetres) + " to " +
                       formatDouble(kMaxAheadMetres) + " metres, not " + args[0]);
+  const std::optional<kit::EnemyRole> role =
+      args.size() >= 2 ? std::optional(readRole(args[1])) : std::nullopt;
+  const double turned = args.size() == 3 ? args.number(2) : 0;
+  if (!std::isfinite(turned)) args.usageError();
   kit::Player& player = requirePlayer(driver);
-  kit::Enemy& enemy = requireNearestEnemy(driver, player);
+  kit::Enemy& enemy = role ? requireNearestOfRole(driver, player, *role, args[1])
+                           : requireNearestEnemy(driver, player);
   const eng::Vec3 eye = kit::eyeObject(player).transform().position();
   const eng::Vec3 forward = kit::eyeObject(player).transform().forward();
   const eng::Vec3 heading = eng::Vec3{forward.x, 0, forward.z}.normalized();
@@ -127,7 +161,22 @@ void bringEnemyAhead(Driver& driver, const Args& args) {
   eng::Transform& body = enemy.object().transform();
   body.setPosition(ground->point + eng::Vec3{0, kit::kEnemyBodyHeight / 2, 0});
   const float facing = std::atan2(-heading.x, -heading.z) * eng::kRadToDeg;
-  body.setEulerAngles({0, facing, 0});
+  body.setEulerAngles({0, facing + float(turned), 0});
+}
+
+// Puts the player's feet on the point X Y Z (his body stands as high over it as over the ground
+// he stood on), looking at LX LY LZ if given: a view from a roof or a tower for a picture.
+void standAt(Driver& driver, const Args& args) {
+  if (args.size() != 3 && args.size() != 6) args.usageError();
+  kit::Player& player = requirePlayer(driver);
+  eng::Transform& body = player.object().transform();
+  const auto under = eng::raycast(driver.engine(), body.position(), {0, -1, 0}, kGroundSearch,
+                                  kit::layers::bit(kit::layers::kLevel));
+  const float standing = under ? under->distance : 0;
+  const eng::Vec3 feet{float(args.number(0)), float(args.number(1)), float(args.number(2))};
+  body.setPosition(feet + eng::Vec3{0, standing, 0});
+  if (args.size() == 6)
+    kit::lookAt(player, {float(args.number(3)), float(args.number(4)), float(args.number(5))});
 }
 
 void setEnemiesActing(Driver& driver, bool acting) {
@@ -193,7 +242,9 @@ std::string autoplay(Driver& driver, const Args& args) {
 void registerKitCommands(CommandTable& table) {
   table.addAction("kit kill [head|body|grenade] [near|far]", killNearest);
 
-  table.addAction("kit enemy-ahead METRES", bringEnemyAhead);
+  table.addAction("kit enemy-ahead METRES [ROLE [DEGREES]]", bringEnemyAhead);
+
+  table.addAction("kit stand-at X Y Z [LX LY LZ]", standAt);
 
   table.addAction("kit hit-player DAMAGE", [](Driver& driver, const Args& args) {
     args.require(1);

@@ -1,6 +1,7 @@
 #include "app/driver/value_text.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/object.h"
 #include "engine/ui.h"
@@ -70,11 +71,14 @@ std::optional<int> parseInt(std::string_view text) {
 std::optional<long long> parseLong(std::string_view text) {
   return parseWhole<long long>(text);
 }
+// Only finite numbers: no field or command of the game means anything by nan or inf.
 std::optional<float> parseFloat(std::string_view text) {
-  return parseWhole<float>(text);
+  const std::optional<float> value = parseWhole<float>(text);
+  return value && std::isfinite(*value) ? value : std::nullopt;
 }
 std::optional<double> parseDouble(std::string_view text) {
-  return parseWhole<double>(text);
+  const std::optional<double> value = parseWhole<double>(text);
+  return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 std::optional<bool> parseBool(std::string_view text) {

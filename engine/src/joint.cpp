@@ -25,7 +25,15 @@ void BallJoint::onFixedUpdate() {
   PhysicsWorld& world = engine().physics();
   world.removeJoint(joint_);
   const Transform& t = object().transform();
-  joint_ = world.addBallJoint(own, other, t.position() + t.rotation().apply(anchor));
+  const Vec3 pivot = t.position() + t.rotation().apply(anchor);
+  if (swingLimit > 0) {
+    const PhysicsWorld::JointCone cone{t.rotation().apply(limb),
+                                       connectedBody->transform().rotation().apply(coneCentre),
+                                       swingLimit, twistLimit};
+    joint_ = world.addBallJoint(own, other, pivot, &cone);
+  } else {
+    joint_ = world.addBallJoint(own, other, pivot);
+  }
   own_ = own;
   other_ = other;
 }

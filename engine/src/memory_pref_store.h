@@ -24,9 +24,13 @@ class MemoryPrefStore : public PrefStore {
   using Value = std::variant<int32_t, std::string>;
   using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
 
-  explicit MemoryPrefStore(PrefAccess access = PrefAccess::Memory) : access_(access) {}
+  explicit MemoryPrefStore(PrefAccess access = PrefAccess::Memory, std::string reason = {})
+      : access_(access), reason_(std::move(reason)) {}
 
   PrefAccess access() const override { return access_; }
+  const std::string& accessReason() const override { return reason_; }
+  const std::string& saveFailure() const override { return noFailure_; }
+  bool diskFull() const override { return false; }
   // Puts a value read from a file, which is not a change.
   void loadValue(std::string key, Value value) {
     values_.insert_or_assign(std::move(key), std::move(value));
@@ -51,6 +55,8 @@ class MemoryPrefStore : public PrefStore {
   void markChanged(std::string_view key);
 
   PrefAccess access_;
+  std::string reason_;
+  std::string noFailure_;
 
   std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
   KeySet changed_;

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/transform.h"
 
@@ -268,15 +269,51 @@ bool PhysicsWorld::contains(BodyId id) const {
   return impl_->find(id) != nullptr;
 }
 
-JointId PhysicsWorld::addBallJoint(BodyId a, BodyId b, Vec3 worldPivot) {
+namespace {
+
+// A basis whose x axis is along x: the cone's frame, its twist about x.
+btMatrix3x3 basisAlong(const btVector3& x) {
+  btVector3 along = x.normalized();
+  btVector3 helper = std::fabs(along.y()) < 0.9f ? btVector3(0, 1, 0) : btVector3(1, 0, 0);
+  btVector3 z = along.cross(helper).normalized();
+  btVector3 y = z.cross(along);
+  return btMatrix3x3(along.x(), y.x(), z.x(), along.y(), y.y(), z.y(), along.z(), y.z(), z.z());
+}
+
+}  // namespace
+
+JointId PhysicsWorld::addBallJoint(BodyId a, BodyId b, Vec3 worldPivot, const JointCone* cone) {
   Impl::Body* first = impl_->find(a);
   Impl::Body* second = impl_->find(b);
   if (!first || !second || first == second) return {};
   btVector3 pivot = toBullet(worldPivot);
-  btVector3 inA = first->rigid->getWorldTransform().inverse() * pivot;
-  btVector3 inB = second->rigid->getWorldTransform().inverse() * pivot;
-  auto constraint =
-      std::make_unique<btPoint2PointConstraint>(*first->rigid, *second->rigid, inA, inB);
+  const btTransform& toA = first->rigid->getWorldTransform();
+  const btTransform& toB = second->rigid->getWorldTransform();
+  std::unique_ptr<btTypedConstraint> constraint;
+  if (cone) {
+    // The second body's frame lies along the cone's middle; the first's is that frame turned
+    // onto the first body's line, so it stands untwisted where it is now.
+    const btVector3 centre = toBullet(cone->centre).normalized();
+    const btVector3 axis = toBullet(cone->axis).normalized();
+    const btMatrix3x3 middle = basisAlong(centre);
+    btMatrix3x3 onto = btMatrix3x3::getIdentity();
+    const btVector3 turnAxis = centre.cross(axis);
+    if (turnAxis.length2() > 1e-10f)
+      onto.setRotation(btQuaternion(turnAxis.normalized(), centre.angle(axis)));
+    const btTransform frameA = toA.inverse() * btTransform(onto * middle, pivot);
+    const btTransform frameB = toB.inverse() * btTransform(middle, pivot);
+    auto limited =
+        std::make_unique<btConeTwistConstraint>(*first->rigid, *second->rigid, frameA, frameB);
+    const btScalar swing = btRadians(cone->swingDegrees), twist = btRadians(cone->twistDegrees);
+    limited->setLimit(swing, swing, twist);
+    constraint = std::move(limited);
+    // A limb held in a cone loses a little of its swing each step, as one held by muscle and
+    // cloth would, so a thrown body comes to rest instead of trembling at its limits.
+    for (Impl::Body* body : {first, second}) body->rigid->setDamping(0.05f, 0.5f);
+  } else {
+    constraint = std::make_unique<btPoint2PointConstraint>(
+        *first->rigid, *second->rigid, toA.inverse() * pivot, toB.inverse() * pivot);
+  }
   uint32_t index = 0;
   while (index < impl_->joints.size() && impl_->joints[index].constraint) ++index;
   if (index == impl_->joints.size()) impl_->joints.emplace_back();

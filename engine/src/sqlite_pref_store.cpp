@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/safe_file.h"
 
 namespace eng {
 
@@ -47,6 +49,11 @@ constexpr std::string_view kReadableRow =
     "(typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647))";
 // Long enough for another copy of the game that is just closing to let go of the file.
 constexpr int kBusyTimeoutMs = 3000;
+// A damaged file is kept beside the new one as FILE.bad-YYYYMMDD-HHMMSS, the newest five of them.
+constexpr std::string_view kDamagedTag = "bad";
+constexpr size_t kDamagedCopiesKept = 5;
+// How many times a salvage steps past a damaged stretch of the file before it gives up.
+constexpr int kSalvageSkips = 4096;
 
 Problem problemFrom(int rc, std::string reason) {
   switch (rc & 0xff) {
@@ -92,28 +99,10 @@ std::string execute(sqlite3* db, const std::string& sql) {
              : std::string(sqlite3_errmsg(db));
 }
 
-std::string timestampForFileName() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
-// A name beside the file that nothing holds yet: FILE.TAG-YYYYMMDD-HHMMSS, with -2, -3... after
-// it when that is taken.
-fs::path freeNameBeside(const fs::path& file, std::string_view tag, std::error_code& error) {
-  const std::string stem = file.string() + "." + std::string(tag) + "-" + timestampForFileName();
-  fs::path target = stem;
-  for (int n = 2; fs::exists(target, error); ++n) target = stem + "-" + std::to_string(n);
-  return target;
-}
-
 // Renames the file to a free timestamped name beside it, together with the journal files SQLite
 // keeps next to it: those belong to the damaged file and must not be replayed into the fresh one.
 std::optional<fs::path> moveAside(const fs::path& file, std::error_code& error) {
-  const fs::path target = freeNameBeside(file, "corrupt", error);
+  const fs::path target = freeNameBeside(file, kDamagedTag);
   for (const char* suffix : {"-wal", "-shm"}) {
     const fs::path companion = file.string() + suffix;
     if (fs::exists(companion, error)) fs::rename(companion, target.string() + suffix, error);
@@ -121,6 +110,7 @@ std::optional<fs::path> moveAside(const fs::path& file, std::error_code& error) 
   }
   fs::rename(file, target, error);
   if (error) return std::nullopt;
+  keepNewestBeside(file, kDamagedTag, kDamagedCopiesKept);
   return target;
 }
 
@@ -169,14 +159,17 @@ std::optional<Problem> checkLayout(sqlite3* db, Layout& layout) {
                                               std::to_string(kSchemaVersion)};
   }
   std::string health, objectCount, table;
-  for (const auto& [sql, out] :
-       {std::pair{"PRAGMA quick_check", &health},
-        std::pair{"SELECT count(*) FROM sqlite_schema", &objectCount},
-        std::pair{"SELECT sql FROM sqlite_schema WHERE name = 'prefs'", &table}}) {
-    if (const int rc = queryText(db, sql, *out); rc != SQLITE_OK) {
-      return problemFrom(rc, sqlite3_errmsg(db));
-    }
+  if (const int rc = queryText(db, "PRAGMA quick_check", health); rc != SQLITE_OK) {
+    return problemFrom(rc, sqlite3_errmsg(db));
   }
+  // How many objects the file holds and our table's definition, in one look at the schema.
+  SqliteStatement schema;
+  int rc = prepare(
+      db, "SELECT count(*), max(CASE WHEN name = 'prefs' THEN sql END) FROM sqlite_schema", schema);
+  if (rc == SQLITE_OK) rc = sqlite3_step(schema.get());
+  if (rc != SQLITE_ROW) return problemFrom(rc, sqlite3_errmsg(db));
+  objectCount = columnString(schema.get(), 0);
+  table = columnString(schema.get(), 1);
   layout.isNew = layout.version == 0 && objectCount == "0";
   if (layout.isNew) return std::nullopt;
   if (layout.version == 0) return Problem{Problem::Invalid, "it holds another program's tables"};
@@ -255,8 +248,7 @@ std::string copyTo(sqlite3* db, const fs::path& target) {
 // out of the file. Empty on success, otherwise why not.
 std::string setUnreadableRowsAside(sqlite3* db, const fs::path& file, fs::path& copy) {
   std::error_code error;
-  copy = freeNameBeside(file, "unreadable-rows", error);
-  if (error) return error.message();
+  copy = freeNameBeside(file, "unreadable-rows");
   if (std::string failure = copyTo(db, copy); !failure.empty()) {
     fs::remove(copy, error);  // what was copied of it is no copy
     return failure;
@@ -264,18 +256,20 @@ std::string setUnreadableRowsAside(sqlite3* db, const fs::path& file, fs::path& 
   return execute(db, "DELETE FROM prefs WHERE NOT " + std::string(kReadableRow));
 }
 
-// Opened in exclusive locking mode, the connection holds the file from its first read until it
-// closes, so a second copy of the game cannot write the same profile; and it keeps the journal's
-// index in memory, which a read-only folder needs.
-SqliteDb openConnection(const fs::path& file, bool readOnly, int& rc) {
+// SQLite's normal locking: with the write-ahead log, other programs (a reader, a backup tool) may
+// read the file while it is open here. A second writer is kept out by the lock file instead.
+SqliteDb openConnection(const fs::path& file, int& rc) {
   sqlite3* raw = nullptr;
-  const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+  rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   SqliteDb db(raw);
   if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-  if (rc == SQLITE_OK)
-    rc = sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
   return db;
+}
+
+// The lock file beside the store: profile.db has profile.lock.
+fs::path lockFileOf(const fs::path& file) {
+  fs::path lock = file;
+  return lock.replace_extension(".lock");
 }
 
 void logLeftOut(Log& log, const fs::path& file, const std::vector<LeftOut>& leftOut,
@@ -300,6 +294,87 @@ std::string fileUri(const fs::path& file, std::string_view options) {
     }
   }
   return uri + "?" + std::string(options);
+}
+
+struct Salvaged {
+  std::map<std::string, MemoryPrefStore::Value> rows;
+  std::optional<int64_t> total;  // the rows the file held, when it could still count them
+};
+
+// The keys just past every key starting with key's first n characters, longest first: where a
+// scan may pick up again after a damaged stretch that began after key.
+std::vector<std::string> resumePoints(const std::string& key) {
+  std::vector<std::string> points;
+  for (size_t n = key.size(); n > 0; --n) {
+    std::string point = key.substr(0, n);
+    // Bumping the last character; one at the top has no key just past it at this length.
+    if (static_cast<unsigned char>(point.back()) == 0xff) continue;
+    point.back() = static_cast<char>(static_cast<unsigned char>(point.back()) + 1);
+    points.push_back(std::move(point));
+  }
+  return points;
+}
+
+// Every row of a damaged file that can still be read, one at a time: scanning in key order, and
+// past each damaged stretch from the nearest key beyond it that can be reached; then from the end
+// backwards, for what lies past a stretch no key reaches over.
+Salvaged salvageRows(const fs::path& damaged) {
+  Salvaged salvaged;
+  sqlite3* raw = nullptr;
+  sqlite3_open_v2(fileUri(damaged, "mode=ro&immutable=1").c_str(), &raw,
+                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  SqliteDb db(raw);
+  std::string version;
+  if (!raw || queryText(raw, "PRAGMA user_version", version) != SQLITE_OK ||
+      version != std::to_string(kSchemaVersion)) {
+    return salvaged;  // not this store's file, or nothing of it is readable
+  }
+  const std::string readable = std::string(kReadableRow);
+  SqliteStatement forward, backward;
+  if (prepare(raw, "SELECT key, value, " + readable + " FROM prefs WHERE key >= ?1 ORDER BY key",
+              forward) != SQLITE_OK ||
+      prepare(raw, "SELECT key, value, " + readable + " FROM prefs ORDER BY key DESC", backward) !=
+          SQLITE_OK) {
+    return salvaged;
+  }
+  // Steps a scan to its end or its first error; false on an error. last is the last key read.
+  auto scan = [&](sqlite3_stmt* statement, std::string& last) {
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+      last = columnString(statement, 0);
+      if (sqlite3_column_int(statement, 2) == 0) continue;
+      if (sqlite3_column_type(statement, 1) == SQLITE_INTEGER) {
+        salvaged.rows.insert_or_assign(last,
+                                       static_cast<int32_t>(sqlite3_column_int64(statement, 1)));
+      } else {
+        salvaged.rows.insert_or_assign(last, columnString(statement, 1));
+      }
+    }
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE;
+  };
+
+  std::string from;                  // the forward scan's start: every key at or after it
+  std::vector<std::string> pending;  // where to try next after a damaged stretch
+  for (int skips = 0; skips <= kSalvageSkips; ++skips) {
+    sqlite3_bind_text(forward.get(), 1, from.data(), static_cast<int>(from.size()),
+                      SQLITE_TRANSIENT);
+    std::string last;
+    if (scan(forward.get(), last)) break;
+    if (!last.empty())
+      pending = resumePoints(last);
+    else if (pending.empty())
+      pending = resumePoints(from);
+    if (pending.empty()) break;
+    from = pending.front();
+    pending.erase(pending.begin());
+  }
+  std::string last;
+  scan(backward.get(), last);
+  std::string count;
+  if (queryText(raw, "SELECT count(*) FROM prefs", count) == SQLITE_OK && !count.empty())
+    salvaged.total = std::stoll(count);
+  return salvaged;
 }
 
 // Loads a file read-only into the store; empty on success, otherwise why not.
@@ -349,7 +424,7 @@ std::unique_ptr<PrefStore> SqlitePrefStore::open(const fs::path& file, Log& log)
   auto inMemory = [&](PrefAccess access, const std::string& reason) {
     log.write("prefs: cannot use " + where + " (" + reason +
               "); preferences are kept in memory only and will not be saved");
-    return std::make_unique<MemoryPrefStore>(access);
+    return std::make_unique<MemoryPrefStore>(access, reason);
   };
   std::error_code error;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
@@ -364,11 +439,22 @@ std::unique_ptr<PrefStore> SqlitePrefStore::open(const fs::path& file, Log& log)
     return readWithoutChanging(file, log, PrefAccess::ReadOnly);
   }
 
+  FileLock lock;
+  std::string lockFailure;
+  switch (lock.take(lockFileOf(file), kBusyTimeoutMs, lockFailure)) {
+    case FileLock::Outcome::Taken:
+      break;
+    case FileLock::Outcome::HeldElsewhere:
+      return inMemory(PrefAccess::Busy, "another copy of this program has it open");
+    case FileLock::Outcome::Failed:
+      return inMemory(PrefAccess::Unusable,
+                      "cannot lock " + lockFileOf(file).string() + ": " + lockFailure);
+  }
   OpenProblem problem;
-  if (auto store = tryOpen(file, log, problem)) return store;
+  if (auto store = tryOpen(file, log, lock, problem)) return store;
   switch (problem.kind) {
     case OpenProblem::Busy:
-      return inMemory(PrefAccess::Busy, "another program holds it");
+      return inMemory(PrefAccess::Unusable, "another program is writing it: " + problem.reason);
     case OpenProblem::NewerVersion:
       return readWithoutChanging(file, log, PrefAccess::NewerVersion);
     case OpenProblem::ReadOnly:
@@ -384,15 +470,36 @@ std::unique_ptr<PrefStore> SqlitePrefStore::open(const fs::path& file, Log& log)
                                               ") and moving it aside failed: " + error.message());
   }
   log.write("prefs: " + where + " is not a valid preference store (" + problem.reason +
-            "); moved it to " + movedTo->string() + " and started with empty preferences");
-  if (auto store = tryOpen(file, log, problem)) return store;
-  return inMemory(PrefAccess::Unusable, problem.reason);
+            "); moved it to " + movedTo->string() + " and started again from what it still held");
+  // A store that failed while loading let go of the lock with it.
+  if (!lock.held() &&
+      lock.take(lockFileOf(file), kBusyTimeoutMs, lockFailure) != FileLock::Outcome::Taken) {
+    return inMemory(PrefAccess::Busy, "another copy of this program has it open");
+  }
+  Salvaged salvaged = salvageRows(*movedTo);
+  std::unique_ptr<PrefStore> store = tryOpen(file, log, lock, problem);
+  if (!store) store = inMemory(PrefAccess::Unusable, problem.reason);
+  // The rows carried over are this run's changes: the first commit writes them to the new file.
+  for (auto& [key, value] : salvaged.rows) {
+    if (const int32_t* number = std::get_if<int32_t>(&value))
+      store->setInt(key, *number);
+    else
+      store->setString(key, std::get<std::string>(value));
+  }
+  store->commit();
+  const size_t kept = salvaged.rows.size();
+  const std::string lost =
+      salvaged.total ? std::to_string(std::max<int64_t>(0, *salvaged.total - int64_t(kept)))
+                     : std::string("an unknown number of");
+  log.write("prefs: kept " + std::to_string(kept) + " rows of the damaged " + where + "; " + lost +
+            " rows could not be read (they stay in " + movedTo->string() + ")");
+  return store;
 }
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::tryOpen(const fs::path& file, Log& log,
-                                                          OpenProblem& problem) {
+                                                          FileLock& lock, OpenProblem& problem) {
   int rc;
-  SqliteDb db = openConnection(file, false, rc);
+  SqliteDb db = openConnection(file, rc);
   sqlite3* raw = db.get();
   auto failed = [&](int code, std::string reason) {
     problem = problemFrom(code, std::move(reason));
@@ -429,7 +536,7 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::tryOpen(const fs::path& file, 
   }
 
   std::unique_ptr<SqlitePrefStore> store(
-      new SqlitePrefStore(file, log, std::move(db), std::move(statements)));
+      new SqlitePrefStore(file, log, std::move(db), std::move(statements), std::move(lock)));
   std::vector<LeftOut> leftOut;
   if ((rc = loadRows(raw, *store, leftOut)) != SQLITE_OK) return failed(rc, sqlite3_errmsg(raw));
   if (leftOut.empty()) return store;
@@ -452,9 +559,11 @@ void SqlitePrefStore::commit() {
     }
     failedCommits_ = 0;
     lastFailure_.clear();
+    diskFull_ = false;
     forgetChanges();
     return;
   }
+  diskFull_ = (lastFailedStep_ & 0xff) == SQLITE_FULL;
   ++failedCommits_;
   if (failure != lastFailure_) {
     log_.write("prefs: could not save to " + file_.string() + " (" + failure +
@@ -495,6 +604,7 @@ std::string SqlitePrefStore::writeChanges() {
 std::string SqlitePrefStore::run(sqlite3_stmt* statement) {
   const int rc = sqlite3_step(statement);
   std::string failure = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_.get());
+  if (rc != SQLITE_DONE) lastFailedStep_ = sqlite3_extended_errcode(db_.get());
   sqlite3_reset(statement);
   return failure;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "file_lock.h"
 #include "memory_pref_store.h"
 
 namespace eng {
@@ -30,6 +31,8 @@ class SqlitePrefStore final : public MemoryPrefStore {
   static std::unique_ptr<PrefStore> open(const std::filesystem::path& file, Log& log);
 
   void commit() override;
+  const std::string& saveFailure() const override { return lastFailure_; }
+  bool diskFull() const override { return diskFull_; }
 
   // Why a file could not be opened as a store (defined beside the checks that find it).
   struct OpenProblem;
@@ -40,13 +43,16 @@ class SqlitePrefStore final : public MemoryPrefStore {
   };
 
   // Opens, checks and loads the file for writing; null with the problem filled in when that fails.
+  // The store takes the lock on success.
   static std::unique_ptr<SqlitePrefStore> tryOpen(const std::filesystem::path& file, Log& log,
-                                                  OpenProblem& problem);
+                                                  FileLock& lock, OpenProblem& problem);
 
-  SqlitePrefStore(std::filesystem::path file, Log& log, SqliteDb db, Statements statements)
+  SqlitePrefStore(std::filesystem::path file, Log& log, SqliteDb db, Statements statements,
+                  FileLock lock)
       : MemoryPrefStore(PrefAccess::Saved),
         file_(std::move(file)),
         log_(log),
+        lock_(std::move(lock)),
         db_(std::move(db)),
         statements_(std::move(statements)) {}
 
@@ -58,10 +64,14 @@ class SqlitePrefStore final : public MemoryPrefStore {
 
   std::filesystem::path file_;
   Log& log_;
+  // Declared before the connection, so it is released after the connection has closed.
+  FileLock lock_;
   SqliteDb db_;
   Statements statements_;
   // A commit that keeps failing (disk full, file locked) is logged once, not once per frame.
   std::string lastFailure_;
+  bool diskFull_ = false;
+  int lastFailedStep_ = SQLITE_OK;  // SQLite's code for the last statement that failed
   int failedCommits_ = 0;
 };
 

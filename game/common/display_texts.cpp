@@ -245,6 +245,11 @@ constexpr Line kLines[] = {
     {"The profile's folder or disk cannot be written. You can play on with the progress you have, "
      "but nothing of this session will be saved.",
      "存档所在的文件夹或磁盘无法写入。你可以继续使用已有进度游戏，但本次游戏的进度不会被保存。"},
+    {"The profile cannot be used ({}). Nothing of this session will be saved.",
+     "存档无法使用（{}）。本次游戏的进度不会被保存。"},
+    // --- the line over every scene while saves fail ----------------------------------------
+    {"PROGRESS CANNOT BE SAVED: DISK FULL", "无法保存进度：磁盘已满"},
+    {"PROGRESS CANNOT BE SAVED", "无法保存进度"},
     // --- the desktop's own screens in place of a phone's ----------------------------------
     {"Advertisement", "广告"},
     {"Close", "关闭"},

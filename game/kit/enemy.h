@@ -15,6 +15,9 @@ class Enemy : public eng::Behaviour<Enemy> {
 
   float hitPoints = 100;
   float maxHitPoints = 100;
+  // When the last shot or blast that struck him and left him standing landed (game seconds, -1
+  // for never), for his figure to flinch.
+  double lastHitAt = -1;
 
   bool dead() const { return dead_; }
   // Takes damage points; returns whether this hit killed.

@@ -36,7 +36,7 @@ void makePart(eng::Object& part, eng::Vec3 size, bool head) {
 }  // namespace
 
 eng::Object& buildEnemy(eng::Engine& engine, eng::Object* parent, eng::Vec3 feet, float yawDegrees,
-                        const EnemyStats& stats) {
+                        const EnemyStats& stats, EnemyRole role) {
   eng::Object& root = engine.createObject("Enemy", parent);
   root.transform().setPosition(feet + eng::Vec3{0, kEnemyBodyHeight / 2, 0});
   root.transform().setEulerAngles({0, yawDegrees, 0});
@@ -61,7 +61,7 @@ eng::Object& buildEnemy(eng::Engine& engine, eng::Object* parent, eng::Vec3 feet
   head.transform().setLocalPosition(kHeadOffset);
   makePart(head, kHeadSize, true);
   head.get<HitPart>()->owner = enemy;
-  buildEnemyFigure(engine, root, head);
+  buildEnemyFigure(engine, root, head, role);
   return root;
 }
 

@@ -2,6 +2,7 @@
 // How an enemy is put together: a body on its feet that takes shots, a head above it that takes
 // more, the enemy's hit points and its behaviour. Enemies are brought in by spawners.
 #include "engine/engine.h"
+#include "game/kit/enemy_role.h"
 
 namespace kit {
 
@@ -21,8 +22,9 @@ inline constexpr float kEnemyEyeHeight = kEnemyBodyHeight / 2 + 0.95f;
 inline constexpr float kEnemyHeadTop = kEnemyBodyHeight + 0.05f + 0.3f;
 inline constexpr float kHeadDamageMultiplier = 2;
 
-// An enemy standing on the ground point feet, facing yawDegrees, below parent.
+// An enemy standing on the ground point feet, facing yawDegrees, below parent, dressed and armed
+// as a soldier of role looks (his behaviour takes the role apart: EnemyAI::takeRole).
 eng::Object& buildEnemy(eng::Engine& engine, eng::Object* parent, eng::Vec3 feet, float yawDegrees,
-                        const EnemyStats& stats);
+                        const EnemyStats& stats, EnemyRole role = EnemyRole::Rifleman);
 
 }  // namespace kit

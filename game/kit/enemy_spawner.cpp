@@ -36,8 +36,10 @@ void EnemySpawner::onEnable() {
     const eng::Transform& point = at.transform();
     int round = i / static_cast<int>(points.size());
     eng::Vec3 feet = point.position() + point.right() * (kSideBySide * static_cast<float>(round));
-    eng::Object& enemy = buildEnemy(engine(), &object(), feet, point.eulerAngles().y, stats);
-    if (const auto* post = at.get<SpawnPoint>()) {
+    const auto* post = at.get<SpawnPoint>();
+    eng::Object& enemy = buildEnemy(engine(), &object(), feet, point.eulerAngles().y, stats,
+                                    post ? post->role : EnemyRole::Rifleman);
+    if (post) {
       auto* ai = enemy.get<EnemyAI>();
       ai->patrolRadius = post->patrolRadius;
       ai->takeRole(post->role);

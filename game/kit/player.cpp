@@ -1,5 +1,7 @@
 #include "game/kit/player.h"
 
+#include <algorithm>
+
 #include "game/kit/game_calls.h"
 #include "game/kit/player_weapons.h"
 #include "game/sound/clip_names.h"
@@ -19,7 +21,8 @@ int Player::weaponInHand() const {
 
 void Player::takeHit(float damage, std::optional<eng::Vec3> from) {
   if (hitPoints < 1) return;
-  hitPoints -= damage;
+  // However hard the hit, the health shown stops at nothing.
+  hitPoints = std::max(0.f, hitPoints - damage);
   lastHitTaken = TakenHit{from, engine().time().realTime()};
   sound::playOn(object(), std::string(sound::clips::kPlayerHurt));
   calls::playerHealthChanged(hitPoints);

@@ -37,6 +37,7 @@ HitOutcome hitEnemy(Enemy& enemy, HitPart* part, const PlayerHit& hit, SlowMotio
   // A shot to the head kills, however tough the soldier.
   if (part && part->head) damage = std::max(damage, enemy.hitPoints);
   outcome.killed = enemy.takeHit(damage);
+  enemy.lastHitAt = enemy.engine().time().gameTime();
   if (auto* ai = enemy.sibling<EnemyAI>()) ai->suppress(1);
   outcome.reachedKillTarget = outcome.killed && !targetReachedBefore && calls::bulletTimeActive();
   // A survivor knows where the shot came from, and so do its mates nearby.

@@ -1,8 +1,10 @@
 #pragma once
-// An enemy's death as a ragdoll: its one standing body comes apart into head, torso, pelvis, two
-// arms and two legs, each a body of its own held to the next by a ball joint, and the killing
-// push lands on the part nearest the point struck, so a head shot snaps the head back and a
-// blast throws the whole figure.
+// An enemy's death as a ragdoll: his one standing body comes apart at the figure's joints into
+// head, torso, pelvis, thighs and shins, upper arms and forearms, each a body of its own carrying
+// the figure's pieces below its joint and held to the next by a ball joint that turns only as
+// that joint does (knees and elbows one way, the spine and the neck a little), so a body folds
+// as a body does, from the pose he died in. The killing push lands on the part nearest the point
+// struck, so a head shot snaps the head back and a blast throws the whole figure.
 #include <string_view>
 #include <vector>
 

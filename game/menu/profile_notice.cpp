@@ -7,6 +7,12 @@
 
 namespace menu {
 
+std::string profileNoticeText(const eng::PrefStore& prefs) {
+  if (prefs.access() == eng::PrefAccess::Unusable && !prefs.accessReason().empty())
+    return "存档无法使用（" + prefs.accessReason() + "）。本次游戏的进度不会被保存。";
+  return std::string(profileNoticeText(prefs.access()));
+}
+
 std::string_view profileNoticeText(eng::PrefAccess access) {
   switch (access) {
     case eng::PrefAccess::NewerVersion:
@@ -25,8 +31,8 @@ void ProfileNotice::describe(eng::TypeBuilder<ProfileNotice>& t) {
 }
 
 void ProfileNotice::onStart() {
-  const std::string_view text = profileNoticeText(engine().prefs().access());
-  if (!text.empty()) game::setText(message, std::string(text));
+  const std::string text = profileNoticeText(engine().prefs());
+  if (!text.empty()) game::setText(message, text);
   game::setShown(panel, !text.empty());
 }
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <cmath>
+#include <span>
 
 namespace options {
 
@@ -13,36 +14,52 @@ using nlohmann::json;
 constexpr std::array<const char*, 3> kModeNames = {"windowed", "borderless", "fullscreen"};
 constexpr std::array<const char*, 3> kDifficultyNames = {"easy", "normal", "hard"};
 
-// Reads a name from names into field when the section has it; a name this build lacks keeps the
-// field as it was.
-template <typename Enum, size_t N>
-void readNamed(const json& section, const char* key, const std::array<const char*, N>& names,
-               Enum& field) {
-  if (!section.contains(key)) return;
-  const std::string name = section.at(key).get<std::string>();
-  auto it = std::find(names.begin(), names.end(), name);
-  if (it != names.end()) field = static_cast<Enum>(it - names.begin());
-}
+// Every setting once: its section and key in the file, where it lives, and for a number its
+// range. Reading and writing both walk this list, so a new setting is one line in it.
+template <class S, class Field>
+void eachSetting(S& s, Field&& field) {
+  auto& look = s.controls.look;
+  field("controls", "bindings", s.controls.bindings);
+  field("controls", "mouseSensitivity", look.mouseDegreesPerPixel, 0.005f, 2.f);
+  field("controls", "zoomedMultiplier", look.zoomedMultiplier, 0.05f, 2.f);
+  field("controls", "mouseInvertY", look.mouseInvertY);
+  field("controls", "padInvertY", look.padInvertY);
+  field("controls", "padSensitivity", look.stickDegreesPerSecond, 10.f, 720.f);
+  field("controls", "padDeadZone", look.stickDeadZone, 0.f, 0.9f);
+  field("controls", "padResponseCurve", look.stickCurve, 1.f, 4.f);
+  field("controls", "zoomToggles", s.controls.zoomToggles);
+  field("controls", "padAimSlowdown", s.controls.padAimSlowdown);
 
-// Reads key into field when the section has it; a value of another kind throws.
-template <typename T>
-void read(const json& section, const char* key, T& field) {
-  if (section.contains(key)) field = section.at(key).get<T>();
-}
+  auto& touch = s.controls.touch;
+  field("touch", "lookSensitivity", touch.lookSensitivity, 0.02f, 2.f);
+  field("touch", "invertY", touch.invertY);
+  field("touch", "lookAcceleration", touch.lookAcceleration, 0.f, 1.f);
+  field("touch", "stickSize", touch.stickSize, 40.f, 200.f);
+  field("touch", "buttonOpacity", touch.buttonOpacity, 0.1f, 1.f);
+  field("touch", "layout", touch.layout);
 
-json& section(json& document, const char* key) {
-  json& s = document[key];
-  if (!s.is_object()) s = json::object();
-  return s;
-}
+  field("display", "mode", s.display.mode, std::span(kModeNames));
+  field("display", "width", s.display.width, 640, 7680);
+  field("display", "height", s.display.height, 360, 4320);
+  field("display", "vsync", s.display.vsync);
+  field("display", "frameRateCap", s.display.frameRateCap, 0, 1000);
+  field("display", "fieldOfView", s.display.fieldOfView, 60.f, 110.f);
+  field("display", "shadowQuality", s.display.shadowQuality, 0, 2);
+  field("display", "msaaSamples", s.display.msaaSamples, 0, 8);
+  field("display", "uiScale", s.display.uiScale, 0.5f, 1.f);
 
-const json& sectionOf(const json& document, const char* key) {
-  static const json kEmpty = json::object();
-  if (!document.contains(key)) return kEmpty;
-  const json& s = document.at(key);
-  if (!s.is_object())
-    throw json::type_error::create(302, std::string(key) + " is not a section", &s);
-  return s;
+  field("audio", "master", s.audio.volumes.master, 0.f, 1.f);
+  field("audio", "effects", s.audio.volumes.effects, 0.f, 1.f);
+  field("audio", "music", s.audio.volumes.music, 0.f, 1.f);
+  field("audio", "muteInBackground", s.audio.muteInBackground);
+
+  field("gameplay", "crosshairColour", s.gameplay.crosshairColour);
+  field("gameplay", "crosshairSize", s.gameplay.crosshairSize, 0.25f, 4.f);
+  field("gameplay", "damageArcs", s.gameplay.damageArcs);
+  field("gameplay", "cameraShake", s.gameplay.cameraShake, 0.f, 1.f);
+  field("gameplay", "difficulty", s.gameplay.difficulty, std::span(kDifficultyNames));
+  field("gameplay", "language", s.gameplay.language);
+  field("gameplay", "showFps", s.gameplay.showFps);
 }
 
 json bindingsJson(const controls::BindingTable& table) {
@@ -53,12 +70,18 @@ json bindingsJson(const controls::BindingTable& table) {
   return list;
 }
 
+// The bindings a list holds; an entry this build cannot bind (an action or device it lacks, or no
+// entry at all) is dropped, the rest still bind.
 controls::BindingTable bindingsFrom(const json& list) {
   std::vector<controls::Binding> bindings;
   for (const json& entry : list) {
-    auto action = controls::actionNamed(entry.at("action").get<std::string>());
-    auto input = controls::inputNamed(entry.at("input").get<std::string>());
-    // An action or device this build lacks is dropped, not fatal: the rest still binds.
+    if (!entry.is_object()) continue;
+    const auto text = [&](const char* key) {
+      const auto it = entry.find(key);
+      return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    auto action = controls::actionNamed(text("action"));
+    auto input = controls::inputNamed(text("input"));
     if (action && input) bindings.push_back({*action, *input});
   }
   return controls::BindingTable::of(std::move(bindings));
@@ -75,154 +98,156 @@ json touchLayoutJson(const controls::TouchLayout& layout) {
 }
 
 // Each button the file places is moved there, kept on the frame and at a size a thumb still hits;
-// a button the file does not name keeps its place, and one this build lacks is dropped.
+// a button the file does not name (or places with something other than numbers) keeps its place,
+// and one this build lacks is dropped.
 void readTouchLayout(const json& places, controls::TouchLayout& layout) {
-  if (!places.is_object()) return;
   for (const auto& [name, place] : places.items()) {
     const auto button = controls::touchButtonNamed(name);
     if (!button || !place.is_object()) continue;
     controls::TouchPlace& p = layout[static_cast<size_t>(*button)];
-    read(place, "x", p.x);
-    read(place, "y", p.y);
-    read(place, "size", p.size);
+    for (auto [key, value] :
+         {std::pair{"x", &p.x}, std::pair{"y", &p.y}, std::pair{"size", &p.size}}) {
+      const auto it = place.find(key);
+      if (it != place.end() && it->is_number()) *value = it->get<float>();
+    }
     p.size = std::clamp(p.size, controls::kTouchButtonMin, controls::kTouchButtonMax);
     p.x = std::clamp(p.x, p.size / 2, 1280 - p.size / 2);
     p.y = std::clamp(p.y, p.size / 2, 720 - p.size / 2);
   }
 }
 
+struct Writer {
+  json& document;
+
+  json& at(const char* section, const char* key) {
+    json& s = document[section];
+    if (!s.is_object()) s = json::object();
+    return s[key];
+  }
+  template <class T>
+  void operator()(const char* section, const char* key, const T& field) {
+    at(section, key) = field;
+  }
+  template <class T>
+  void operator()(const char* section, const char* key, const T& field, T, T) {
+    at(section, key) = field;
+  }
+  void operator()(const char* section, const char* key, const controls::BindingTable& field) {
+    at(section, key) = bindingsJson(field);
+  }
+  void operator()(const char* section, const char* key, const controls::TouchLayout& field) {
+    at(section, key) = touchLayoutJson(field);
+  }
+  void operator()(const char* section, const char* key, const game::Language& field) {
+    at(section, key) = std::string(game::languageCode(field));
+  }
+  template <class Enum>
+  void operator()(const char* section, const char* key, const Enum& field,
+                  std::span<const char* const> names) {
+    at(section, key) = names[static_cast<size_t>(field)];
+  }
+};
+
+struct Reader {
+  const json& document;
+  std::vector<std::string>& problems;
+
+  // The value under section.key; null when the file leaves it out (or the section is no section,
+  // which is reported once).
+  const json* find(const char* section, const char* key) {
+    const auto s = document.find(section);
+    if (s == document.end()) return nullptr;
+    if (!s->is_object()) {
+      const std::string line = std::string(section) + " is not a section";
+      if (std::find(problems.begin(), problems.end(), line) == problems.end())
+        problems.push_back(line);
+      return nullptr;
+    }
+    const auto v = s->find(key);
+    return v == s->end() ? nullptr : &*v;
+  }
+  void unreadable(const char* section, const char* key, const char* wanted) {
+    problems.push_back(std::string(section) + "." + key + " is not " + wanted);
+  }
+
+  void operator()(const char* section, const char* key, bool& field) {
+    if (const json* v = find(section, key)) {
+      if (v->is_boolean())
+        field = v->get<bool>();
+      else
+        unreadable(section, key, "true or false");
+    }
+  }
+  void operator()(const char* section, const char* key, std::string& field) {
+    if (const json* v = find(section, key)) {
+      if (v->is_string())
+        field = v->get<std::string>();
+      else
+        unreadable(section, key, "a text");
+    }
+  }
+  // Any number, whole or not, brought into the range (a whole setting takes the nearest).
+  template <class T>
+  void operator()(const char* section, const char* key, T& field, T low, T high) {
+    const json* v = find(section, key);
+    if (!v) return;
+    const double number = v->is_number() ? v->get<double>() : NAN;
+    if (std::isnan(number)) return unreadable(section, key, "a number");
+    const double inRange = std::clamp(number, double(low), double(high));
+    field = std::is_integral_v<T> ? static_cast<T>(std::lround(inRange)) : static_cast<T>(inRange);
+  }
+  void operator()(const char* section, const char* key, controls::BindingTable& field) {
+    if (const json* v = find(section, key)) {
+      if (v->is_array())
+        field = bindingsFrom(*v);
+      else
+        unreadable(section, key, "a list of bindings");
+    }
+  }
+  void operator()(const char* section, const char* key, controls::TouchLayout& field) {
+    if (const json* v = find(section, key)) {
+      if (v->is_object())
+        readTouchLayout(*v, field);
+      else
+        unreadable(section, key, "a layout of the touch buttons");
+    }
+  }
+  // A language this build does not have plays in English.
+  void operator()(const char* section, const char* key, game::Language& field) {
+    if (const json* v = find(section, key)) {
+      if (v->is_string())
+        field = game::languageNamed(v->get<std::string>()).value_or(game::Language::English);
+      else
+        unreadable(section, key, "a language");
+    }
+  }
+  template <class Enum>
+  void operator()(const char* section, const char* key, Enum& field,
+                  std::span<const char* const> names) {
+    const json* v = find(section, key);
+    if (!v) return;
+    const auto it =
+        v->is_string() ? std::find(names.begin(), names.end(), v->get<std::string>()) : names.end();
+    if (it == names.end()) return unreadable(section, key, "one of its choices");
+    field = static_cast<Enum>(it - names.begin());
+  }
+};
+
 }  // namespace
 
 void writeSettings(const Settings& s, json& document) {
   if (!document.is_object()) document = json::object();
   document["format"] = kSettingsFormat;
-
-  json& c = section(document, "controls");
-  c["bindings"] = bindingsJson(s.controls.bindings);
-  c["mouseSensitivity"] = s.controls.look.mouseDegreesPerPixel;
-  c["zoomedMultiplier"] = s.controls.look.zoomedMultiplier;
-  c["mouseInvertY"] = s.controls.look.mouseInvertY;
-  c["padInvertY"] = s.controls.look.padInvertY;
-  c["padSensitivity"] = s.controls.look.stickDegreesPerSecond;
-  c["padDeadZone"] = s.controls.look.stickDeadZone;
-  c["padResponseCurve"] = s.controls.look.stickCurve;
-  c["zoomToggles"] = s.controls.zoomToggles;
-  c["padAimSlowdown"] = s.controls.padAimSlowdown;
-
-  json& t = section(document, "touch");
-  t["lookSensitivity"] = s.controls.touch.lookSensitivity;
-  t["invertY"] = s.controls.touch.invertY;
-  t["lookAcceleration"] = s.controls.touch.lookAcceleration;
-  t["stickSize"] = s.controls.touch.stickSize;
-  t["buttonOpacity"] = s.controls.touch.buttonOpacity;
-  t["layout"] = touchLayoutJson(s.controls.touch.layout);
-
-  json& d = section(document, "display");
-  d["mode"] = kModeNames[static_cast<size_t>(s.display.mode)];
-  d["width"] = s.display.width;
-  d["height"] = s.display.height;
-  d["vsync"] = s.display.vsync;
-  d["frameRateCap"] = s.display.frameRateCap;
-  d["fieldOfView"] = s.display.fieldOfView;
-  d["shadowQuality"] = s.display.shadowQuality;
-  d["msaaSamples"] = s.display.msaaSamples;
-  d["uiScale"] = s.display.uiScale;
-
-  json& a = section(document, "audio");
-  a["master"] = s.audio.volumes.master;
-  a["effects"] = s.audio.volumes.effects;
-  a["music"] = s.audio.volumes.music;
-  a["muteInBackground"] = s.audio.muteInBackground;
-
-  json& g = section(document, "gameplay");
-  g["crosshairColour"] = s.gameplay.crosshairColour;
-  g["crosshairSize"] = s.gameplay.crosshairSize;
-  g["damageArcs"] = s.gameplay.damageArcs;
-  g["cameraShake"] = s.gameplay.cameraShake;
-  g["difficulty"] = kDifficultyNames[static_cast<size_t>(s.gameplay.difficulty)];
-  g["language"] = game::languageCode(s.gameplay.language);
-  g["showFps"] = s.gameplay.showFps;
+  eachSetting(s, Writer{document});
 }
 
-Settings readSettings(const json& document) {
+SettingsRead readSettings(const json& document) {
   if (!document.is_object() || !document.contains("format") ||
       document.at("format") != kSettingsFormat)
     throw json::other_error::create(501, "not this game's settings", &document);
-  Settings s;
-
-  const json& c = sectionOf(document, "controls");
-  if (c.contains("bindings")) s.controls.bindings = bindingsFrom(c.at("bindings"));
-  controls::LookSettings& look = s.controls.look;
-  read(c, "mouseSensitivity", look.mouseDegreesPerPixel);
-  read(c, "zoomedMultiplier", look.zoomedMultiplier);
-  read(c, "mouseInvertY", look.mouseInvertY);
-  read(c, "padInvertY", look.padInvertY);
-  read(c, "padSensitivity", look.stickDegreesPerSecond);
-  read(c, "padDeadZone", look.stickDeadZone);
-  read(c, "padResponseCurve", look.stickCurve);
-  read(c, "zoomToggles", s.controls.zoomToggles);
-  read(c, "padAimSlowdown", s.controls.padAimSlowdown);
-  look.mouseDegreesPerPixel = std::clamp(look.mouseDegreesPerPixel, 0.005f, 2.f);
-  look.zoomedMultiplier = std::clamp(look.zoomedMultiplier, 0.05f, 2.f);
-  look.stickDegreesPerSecond = std::clamp(look.stickDegreesPerSecond, 10.f, 720.f);
-  look.stickDeadZone = std::clamp(look.stickDeadZone, 0.f, 0.9f);
-  look.stickCurve = std::clamp(look.stickCurve, 1.f, 4.f);
-
-  const json& t = sectionOf(document, "touch");
-  controls::TouchSettings& touch = s.controls.touch;
-  read(t, "lookSensitivity", touch.lookSensitivity);
-  read(t, "invertY", touch.invertY);
-  read(t, "lookAcceleration", touch.lookAcceleration);
-  read(t, "stickSize", touch.stickSize);
-  read(t, "buttonOpacity", touch.buttonOpacity);
-  if (t.contains("layout")) readTouchLayout(t.at("layout"), touch.layout);
-  touch.lookSensitivity = std::clamp(touch.lookSensitivity, 0.02f, 2.f);
-  touch.lookAcceleration = std::clamp(touch.lookAcceleration, 0.f, 1.f);
-  touch.stickSize = std::clamp(touch.stickSize, 40.f, 200.f);
-  touch.buttonOpacity = std::clamp(touch.buttonOpacity, 0.1f, 1.f);
-
-  const json& d = sectionOf(document, "display");
-  readNamed(d, "mode", kModeNames, s.display.mode);
-  read(d, "width", s.display.width);
-  read(d, "height", s.display.height);
-  read(d, "vsync", s.display.vsync);
-  read(d, "frameRateCap", s.display.frameRateCap);
-  read(d, "fieldOfView", s.display.fieldOfView);
-  read(d, "shadowQuality", s.display.shadowQuality);
-  read(d, "msaaSamples", s.display.msaaSamples);
-  read(d, "uiScale", s.display.uiScale);
-  s.display.width = std::clamp(s.display.width, 640, 7680);
-  s.display.height = std::clamp(s.display.height, 360, 4320);
-  s.display.frameRateCap = std::clamp(s.display.frameRateCap, 0, 1000);
-  s.display.fieldOfView = std::clamp(s.display.fieldOfView, 60.f, 110.f);
-  s.display.shadowQuality = std::clamp(s.display.shadowQuality, 0, 2);
-  s.display.msaaSamples = std::clamp(s.display.msaaSamples, 0, 8);
-  s.display.uiScale = std::clamp(s.display.uiScale, 0.5f, 1.f);
-
-  const json& a = sectionOf(document, "audio");
-  read(a, "master", s.audio.volumes.master);
-  read(a, "effects", s.audio.volumes.effects);
-  read(a, "music", s.audio.volumes.music);
-  read(a, "muteInBackground", s.audio.muteInBackground);
-  for (float* v : {&s.audio.volumes.master, &s.audio.volumes.effects, &s.audio.volumes.music})
-    *v = std::clamp(*v, 0.f, 1.f);
-
-  const json& g = sectionOf(document, "gameplay");
-  read(g, "crosshairColour", s.gameplay.crosshairColour);
-  read(g, "crosshairSize", s.gameplay.crosshairSize);
-  read(g, "damageArcs", s.gameplay.damageArcs);
-  read(g, "cameraShake", s.gameplay.cameraShake);
-  read(g, "showFps", s.gameplay.showFps);
-  readNamed(g, "difficulty", kDifficultyNames, s.gameplay.difficulty);
-  if (g.contains("language")) {
-    // A language this build does not have plays in English.
-    const std::optional<game::Language> language =
-        game::languageNamed(g.at("language").get<std::string>());
-    s.gameplay.language = language.value_or(game::Language::English);
-  }
-  s.gameplay.crosshairSize = std::clamp(s.gameplay.crosshairSize, 0.25f, 4.f);
-  s.gameplay.cameraShake = std::clamp(s.gameplay.cameraShake, 0.f, 1.f);
-  return s;
+  SettingsRead read;
+  eachSetting(read.settings, Reader{document, read.problems});
+  return read;
 }
 
 }  // namespace options

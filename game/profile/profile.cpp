@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/profile/balance.h"
 #include "game/profile/keys.h"
 #include "game/profile/weapon_catalogue.h"
 
@@ -71,7 +72,8 @@ void restoreInt(eng::PrefStore& prefs, std::string_view saved, std::string_view 
 }  // namespace
 
 bool countLaunch(eng::PrefStore& prefs) {
-  const int count = prefs.getInt(keys::Count) + 1;
+  // A counter left at the top by a long life (or an edited profile) stays there.
+  const int count = saturatingAdd(prefs.getInt(keys::Count), 1);
   prefs.setInt(keys::Count, count);
   if (count != kMegaPackLaunch || !megaPackStillOnOffer(prefs)) return false;
   prefs.setInt(keys::Count, 0);

@@ -12,13 +12,13 @@ struct MaterialSound {
 };
 
 constexpr MaterialSound kMaterials[] = {
-    {"Concrete", Surface::Hard}, {"Brick", Surface::Hard},   {"Asphalt", Surface::Hard},
-    {"Metal", Surface::Metal},   {"Rust", Surface::Metal},   {"Brass", Surface::Metal},
-    {"Wood", Surface::Wood},     {"Sand", Surface::Dirt},    {"Grass", Surface::Dirt},
-    {"Mud", Surface::Dirt},      {"Snow", Surface::Snow},    {"Water", Surface::Water},
-    {"Glass", Surface::Glass},   {"Foliage", Surface::Soft}, {"Canvas", Surface::Soft},
-    {"Cloth", Surface::Flesh},   {"Skin", Surface::Flesh},   {"Webbing", Surface::Flesh},
-    {"Helmet", Surface::Metal},
+    {"Concrete", Surface::Hard},  {"Brick", Surface::Hard},   {"Asphalt", Surface::Hard},
+    {"Metal", Surface::Metal},    {"Rust", Surface::Metal},   {"Brass", Surface::Metal},
+    {"Wood", Surface::Wood},      {"Sand", Surface::Dirt},    {"Grass", Surface::Dirt},
+    {"Mud", Surface::Dirt},       {"Snow", Surface::Snow},    {"Water", Surface::Water},
+    {"Glass", Surface::Glass},    {"Foliage", Surface::Soft}, {"Canvas", Surface::Soft},
+    {"Cloth", Surface::Flesh},    {"Skin", Surface::Flesh},   {"Webbing", Surface::Flesh},
+    {"Fatigues", Surface::Flesh}, {"Helmet", Surface::Metal},
 };
 
 constexpr std::array kImpactFamilies = {Surface::Hard,  Surface::Metal, Surface::Wood,

@@ -219,6 +219,11 @@ SdlPlatform::~SdlPlatform() {
   if (impl_->videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool SdlPlatform::showError(const std::string& title, const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(),
+                                  impl_->window) == 0;
+}
+
 bool SdlPlatform::openWindow(const WindowSettings& settings) {
   Impl& p = *impl_;
   const Uint32 fullscreen = settings.mode == WindowMode::Fullscreen ? SDL_WINDOW_FULLSCREEN

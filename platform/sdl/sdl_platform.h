@@ -37,6 +37,10 @@ class SdlPlatform : public Platform {
   // without a device.
   SdlAudioOutput* mixer();
 
+  // A message the player must see before the game goes: a box over the window (or on its own,
+  // where there is none); false when the desktop can show none.
+  bool showError(const std::string& title, const std::string& text);
+
   // Why the window did not open.
   const std::string& error() const { return error_; }
 

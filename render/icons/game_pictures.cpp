@@ -110,7 +110,8 @@ void paintRays(Painter& p) {
                   {c.x + 200 * std::cos(a - da), c.y + 200 * std::sin(a - da)},
                   {c.x + 200 * std::cos(a + da), c.y + 200 * std::sin(a + da)}});
   }
-  p.fill(rays, Paint::radial(c, rgb(0xFF8A1F, 0.55f), w * 0.55f, rgb(0xFF8A1F, 0)));
+  // Faded out before the picture's top and bottom edges, so the burst ends round, never cut off.
+  p.fill(rays, Paint::radial(c, rgb(0xFF8A1F, 0.6f), 49, rgb(0xFF8A1F, 0)));
   p.fill(Path().circle(c, 40), Paint::radial(c, rgb(0xF2C14E, 0.45f), 40, rgb(0xF2C14E, 0)));
 }
 
@@ -142,7 +143,11 @@ void paintVideoPicture(Painter& p) {
   for (int ring = 0; ring < 3; ++ring)
     p.stroke(Path().circle(c, 44.0f - 12.0f * static_cast<float>(ring)), 3.5f,
              ring % 2 == 0 ? kOrange : kSteelLight);
-  p.fill(Path().rect(48.5f, 2, 3, 22).rect(48.5f, 76, 3, 22).rect(2, 48.5f, 22, 3).rect(76, 48.5f, 22, 3),
+  p.fill(Path()
+             .rect(48.5f, 2, 3, 22)
+             .rect(48.5f, 76, 3, 22)
+             .rect(2, 48.5f, 22, 3)
+             .rect(76, 48.5f, 22, 3),
          kWhite);
   p.fill(Path().polygon({{43, 38}, {63, 50}, {43, 62}}), kGold);
 }

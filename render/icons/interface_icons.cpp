@@ -171,6 +171,13 @@ void paintBack(Painter& p) {
   });
 }
 
+void paintClose(Painter& p) {
+  paintRound(p, [](Painter& q) {
+    q.stroke(Path().moveTo({34, 34}).lineTo({66, 66}), 9, kWhite);
+    q.stroke(Path().moveTo({66, 34}).lineTo({34, 66}), 9, kWhite);
+  });
+}
+
 void paintChevron(Painter& p, bool right) {
   Path c;
   if (right) {
@@ -248,11 +255,6 @@ void paintSoundOff(Painter& p) {
     q.stroke(x, 6, kDanger);
     q.stroke(y, 6, kDanger);
   });
-}
-
-// Over a music or sound button that is switched off.
-void paintOffMarker(Painter& p) {
-  paintSlash(p);
 }
 
 void paintTick(Painter& p) {
@@ -465,6 +467,7 @@ std::vector<IconSpec> interfaceIcons() {
       {"icon_pause", kIcon, kIcon, paintPause},
       {"icon_play", kIcon, kIcon, paintPlay},
       {"icon_back", kIcon, kIcon, paintBack},
+      {"icon_close", kIcon, kIcon, paintClose},
       {"arrow_left", kIcon, kIcon, [](Painter& p) { paintChevron(p, false); }},
       {"arrow_right", kIcon, kIcon, [](Painter& p) { paintChevron(p, true); }},
       {"icon_settings", kIcon, kIcon, paintSettings},
@@ -472,7 +475,6 @@ std::vector<IconSpec> interfaceIcons() {
       {"icon_music_off", kIcon, kIcon, paintMusicOff},
       {"icon_sound_on", kIcon, kIcon, paintSoundOn},
       {"icon_sound_off", kIcon, kIcon, paintSoundOff},
-      {"off_marker", kIcon, kIcon, paintOffMarker},
       {"received_tick", kIcon, kIcon, paintTick},
       {"loading_spinner", kIcon, kIcon, paintSpinner},
       {"wheel_pointer", 100, 150, paintWheelPointer},

@@ -189,9 +189,10 @@ void buildPausePanel(eng::Object& panel, mission::GameManager& manager,
   prompt.padText = "B  RESUME      A  SELECT";
 }
 
-// Confetti over the frozen mission, last so it flies over the panel: it plays in real time,
-// since game time stands still. One burst a colour of the palette, from just above the stars,
-// in reference units: it spreads, slows and falls over three seconds.
+// Confetti over the frozen mission, first so it flies behind the result's card and never over its
+// figures and buttons: it plays in real time, since game time stands still. One burst a colour of
+// the palette, from just above the stars, in reference units: it spreads, slows and falls over
+// three seconds.
 void addConfetti(eng::Object& panel) {
   constexpr eng::Color kColours[] = {{1, 0.541f, 0.122f, 1},
                                      {0.949f, 0.757f, 0.306f, 1},
@@ -227,7 +228,9 @@ void addConfetti(eng::Object& panel) {
 }
 
 void buildLevelCompletePanel(eng::Object& panel, mission::GameManager& manager) {
-  addCard(panel, {0, -10, 1000, 690});
+  addConfetti(panel);
+  // Narrow enough to stay inside a 4:3 window.
+  addCard(panel, {0, -10, 900, 690});
   const eng::ObjectRef m = manager.object();
   addLabel(panel, "Title", "MISSION COMPLETE", {0, -280, 700, 80}, 56);
 
@@ -258,7 +261,6 @@ void buildLevelCompletePanel(eng::Object& panel, mission::GameManager& manager) 
   addButton(panel, "QuitButton", "MENU", {-280, 260, 220, 80}, m, kManager, "_QuitButton");
   addButton(panel, "ThreeLingQuButton", "x3 REWARD", {0, 170, 300, 80}, m, kManager, "ThreeLingQu");
   addButton(panel, "RestartButton", "RETRY", {0, 260, 220, 80}, m, kManager, "_RestartButton");
-  addConfetti(panel);
 }
 
 void buildLevelFailPanel(eng::Object& panel, const eng::ObjectRef& m) {

@@ -2,6 +2,7 @@
 
 #include "engine/render.h"
 #include "game/common/weapon_looks.h"
+#include "game/common/weapon_meshes.h"
 #include "game/kit/layers.h"
 
 namespace scenes::game {
@@ -9,8 +10,6 @@ namespace scenes::game {
 namespace {
 
 using Shape = eng::MeshRenderer::Shape;
-using common::Finish;
-using common::PartForm;
 using eng::Color;
 using eng::Vec3;
 
@@ -22,29 +21,6 @@ constexpr Color kKnuckle{0.36f, 0.29f, 0.2f, 1};
 constexpr Color kOlive{0.30f, 0.33f, 0.20f, 1};
 constexpr Color kGold{0.92f, 0.72f, 0.28f, 1};
 constexpr Color kSteel{0.24f, 0.25f, 0.27f, 1};
-
-std::string_view materialOf(Finish f) {
-  switch (f) {
-    case Finish::Gunmetal:
-    case Finish::Blued:
-      return "Metal";
-    case Finish::Gold:
-      return "Brass";
-    case Finish::Wood:
-      return "Wood";
-    case Finish::Lens:
-      return "Glass";
-    case Finish::Reticle:
-      return "Glow";
-    case Finish::Polymer:
-    case Finish::Tan:
-    case Finish::Olive:
-      return "Polymer";
-    case Finish::Rubber:
-      break;
-  }
-  return "";
-}
 
 eng::Object& part(eng::Engine& engine, eng::Object& parent, std::string name, Shape shape,
                   Vec3 centre, Vec3 size, Color color, std::string_view material, Vec3 euler = {}) {
@@ -62,32 +38,12 @@ eng::Object& part(eng::Engine& engine, eng::Object& parent, std::string name, Sh
   return p;
 }
 
-// A part of the weapon's look as a mesh: cylinders stand along y, so tubes and rods are laid
-// down along z and x.
+// A part of the weapon's look as a mesh in the weapon camera's layer, casting no shadow (the
+// weapon camera draws no shadow map of its own).
 void buildPart(eng::Engine& engine, eng::Object& gun, const common::WeaponPart& w) {
-  const Color color = common::finishColor(w.finish);
-  const std::string_view material = materialOf(w.finish);
-  switch (w.form) {
-    case PartForm::Block:
-      part(engine, gun, "Part", Shape::Box, w.centre, w.size, color, material, {w.pitch, 0, 0});
-      break;
-    case PartForm::Bevelled:
-      part(engine, gun, "Part", Shape::BevelledBox, w.centre, w.size, color, material,
-           {w.pitch, 0, 0});
-      break;
-    case PartForm::Tube:
-      part(engine, gun, "Part", Shape::Cylinder, w.centre, {w.size.x, w.size.z, w.size.y}, color,
-           material, {90 + w.pitch, 0, 0});
-      break;
-    case PartForm::Rod:
-      part(engine, gun, "Part", Shape::Cylinder, w.centre, {w.size.y, w.size.x, w.size.z}, color,
-           material, {0, 0, 90});
-      break;
-    case PartForm::Post:
-      part(engine, gun, "Part", Shape::Cylinder, w.centre, w.size, color, material,
-           {w.pitch, 0, 0});
-      break;
-  }
+  eng::Object& p = common::buildWeaponPart(engine, gun, w);
+  p.setLayer(kit::layers::kViewModel);
+  p.get<eng::MeshRenderer>()->castsShadows = false;
 }
 
 // A forearm in its sleeve, from the wrist at wrist back along direction towards the elbow out of

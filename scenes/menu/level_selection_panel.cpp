@@ -96,11 +96,11 @@ void buildLevelSelectionPanel(eng::Engine&, const MenuLayout& layout) {
   manager.level21_30LockPanel =
       addLockPanel(*panel, "Level21_30LockPanel", LevelSelectionManager::kStarsForPageThree);
 
-  manager.nextButton =
-      addButton(*panel, "NextButton", ">", {440, 20, 72, 120}, *panel, kController, "_NextButton")
-          .object();
-  manager.previousButton = addButton(*panel, "PreviousButton", "<", {-440, 20, 72, 120}, *panel,
-                                     kController, "_PreviousButton")
+  manager.nextButton = addArrowButton(*panel, "NextButton", true, {440, 20, 72, 120}, *panel,
+                                      kController, "_NextButton")
+                           .object();
+  manager.previousButton = addArrowButton(*panel, "PreviousButton", false, {-440, 20, 72, 120},
+                                          *panel, kController, "_PreviousButton")
                                .object();
   manager.previousButton->setActive(false);
 

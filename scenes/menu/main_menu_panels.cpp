@@ -44,10 +44,9 @@ void buildBalanceBar(const MenuLayout& layout) {
     // on one backing so the three read as one, apart from the next balance.
     const float amountLeft = right - kPlus - kGap - kAmount;
     const float groupLeft = amountLeft - 2 * kGap - kIcon;
-    eng::Image& backing =
-        pin(addPicture(bar, std::string(balance.label) + "Backing", "panel",
-                       {(groupLeft + right) / 2, 50, right - groupLeft, kPlus}),
-            kTopRight);
+    eng::Image& backing = pin(addPicture(bar, std::string(balance.label) + "Backing", "panel",
+                                         {(groupLeft + right) / 2, 50, right - groupLeft, kPlus}),
+                              kTopRight);
     backing.raycastTarget = false;  // the plus button takes the taps
     pin(addPicture(bar, std::string(balance.label) + "Icon", balance.icon,
                    {amountLeft - kGap - kIcon / 2, 50, kIcon, kIcon}),
@@ -141,12 +140,15 @@ void buildSettings(const MenuLayout& layout) {
   addLabel(panel, "Title", "SETTINGS", {0, -240, 400, 70}, 48);
   eng::Button& music =
       addButton(panel, "MusicButton", "MUSIC", {-250, -120, 220, 80}, m, kMenu, "_MusicButton");
+  // On or off at a glance: the on mark, covered by the off mark while the setting is off.
+  addPicture(music.object(), "MusicON", "icon_music_on", {-78, 0, 48, 48});
   manager.musicOFFButton =
-      addPicture(music.object(), "MusicOFF", "off_marker", {-78, 0, 48, 48}).object();
+      addPicture(music.object(), "MusicOFF", "icon_music_off", {-78, 0, 48, 48}).object();
   eng::Button& sound =
       addButton(panel, "SoundButton", "SOUND", {250, -120, 220, 80}, m, kMenu, "_SoundButton");
+  addPicture(sound.object(), "SoundON", "icon_sound_on", {-78, 0, 48, 48});
   manager.soundOFFButton =
-      addPicture(sound.object(), "SoundOFF", "off_marker", {-78, 0, 48, 48}).object();
+      addPicture(sound.object(), "SoundOFF", "icon_sound_off", {-78, 0, 48, 48}).object();
 
   addButton(panel, "ShareButton", "SHARE", {-330, 10, 200, 72}, m, kMenu, "_ShareButton");
   addButton(panel, "PrivacyButton", "PRIVACY", {-110, 10, 200, 72}, m, kMenu, "_PrivacyButton");
@@ -175,7 +177,17 @@ struct BundleButton {
   const char* name;
   const char* caption;
   const char* handler;
+  bool paysAfterAVideo;
 };
+
+// A pack that pays once a video has been watched says so under its amount: the play mark and
+// what it costs the player.
+void markVideo(eng::Button& button) {
+  eng::Object& object = button.object();
+  object.child("Text")->get<eng::RectTransform>()->position = {0, -24};
+  addPicture(object, "VideoMark", "icon_play", {-92, 42, 36, 36});
+  addLabel(object, "PriceText", "WATCH A VIDEO", {20, 42, 180, 32}, 18);
+}
 
 // A free-reward button says what it is for first, then asks for the video.
 void addFreeRewardButton(eng::Object& panel, const MenuLayout& layout, const char* caption,
@@ -183,6 +195,7 @@ void addFreeRewardButton(eng::Object& panel, const MenuLayout& layout, const cha
   eng::Button& button = addButton(panel, "FreeButton", caption, {0, -150, 360, 80},
                                   layout.menuController, kMenu, feedback);
   button.bind(layout.menuController, kMenu, request);
+  addPicture(button.object(), "VideoMark", "icon_play", {-148, 0, 40, 40});
 }
 
 void buildShop(eng::ObjectRef shop, const MenuLayout& layout, const char* title,
@@ -191,8 +204,9 @@ void buildShop(eng::ObjectRef shop, const MenuLayout& layout, const char* title,
   addLabel(panel, "Title", title, {0, -240, 500, 70}, 48);
   float x = -300.0f * static_cast<float>(bundles.size() - 1) / 2;
   for (const BundleButton& bundle : bundles) {
-    addButton(panel, bundle.name, bundle.caption, {x, 60, 280, 160}, layout.menuController, kMenu,
-              bundle.handler);
+    eng::Button& button = addButton(panel, bundle.name, bundle.caption, {x, 60, 280, 160},
+                                    layout.menuController, kMenu, bundle.handler);
+    if (bundle.paysAfterAVideo) markVideo(button);
     x += 300;
   }
   addBackButton(panel, layout.menuController, kMenu, backHandler);
@@ -200,23 +214,25 @@ void buildShop(eng::ObjectRef shop, const MenuLayout& layout, const char* title,
 
 void buildShops(const MenuLayout& layout) {
   buildShop(layout.menu().cashShopPanel, layout, "CASH",
-            {{"CashBundle01", "10000 CASH", "_CashBundle01"},
-             {"CashBundle02", "15000 CASH", "_CashBundle02"},
-             {"CashBundle03", "20000 CASH", "_CashBundle03"}},
+            {{"CashBundle01", "10000 CASH", "_CashBundle01", true},
+             {"CashBundle02", "15000 CASH", "_CashBundle02", true},
+             {"CashBundle03", "20000 CASH", "_CashBundle03", true}},
             "_BackFromCashShopButton");
   addFreeRewardButton(*layout.menu().cashShopPanel.get(), layout, "FREE 10000 CASH", "CashActcall",
                       "_FreeCashButton");
 
   buildShop(layout.menu().goldShopPanel, layout, "GOLD",
-            {{"GoldBundle01", "200 GOLD", "_GoldBundle01"},
-             {"GoldBundle02", "300 GOLD", "_GoldBundle02"},
-             {"GoldBundle03", "500 GOLD", "_GoldBundle03"}},
+            {{"GoldBundle01", "200 GOLD", "_GoldBundle01", true},
+             {"GoldBundle02", "300 GOLD", "_GoldBundle02", true},
+             {"GoldBundle03", "500 GOLD", "_GoldBundle03", true}},
             "_BackFromGoldShopButton");
-  addButton(*layout.menu().goldShopPanel.get(), "FreeButton", "FREE 300 GOLD", {0, -150, 360, 80},
-            layout.menuController, kMenu, "_FreeGoldButton");
+  addPicture(addButton(*layout.menu().goldShopPanel.get(), "FreeButton", "FREE 300 GOLD",
+                       {0, -150, 360, 80}, layout.menuController, kMenu, "_FreeGoldButton")
+                 .object(),
+             "VideoMark", "icon_play", {-148, 0, 40, 40});
 
   buildShop(layout.menu().energyShopPanel, layout, "ENERGY",
-            {{"BuyEnergyButton", "50 ENERGY FOR 15 GOLD", "_BuyEnergyButton"}},
+            {{"BuyEnergyButton", "50 ENERGY FOR 15 GOLD", "_BuyEnergyButton", false}},
             "_BackFromEnergyShopButton");
   addFreeRewardButton(*layout.menu().energyShopPanel.get(), layout, "FREE 50 ENERGY",
                       "FreeEnergyActcall", "_FreeEnergyButton");

@@ -1,5 +1,6 @@
 #include "scenes/menu/menu_widgets.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace scenes::menu {
@@ -62,18 +63,30 @@ eng::Image& blocking(eng::Image& picture) {
 
 eng::Button& addBackButton(eng::Object& panel, eng::ObjectRef target, std::string type,
                            std::string handler) {
-  eng::Button& button = pin(addButton(panel, "BackButton", "BACK", {110, 52, 180, 72}, target,
+  eng::Button& button = pin(addButton(panel, "BackButton", "", {56, 52, 72, 72}, target,
                                       std::move(type), std::move(handler)),
                             kTopLeft);
+  button.object().get<eng::Image>()->sprite = "icon_back";
   button.back = true;
   return button;
 }
 
 eng::Button& addCloseButton(eng::Object& dialog, eng::Vec2 at, eng::ObjectRef target,
                             std::string type, std::string handler) {
-  eng::Button& button = addButton(dialog, "CloseButton", "X", {at.x, at.y, 72, 72}, target,
+  eng::Button& button = addButton(dialog, "CloseButton", "", {at.x, at.y, 72, 72}, target,
                                   std::move(type), std::move(handler));
+  button.object().get<eng::Image>()->sprite = "icon_close";
   button.back = true;
+  return button;
+}
+
+eng::Button& addArrowButton(eng::Object& parent, std::string name, bool right, eng::Rect rect,
+                            eng::ObjectRef target, std::string type, std::string handler,
+                            eng::Argument argument) {
+  eng::Button& button = addButton(parent, std::move(name), "", rect, target, std::move(type),
+                                  std::move(handler), std::move(argument));
+  const float side = std::min(rect.width, rect.height) * 0.7f;
+  addPicture(button.object(), "Arrow", right ? "arrow_right" : "arrow_left", {0, 0, side, side});
   return button;
 }
 

@@ -40,13 +40,18 @@ eng::Button& addButton(eng::Object& parent, std::string name, std::string captio
                        eng::ObjectRef target, std::string type, std::string handler,
                        eng::Argument argument = {});
 
-// The way back from a panel, in its top-left corner on every window shape; Escape and the pad's
-// East button press it.
+// The way back from a panel, a back arrow in its top-left corner on every window shape; Escape and
+// the pad's East button press it.
 eng::Button& addBackButton(eng::Object& panel, eng::ObjectRef target, std::string type,
                            std::string handler);
-// The "X" that closes a dialog, centred at at; Escape and the pad's East button press it too.
+// The round X that closes a dialog, centred at at; Escape and the pad's East button press it too.
 eng::Button& addCloseButton(eng::Object& dialog, eng::Vec2 at, eng::ObjectRef target,
                             std::string type, std::string handler);
+// A button child of parent showing an arrow (left or right) on its plate instead of a caption.
+eng::Button& addArrowButton(eng::Object& parent, std::string name, bool right, eng::Rect rect,
+                            eng::ObjectRef target, std::string type, std::string handler,
+                            eng::Argument argument = {});
+
 // A picture that covers what is drawn under it, so taps there reach nothing below.
 eng::Image& blocking(eng::Image& picture);
 

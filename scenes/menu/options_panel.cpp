@@ -42,9 +42,9 @@ void addItemRow(eng::Object& tab, const options::OptionItem& item, float y, eng:
   const std::string id(item.id);
   eng::Object& row = addGroup(tab, id);
   leftLabel(row, "Caption", std::string(item.caption), {-220, y, 440, 56});
-  addButton(row, "LowerButton", "<", {60, y, 64, 64}, screen, kScreen, "_OptionLower", id);
+  addArrowButton(row, "LowerButton", false, {60, y, 64, 64}, screen, kScreen, "_OptionLower", id);
   controller.valueTexts.emplace_back(addLabel(row, "Value", "", {210, y, 220, 56}, 22));
-  addButton(row, "RaiseButton", ">", {360, y, 64, 64}, screen, kScreen, "_OptionRaise", id);
+  addArrowButton(row, "RaiseButton", true, {360, y, 64, 64}, screen, kScreen, "_OptionRaise", id);
 }
 
 void addBindingsTab(eng::Object& tab, eng::ObjectRef screen, OptionsScreen& controller) {
@@ -64,9 +64,10 @@ void addBindingsTab(eng::Object& tab, eng::ObjectRef screen, OptionsScreen& cont
     controller.padTexts.emplace_back(*pad.object().child("Text")->get<eng::Text>());
   }
   const float y = 300;
-  addButton(tab, "PreviousPage", "<", {-200, y, 64, 64}, screen, kScreen, "_BindingPage", -1);
+  addArrowButton(tab, "PreviousPage", false, {-200, y, 64, 64}, screen, kScreen, "_BindingPage",
+                 -1);
   controller.pageText = addLabel(tab, "PageText", "", {-100, y, 120, 56}, 22);
-  addButton(tab, "NextPage", ">", {0, y, 64, 64}, screen, kScreen, "_BindingPage", 1);
+  addArrowButton(tab, "NextPage", true, {0, y, 64, 64}, screen, kScreen, "_BindingPage", 1);
   addButton(tab, "ResetButton", "RESET TO DEFAULTS", {290, y, 300, 64}, screen, kScreen,
             "_ResetBindings");
 }

@@ -4,6 +4,7 @@
 // the bar fractions are written by the controller from the profile and the price table.
 #include <string>
 
+#include "game/armory/weapon_stats_display.h"
 #include "game/armory/weapon_upgrade_manager.h"
 #include "scenes/menu/menu_panels.h"
 #include "scenes/menu/menu_widgets.h"
@@ -55,6 +56,29 @@ void addWeaponPictures(eng::Object& panel, WeaponUpgradeManager& manager) {
   }
 }
 
+// Under the weapon's picture: what it does now and after the next step of each stat.
+void addWeaponStats(eng::Object& panel) {
+  eng::Object& stats = addGroup(panel, "WeaponStats");
+  auto& display = stats.add<armory::WeaponStatsDisplay>();
+  constexpr const char* kCaptions[] = {"DAMAGE", "MAGAZINE", "RANGE"};
+  constexpr float kBar = 150;
+  float y = 90;
+  for (const char* caption : kCaptions) {
+    eng::Object& row = addGroup(stats, caption);
+    eng::Text& name = addLabel(row, "Caption", caption, {-395, y, 130, 30}, 18);
+    name.align = eng::TextAlign::Left;
+    addPicture(row, "Track", "health_bar_back", {-245, y, kBar + 6, 18});
+    eng::Image& next = addPicture(row, "Next", "health_bar_fill", {-245, y, kBar, 12});
+    next.color = {1, 1, 1, 0.35f};
+    display.nextBars.emplace_back(next);
+    display.nowBars.emplace_back(addPicture(row, "Now", "health_bar_fill", {-245, y, kBar, 12}));
+    eng::Text& figure = addLabel(row, "Figure", "", {-95, y, 100, 30}, 18);
+    figure.align = eng::TextAlign::Left;
+    display.figures.emplace_back(figure);
+    y += 36;
+  }
+}
+
 }  // namespace
 
 void buildWeaponUpgradePanel(eng::Engine&, const MenuLayout& layout) {
@@ -79,6 +103,8 @@ void buildWeaponUpgradePanel(eng::Engine&, const MenuLayout& layout) {
     manager.*stat.bar = addLevelBar(*panel, stat.barName, y);
     y += 80;
   }
+
+  addWeaponStats(*panel);
 
   manager.priceText = addLabel(*panel, "PriceText", "", {50, 200, 120, 50}, 36);
   manager.cashImage = addPicture(*panel, "CashIcon", "icon_cash", {-40, 200, 50, 50}).object();

@@ -132,7 +132,7 @@ TEST_F(StrikeCommandTest, AProfileHeldByAnotherCopyEndsTheRunWithExitCode2) {
   const Ran second = strike({"--headless", "--profile", profile}, "echo played\nset int CASH 1\n");
   EXPECT_EQ(second.exitCode, 2);
   EXPECT_EQ(second.out, "");
-  EXPECT_NE(second.err.find("strike: another copy of the game has the profile " + profile),
+  EXPECT_NE(second.err.find("strike: another copy of the game has this profile open (" + profile),
             std::string::npos)
       << second.err;
   first.reset();
@@ -285,6 +285,28 @@ TEST(StrikeCommandOptions, EveryDescribedOptionIsAccepted) {
     std::string error;
     EXPECT_TRUE(app::parseOptions(args, error)) << option.option << ": " << error;
   }
+}
+
+// A size must fit a window: a side past any display is refused as a bad option, whose frame's
+// pixels would no longer count in an int.
+TEST(StrikeCommandOptions, SizesOutsideAWindowsRangeAreRefused) {
+  struct Case {
+    const char* size;
+    bool accepted;
+  };
+  for (const Case& c : {Case{"1x1", true}, Case{"16384x16384", true}, Case{"16385x720", false},
+                        Case{"1280x2147483647", false}, Case{"2147483647x2147483647", false},
+                        Case{"0x720", false}, Case{"-5x720", false}}) {
+    std::string error;
+    const auto options = app::parseOptions({"--headless", "--size", c.size}, error);
+    EXPECT_EQ(options.has_value(), c.accepted) << c.size;
+    if (!c.accepted) {
+      EXPECT_NE(error.find("1 to 16384"), std::string::npos) << error;
+    }
+  }
+  const Ran ran = strike({"--headless", "--size", "2147483647x2147483647"}, "echo played\n");
+  EXPECT_EQ(ran.exitCode, 2);
+  EXPECT_EQ(ran.out, "");
 }
 
 TEST(StrikeCommandOptions, ManPageCarriesEveryOptionWithRoffEscapes) {

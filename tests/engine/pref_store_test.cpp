@@ -1,8 +1,8 @@
 #include "engine/pref_store.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "small_disk.h"
 
 namespace {
 
@@ -278,9 +279,10 @@ TEST_F(PrefStoreTest, MissingFoldersAreCreated) {
 struct InvalidFileCase {
   const char* name;
   std::function<void(const fs::path&)> make;
+  bool rowsReadable = false;  // the store's rows could still be read, and are carried over
 };
 
-TEST_F(PrefStoreTest, InvalidFilesAreMovedAsideAndReplacedByAnEmptyStore) {
+TEST_F(PrefStoreTest, InvalidFilesAreMovedAsideAndReplacedByWhatTheyStillHold) {
   const std::vector<InvalidFileCase> cases = {
       {"not SQLite", [](const fs::path& f) { writeBytes(f, "gold=5\nname=Ada\n"); }},
       {"damaged header",
@@ -298,7 +300,8 @@ TEST_F(PrefStoreTest, InvalidFilesAreMovedAsideAndReplacedByAnEmptyStore) {
                 "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT); PRAGMA user_version = 1");
        }},
       {"an extra table",
-       [this](const fs::path& f) { runSql(makeValidStore(f), "CREATE TABLE cheats (code TEXT)"); }},
+       [this](const fs::path& f) { runSql(makeValidStore(f), "CREATE TABLE cheats (code TEXT)"); },
+       true},
   };
   for (const InvalidFileCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -311,25 +314,29 @@ TEST_F(PrefStoreTest, InvalidFilesAreMovedAsideAndReplacedByAnEmptyStore) {
 
     {
       auto store = eng::PrefStore::open(file, log_);
-      EXPECT_FALSE(store->has("gold"));
-      EXPECT_FALSE(store->has("name"));
+      EXPECT_EQ(store->has("gold"), c.rowsReadable);
+      EXPECT_EQ(store->getString("name"), c.rowsReadable ? "Ada" : "");
       store->setInt("fresh", 1);
       store->commit();
     }
 
-    const std::vector<fs::path> moved = filesStartingWith(folder, "profile.db.corrupt-");
+    const std::vector<fs::path> moved = filesStartingWith(folder, "profile.db.bad-");
     ASSERT_EQ(moved.size(), 1u);
-    // profile.db.corrupt-YYYYMMDD-HHMMSS
-    EXPECT_EQ(moved[0].filename().string().size(), std::string("profile.db.corrupt-").size() + 15);
+    // profile.db.bad-YYYYMMDD-HHMMSS
+    EXPECT_EQ(moved[0].filename().string().size(), std::string("profile.db.bad-").size() + 15);
     EXPECT_EQ(readBytes(moved[0]), original);
     const std::vector<std::string> lines = log_.takeNew();
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find(file.string() + " is not a valid preference store"), std::string::npos)
         << lines[0];
     EXPECT_NE(lines[0].find("moved it to " + moved[0].string()), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(c.rowsReadable ? "kept 2 rows" : "kept 0 rows"), std::string::npos)
+        << lines[1];
 
     // The replacement is a working store that reopens without complaint.
-    EXPECT_EQ(eng::PrefStore::open(file, log_)->getInt("fresh"), 1);
+    auto reopened = eng::PrefStore::open(file, log_);
+    EXPECT_EQ(reopened->getInt("fresh"), 1);
+    EXPECT_EQ(reopened->getInt("gold"), c.rowsReadable ? 5 : 0);
     EXPECT_TRUE(log_.takeNew().empty());
   }
 }
@@ -343,11 +350,81 @@ TEST_F(PrefStoreTest, ASecondBadFileInTheSameSecondDoesNotOverwriteTheFirst) {
   eng::PrefStore::open(file, log_);
 
   std::vector<std::string> contents;
-  for (const fs::path& moved : filesStartingWith(dir_, "profile.db.corrupt-")) {
+  for (const fs::path& moved : filesStartingWith(dir_, "profile.db.bad-")) {
     contents.push_back(readBytes(moved));
   }
   std::sort(contents.begin(), contents.end());
   EXPECT_EQ(contents, (std::vector<std::string>{"first bad file", "second bad file"}));
+}
+
+// One damaged page costs only the rows on it: every row on the pages around it, before and after
+// it in key order, is carried into the new store; the damaged file stays whole beside it.
+TEST_F(PrefStoreTest, ADamagedPageLosesOnlyItsOwnRows) {
+  const fs::path file = dir_ / "profile.db";
+  {
+    auto store = eng::PrefStore::open(file, log_);
+    store->setInt("GOLD", 20);
+    store->setString("PLAYER", "Ada");
+    for (int i = 0; i < 2000; ++i)
+      store->setString("k" + std::to_string(10000 + i), std::string(100, 'v'));
+    store->setInt("zz-last", 7);
+    store->commit();
+  }
+  runSql(file, "PRAGMA wal_checkpoint(TRUNCATE)");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* q = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT (SELECT page_count FROM pragma_page_count), "
+                     "(SELECT rootpage FROM sqlite_schema WHERE name = 'prefs')",
+                     -1, &q, nullptr);
+  ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+  const int pages = sqlite3_column_int(q, 0), root = sqlite3_column_int(q, 1);
+  sqlite3_finalize(q);
+  sqlite3_close(db);
+  ASSERT_GT(pages, 20);
+  const int damagedPage = pages / 2 == root ? pages / 2 + 1 : pages / 2;
+  writeBytes(file, std::string(4096, '\xab'), std::streamoff(damagedPage - 1) * 4096);
+  const std::string damaged = readBytes(file);
+  log_.takeNew();
+
+  auto store = eng::PrefStore::open(file, log_);
+  EXPECT_EQ(store->access(), eng::PrefAccess::Saved);
+  EXPECT_EQ(store->getInt("GOLD"), 20);
+  EXPECT_EQ(store->getString("PLAYER"), "Ada");
+  EXPECT_EQ(store->getInt("zz-last"), 7);
+  int kept = 0;
+  for (int i = 0; i < 2000; ++i) kept += store->has("k" + std::to_string(10000 + i));
+  EXPECT_GT(kept, 1900);  // a page holds a few dozen of these rows
+  EXPECT_LT(kept, 2000);
+  const std::vector<fs::path> aside = filesStartingWith(dir_, "profile.db.bad-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(readBytes(aside[0]), damaged);
+  const std::vector<std::string> lines = log_.takeNew();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[1].find("kept " + std::to_string(kept + 3) + " rows"), std::string::npos)
+      << lines[1];
+  // What was carried over is saved: it reads back after a restart.
+  store.reset();
+  EXPECT_EQ(eng::PrefStore::open(file, log_)->getString("PLAYER"), "Ada");
+}
+
+// Damaged files are each kept under a name of their own, the newest five of them.
+TEST_F(PrefStoreTest, TheNewestFiveDamagedFilesAreKept) {
+  const fs::path file = dir_ / "profile.db";
+  for (int n = 1; n <= 7; ++n) {
+    fs::remove(file);
+    writeBytes(file, "damaged file " + std::to_string(n));
+    eng::PrefStore::open(file, log_);
+  }
+  std::vector<std::string> contents;
+  for (const fs::path& moved : filesStartingWith(dir_, "profile.db.bad-"))
+    if (!moved.string().ends_with("-wal") && !moved.string().ends_with("-shm"))
+      contents.push_back(readBytes(moved));
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(contents,
+            (std::vector<std::string>{"damaged file 3", "damaged file 4", "damaged file 5",
+                                      "damaged file 6", "damaged file 7"}));
 }
 
 // The journal beside a damaged file belongs to it, so none of it is replayed into the new store.
@@ -374,11 +451,11 @@ TEST_F(PrefStoreTest, TheJournalBesideABadFileIsNotReplayedIntoTheNewStore) {
     store->setInt("fresh", 1);
     store->commit();
   }
-  // The index SQLite keeps beside the journal went with the file (the journal itself SQLite
-  // drops as stale once the file's header no longer asks for one).
-  const std::vector<fs::path> moved = filesStartingWith(dir_, "profile.db.corrupt-");
-  EXPECT_TRUE(std::any_of(moved.begin(), moved.end(),
-                          [](const fs::path& p) { return p.string().ends_with("-shm"); }));
+  // The journal went with the damaged file (or into it, as SQLite closed it), never into the
+  // new store.
+  EXPECT_EQ(filesStartingWith(dir_, "profile.db.bad-").size() +
+                filesStartingWith(dir_, "profile.db-").size(),
+            filesStartingWith(dir_, "profile.db.bad-").size());
   auto reopened = eng::PrefStore::open(file, log_);
   EXPECT_FALSE(reopened->has("from journal"));
   EXPECT_EQ(reopened->getInt("fresh"), 1);
@@ -404,19 +481,27 @@ TEST_F(PrefStoreTest, AnUnusablePathLeavesAWorkingStoreInMemory) {
 }
 
 // Another program holding the file is no reason to throw the player's settings away, nor to play
-// on a copy that cannot be saved: the store says it is busy and reads nothing.
-TEST_F(PrefStoreTest, AFileHeldByAnotherStoreOrProgramIsBusyAndLeftAlone) {
+// on a copy that cannot be saved: a second copy of the store is told apart by the lock file and
+// is busy; a program writing the file keeps the store from reading it. Either way nothing is read
+// and the file is left alone.
+TEST_F(PrefStoreTest, AFileHeldByAnotherStoreOrWriterIsLeftAlone) {
   const fs::path file = makeValidStore(dir_ / "profile.db");
-  const std::string original = readBytes(file);
   using Holder = std::function<std::function<void()>()>;  // takes the file, returns its release
-  const std::vector<std::pair<const char*, Holder>> holders = {
+  struct Case {
+    const char* name;
+    Holder hold;
+    eng::PrefAccess access;
+    const char* logged;
+  };
+  const Case cases[] = {
       {"a second copy of the store",
        [&] {
-         auto first = std::make_shared<std::unique_ptr<eng::PrefStore>>(
-             eng::PrefStore::open(file, log_));
+         auto first =
+             std::make_shared<std::unique_ptr<eng::PrefStore>>(eng::PrefStore::open(file, log_));
          EXPECT_EQ((*first)->access(), eng::PrefAccess::Saved);
          return [first] { first->reset(); };
-       }},
+       },
+       eng::PrefAccess::Busy, " (another copy of this program has it open)"},
       {"another program's exclusive lock",
        [&] {
          sqlite3* other = nullptr;
@@ -428,30 +513,59 @@ TEST_F(PrefStoreTest, AFileHeldByAnotherStoreOrProgramIsBusyAndLeftAlone) {
            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
            sqlite3_close(other);
          };
-       }},
+       },
+       eng::PrefAccess::Unusable, " (another program is writing it"},
   };
-  for (const auto& [name, hold] : holders) {
-    SCOPED_TRACE(name);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     log_.takeNew();
-    const std::function<void()> release = hold();
+    const std::function<void()> release = c.hold();
     {
       auto store = eng::PrefStore::open(file, log_);
-      EXPECT_EQ(store->access(), eng::PrefAccess::Busy);
+      EXPECT_EQ(store->access(), c.access);
       EXPECT_FALSE(store->has("gold"));
       store->setInt("gold", 1);
       store->commit();
       const std::vector<std::string> lines = log_.takeNew();
       ASSERT_EQ(lines.size(), 1u);
-      EXPECT_NE(lines[0].find("cannot use " + file.string() + " (another program holds it)"),
-                std::string::npos)
+      EXPECT_NE(lines[0].find("cannot use " + file.string() + c.logged), std::string::npos)
           << lines[0];
     }
     release();
-    EXPECT_TRUE(filesStartingWith(dir_, "profile.db.corrupt-").empty());
+    EXPECT_TRUE(filesStartingWith(dir_, "profile.db.bad-").empty());
     auto after = eng::PrefStore::open(file, log_);
     EXPECT_EQ(after->access(), eng::PrefAccess::Saved);
     EXPECT_EQ(after->getInt("gold"), 5);
   }
+}
+
+// A program reading the file (a tool looking in, a backup) neither blocks the store nor is
+// blocked by it: both read, and the store's commits go on.
+TEST_F(PrefStoreTest, OtherProgramsMayReadTheFileWhileTheStoreHasItOpen) {
+  const fs::path file = makeValidStore(dir_ / "profile.db");
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  auto readGold = [&] {
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(reader, "SELECT value FROM prefs WHERE key = 'gold'", -1, &select, nullptr);
+    const int rc = sqlite3_step(select);
+    const int gold = rc == SQLITE_ROW ? sqlite3_column_int(select, 0) : -rc;
+    sqlite3_finalize(select);
+    return gold;
+  };
+  // A reader that keeps a read open while the store starts.
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(readGold(), 5);
+  auto store = eng::PrefStore::open(file, log_);
+  EXPECT_EQ(store->access(), eng::PrefAccess::Saved);
+  EXPECT_EQ(store->getInt("gold"), 5);
+  store->setInt("gold", 6);
+  store->commit();
+  EXPECT_EQ(readGold(), 5);  // its read still sees what it began with
+  sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+  EXPECT_EQ(readGold(), 6);
+  sqlite3_close(reader);
+  EXPECT_TRUE(log_.takeNew().empty());
 }
 
 // The file size limit stands in for a full disk: writes beyond it fail as they would there.
@@ -506,8 +620,34 @@ TEST_F(PrefStoreTest, AFailedCommitIsLoggedOnceAndRetriedWithNothingLost) {
   EXPECT_FALSE(reopened->has("name"));
 }
 
+// What a failing commit met stays readable for the game to show, the disk being full told apart,
+// until a commit saves the waiting writes.
+TEST_F(PrefStoreTest, AFailingSaveSaysWhyUntilASaveSucceeds) {
+  test_disk::SmallDisk disk(dir_ / "disk", 512 << 10);
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a small disk needs the superuser";
+  const fs::path file = disk.path() / "profile.db";
+  auto store = eng::PrefStore::open(file, log_);
+  store->setInt("CASH", 5);
+  store->commit();
+  EXPECT_EQ(store->saveFailure(), "");
+  disk.fill();
+  store->setInt("CASH", 777);
+  store->commit();
+  EXPECT_NE(store->saveFailure().find("full"), std::string::npos) << store->saveFailure();
+  EXPECT_TRUE(store->diskFull());
+  store->commit();
+  EXPECT_TRUE(store->diskFull());
+  disk.free();
+  store->commit();
+  EXPECT_EQ(store->saveFailure(), "");
+  EXPECT_FALSE(store->diskFull());
+  store.reset();
+  EXPECT_EQ(eng::PrefStore::open(file, log_)->getInt("CASH"), 777);
+}
+
 // A row that breaks the table's rule (written by a tool that switched the rule off) costs the
-// player that row only: the rest is read, the row waits in a copy beside the file, the log names it.
+// player that row only: the rest is read, the row waits in a copy beside the file, the log names
+// it.
 TEST_F(PrefStoreTest, UnreadableRowsAreLeftOutAndKeptInACopyBeside) {
   const fs::path file = makeValidStore(dir_ / "profile.db");
   runSql(file,
@@ -527,24 +667,23 @@ TEST_F(PrefStoreTest, UnreadableRowsAreLeftOutAndKeptInACopyBeside) {
   const std::vector<std::string> lines = log_.takeNew();
   ASSERT_EQ(lines.size(), 3u);
   const std::vector<std::pair<std::string, std::string>> wanted = {
-      {"huge", "an integer beyond 32 bits"},
-      {"picture", "a blob"},
-      {"ratio", "a real number"}};
+      {"huge", "an integer beyond 32 bits"}, {"picture", "a blob"}, {"ratio", "a real number"}};
   for (size_t i = 0; i < wanted.size(); ++i) {
-    EXPECT_NE(lines[i].find("left out key \"" + wanted[i].first + "\" of " + file.string() +
-                            " (" + wanted[i].second),
+    EXPECT_NE(lines[i].find("left out key \"" + wanted[i].first + "\" of " + file.string() + " (" +
+                            wanted[i].second),
               std::string::npos)
         << lines[i];
     EXPECT_NE(lines[i].find("kept in " + copies[0].string()), std::string::npos) << lines[i];
   }
-  EXPECT_TRUE(filesStartingWith(dir_, "profile.db.corrupt-").empty());
+  EXPECT_TRUE(filesStartingWith(dir_, "profile.db.bad-").empty());
 
   // The copy holds every row as it was; the file holds the readable ones and opens clean.
   sqlite3* copy = nullptr;
   ASSERT_EQ(sqlite3_open(copies[0].c_str(), &copy), SQLITE_OK);
   sqlite3_stmt* rows = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(copy, "SELECT group_concat(key || '=' || quote(value), ' ') FROM "
-                                     "(SELECT * FROM prefs ORDER BY key)",
+  ASSERT_EQ(sqlite3_prepare_v2(copy,
+                               "SELECT group_concat(key || '=' || quote(value), ' ') FROM "
+                               "(SELECT * FROM prefs ORDER BY key)",
                                -1, &rows, nullptr),
             SQLITE_OK);
   ASSERT_EQ(sqlite3_step(rows), SQLITE_ROW);
@@ -594,8 +733,10 @@ TEST_F(PrefStoreTest, ANewerVersionsFileIsReadButNeverChanged) {
     }
     EXPECT_TRUE(log_.takeNew().empty());
     EXPECT_EQ(readBytes(file), original);
+    // Nothing beside it but the game's lock file.
     for (const auto& entry : fs::directory_iterator(folder))
-      EXPECT_EQ(entry.path(), file) << "left beside it";
+      EXPECT_TRUE(entry.path() == file || entry.path().filename() == "profile.lock")
+          << entry.path() << " left beside it";
   }
 }
 
@@ -625,7 +766,9 @@ TEST_F(PrefStoreTest, AFileInAFolderThatCannotBeWrittenIsReadAndNothingIsSaved) 
       ::testing::ExitedWithCode(0), "read-only 1, read 1, lines 0");
   fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
   EXPECT_EQ(readBytes(file), original);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  // Nothing beside it but the lock file the store made while the folder could still be written.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+  EXPECT_TRUE(fs::exists(folder / "profile.lock"));
 }
 
 }  // namespace

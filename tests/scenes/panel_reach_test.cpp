@@ -77,11 +77,26 @@ struct PanelReach : ::testing::Test {
 TEST_F(PanelReach, MenuPanels) {
   load(scenes::kMainMenu);
   checkEach({"Canvas/mainMenuPanel", "Canvas/firstTimePanel", "Canvas/settingPanel",
-             "Canvas/quitPanel", "Canvas/weaponShopPanel", "Canvas/weaponUpgradePanel",
-             "Canvas/missionSelectionPanel", "Canvas/dailyRewardPanel", "Canvas/spinWheelPanel",
-             "Canvas/levelSelectionPanel", "Canvas/cashShopPanel", "Canvas/goldShopPanel",
-             "Canvas/energyShopPanel", "Canvas/megaPackPanel"},
+             "Canvas/weaponShopPanel", "Canvas/weaponUpgradePanel", "Canvas/missionSelectionPanel",
+             "Canvas/dailyRewardPanel", "Canvas/spinWheelPanel", "Canvas/levelSelectionPanel",
+             "Canvas/cashShopPanel", "Canvas/goldShopPanel", "Canvas/energyShopPanel"},
             {});
+}
+
+// A dialog's dim covers the whole menu, the balance bar included: only its own buttons take taps.
+TEST_F(PanelReach, MenuDialogsCoverTheBalanceBar) {
+  load(scenes::kMainMenu);
+  at("Canvas/firstTimePanel").setActive(false);
+  for (const char* dialog : {"Canvas/quitPanel", "Canvas/megaPackPanel"}) {
+    SCOPED_TRACE(dialog);
+    at(dialog).setActive(true);
+    checkShown(dialog);
+    for (const Shape& shape : kShapes) {
+      const eng::Rect plus = *eng::layoutRect(at("Canvas/BalanceBar/CashPlusButton"), shape.window);
+      EXPECT_EQ(eng::buttonAt(engine, shape.window, plus.center()), nullptr) << shape.name;
+    }
+    at(dialog).setActive(false);
+  }
 }
 
 // The states a panel reaches by its own buttons: the weapon shop's other tabs, the level list's

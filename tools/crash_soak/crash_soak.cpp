@@ -2,10 +2,11 @@
 // nothing the game acknowledged was lost and that the profile still opens:
 //   crash_soak --strike PATH [--kills N] [--seed S] [--dir DIR] [--max-delay-ms MS]
 // Each round plays a script on one profile (the launch counter, weapon purchases, a bot mission,
-// and values set by the script) while reading its answers; after a random delay the game is
-// killed. Then SQLite's integrity check must pass, the game must start again on the file without
-// complaint, and every acknowledged value must be there. Prints one line per kill that broke
-// something and a summary; exits 1 when any did.
+// values set by the script, and settings changed on the options screen, each written to
+// settings.json at once) while reading its answers; after a random delay the game is killed.
+// Then SQLite's integrity check must pass, the game must start again on the profile and the
+// settings file without complaint, and every acknowledged value must be there. Prints one line per
+// kill that broke something and a summary; exits 1 when any did.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,17 +48,29 @@ struct Acknowledged {
   std::map<std::string, int> atLeast;
   std::optional<int> count;  // the launch counter's last answer
   int menuStartsAfterCount = 0;
+  std::map<std::string, std::string> settings;  // as the settings file writes them
 };
 
-// The script of one round. Its answers come in pairs: a line "ack KEY", "atleast KEY" or
-// "count", then the value's line.
+// The script of one round. Its answers come in pairs: a line "ack KEY", "atleast KEY", "count" or
+// "setting SECTION.KEY", then the value's line.
 struct Round {
   std::string script;
   // Menu starts that follow the launch counter's answer, each of which may have run.
   int menuStartsAfterCount = 0;
+  // How many times the round steps each setting, each step answered once.
+  std::map<std::string, int> settingSteps;
 };
 
 constexpr const char* kAssaultWeapons[] = {"AK47", "M4", "C46", "MK16"};
+// Settings stepped on the options screen: its tab and row, and the setting's name in the file.
+struct SteppedSetting {
+  const char* tab;
+  const char* row;
+  const char* key;
+};
+constexpr SteppedSetting kSettings[] = {{"AudioTab", "musicVolume", "audio.music"},
+                                        {"DisplayTab", "fieldOfView", "display.fieldOfView"},
+                                        {"GameplayTab", "cameraShake", "gameplay.cameraShake"}};
 
 Round makeRound(std::mt19937& random, int round) {
   std::ostringstream s;
@@ -70,7 +84,7 @@ Round makeRound(std::mt19937& random, int round) {
   s << "echo count\npref int COUNT\n";
   const int steps = 5 + static_cast<int>(random() % 20);
   for (int step = 0; step < steps; ++step) {
-    switch (random() % 3) {
+    switch (random() % 4) {
       case 0: {
         const std::string key = "SOAK-" + std::to_string(round) + "-" + std::to_string(step);
         s << "set int " << key << " " << static_cast<int>(random() % 100000) << "\n";
@@ -84,6 +98,21 @@ Round makeRound(std::mt19937& random, int round) {
           << "press Canvas/weaponShopPanel/assualtGunPanel/" << weapon << "/BuyButton\nframes 1\n";
         ++r.menuStartsAfterCount;
         ack("atleast", weapon);
+        break;
+      }
+      case 2: {
+        // Each step is written to the settings file before the next line runs.
+        const SteppedSetting& setting = kSettings[random() % 3];
+        s << "set int NEXTBUTTONPRESSED 0\nload MainMenu\nframes 2\n"
+          << "press Canvas/mainMenuPanel/SettingButton\npress Canvas/settingPanel/OptionsButton\n"
+          << "press Canvas/optionsPanel/" << setting.tab << "Button\n";
+        for (int presses = 1 + static_cast<int>(random() % 4); presses > 0; --presses) {
+          s << "press Canvas/optionsPanel/" << setting.tab << "/" << setting.row << "/"
+            << (random() % 2 ? "RaiseButton" : "LowerButton") << "\n";
+        }
+        s << "echo setting " << setting.key << "\nsetting " << setting.key << "\n";
+        ++r.settingSteps[setting.key];
+        ++r.menuStartsAfterCount;
         break;
       }
       default: {
@@ -207,6 +236,8 @@ void collect(const std::vector<std::string>& lines, Acknowledged& acks) {
       floor = std::max(floor, value);
     } else if (tag == "count") {
       acks.count = value;
+    } else if (tag.rfind("setting ", 0) == 0) {
+      acks.settings[tag.substr(8)] = lines[i + 1];
     } else {
       continue;
     }
@@ -264,12 +295,18 @@ std::optional<Options> parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string name = argv[i], value = argv[i + 1];
-    if (name == "--strike") o.strike = value;
-    else if (name == "--kills") o.kills = std::atoi(value.c_str());
-    else if (name == "--seed") o.seed = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
-    else if (name == "--dir") o.dir = value;
-    else if (name == "--max-delay-ms") o.maxDelayMs = std::atoi(value.c_str());
-    else return std::nullopt;
+    if (name == "--strike")
+      o.strike = value;
+    else if (name == "--kills")
+      o.kills = std::atoi(value.c_str());
+    else if (name == "--seed")
+      o.seed = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
+    else if (name == "--dir")
+      o.dir = value;
+    else if (name == "--max-delay-ms")
+      o.maxDelayMs = std::atoi(value.c_str());
+    else
+      return std::nullopt;
   }
   if (o.strike.empty() || argc % 2 == 0 || o.kills < 1 || o.maxDelayMs < 1) return std::nullopt;
   return o;
@@ -298,7 +335,15 @@ int main(int argc, char** argv) {
     bool ended = false;
     Acknowledged fresh = acks;
     fresh.count.reset();
-    collect(playAndKill(*options, profile, r.script, delay, ended), fresh);
+    const std::vector<std::string> said = playAndKill(*options, profile, r.script, delay, ended);
+    collect(said, fresh);
+    // A setting is written again by each step: a step killed before its answer may have written a
+    // newer value than the last one answered, so only a setting whose every step was answered
+    // still promises a value.
+    for (const auto& [key, steps] : r.settingSteps) {
+      const auto answered = std::count(said.begin(), said.end(), "setting " + key);
+      if (answered < steps) fresh.settings.erase(key);
+    }
     if (fresh.count) {
       fresh.menuStartsAfterCount = r.menuStartsAfterCount;
     } else {
@@ -310,7 +355,8 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> problems;
     // A game killed before it made the file has promised nothing yet.
-    const bool promised = !acks.exact.empty() || !acks.atLeast.empty() || acks.count;
+    const bool promised =
+        !acks.exact.empty() || !acks.atLeast.empty() || acks.count || !acks.settings.empty();
     if (!fs::exists(profile)) {
       if (promised) problems.push_back("the profile is gone");
     } else if (const std::string health = integrity(profile); health != "ok") {
@@ -321,7 +367,9 @@ int main(int argc, char** argv) {
     for (const auto& [key, value] : acks.exact) asked.push_back({key, "exact"});
     for (const auto& [key, value] : acks.atLeast) asked.push_back({key, "atleast"});
     if (acks.count) asked.push_back({"COUNT", "count"});
-    for (const auto& [key, kind] : asked) check += "pref int " + key + "\n";
+    for (const auto& [key, value] : acks.settings) asked.push_back({key, "setting"});
+    for (const auto& [key, kind] : asked)
+      check += (kind == "setting" ? "setting " : "pref int ") + key + "\n";
     const fs::path errors = options->dir / "restart-errors.txt";
     const auto [out, status] = playToEnd(*options, profile, check, errors);
     std::vector<std::string> lines;
@@ -337,6 +385,12 @@ int main(int argc, char** argv) {
       if (lines[0] != "-") problems.push_back("the game said at start: " + lines[0]);
       for (size_t i = 0; i < asked.size(); ++i) {
         const auto& [key, kind] = asked[i];
+        if (kind == "setting") {
+          if (lines[i + 1] != acks.settings[key])
+            problems.push_back("setting " + key + " acknowledged as " + acks.settings[key] +
+                               ", found " + lines[i + 1]);
+          continue;
+        }
         const int got = std::atoi(lines[i + 1].c_str());
         bool ok;
         int wanted;

@@ -1,5 +1,7 @@
 #pragma once
-// Analytics custom events by name, appended one a line to a local events file.
+// Analytics custom events by name, appended one a line to a local events file. The file is rotated
+// when it reaches 1 MiB (FILE.1, FILE.2), keeping two older files.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +12,9 @@ namespace eng {
 
 class Analytics {
  public:
+  static constexpr uintmax_t kRotateAtBytes = 1 << 20;
+  static constexpr int kOlderFilesKept = 2;
+
   // Where events are appended; empty keeps them in memory only.
   void setFile(std::filesystem::path file) { file_ = std::move(file); }
   void customEvent(const std::string& name);
@@ -17,6 +22,8 @@ class Analytics {
   std::vector<std::string> takeNew() { return events_.takeNew(); }
 
  private:
+  void rotateWhenFull();
+
   std::filesystem::path file_;
   Journal events_;
 };

@@ -79,9 +79,17 @@ class PhysicsWorld {
   // Scales rotation per world axis: {0, 0, 0} keeps a capsule character upright.
   void setAngularFactor(BodyId id, Vec3 factor);
 
-  // A ball joint holding two bodies together at a world point, about which both may turn; the
-  // two no longer collide with each other. Destroying either body removes the joint.
-  JointId addBallJoint(BodyId a, BodyId b, Vec3 worldPivot);
+  // How far a ball joint lets the first body turn from the second, in world axes as the joint is
+  // made: the first body's line (axis) stays within swingDegrees of the cone's middle (centre,
+  // fixed to the second body) and twists about it at most twistDegrees either way.
+  struct JointCone {
+    Vec3 axis, centre;
+    float swingDegrees = 180, twistDegrees = 180;
+  };
+  // A ball joint holding two bodies together at a world point, about which both may turn (within
+  // cone, if given); the two no longer collide with each other. Destroying either body removes
+  // the joint.
+  JointId addBallJoint(BodyId a, BodyId b, Vec3 worldPivot, const JointCone* cone = nullptr);
   void removeJoint(JointId id);
   bool contains(JointId id) const;
 

@@ -20,19 +20,22 @@ enum class PrefAccess {
   Memory,        // no file asked for
   ReadOnly,      // read, but its folder or medium cannot be written: nothing is saved
   NewerVersion,  // written by a newer program: read where it can be, never changed, nothing saved
-  Busy,          // another program holds the file: nothing read, nothing saved
+  Busy,          // another copy of this program has the file open: nothing read, nothing saved
   Unusable,      // could not be used at all (the log says why): in memory only
 };
 
 class PrefStore {
  public:
-  // Opens or creates the store file, and holds it for as long as the store lives so that a second
-  // program cannot write it too; one that holds it already is waited for a few seconds.
+  // Opens or creates the store file, and holds an advisory lock on a lock file beside it (FILE with
+  // the extension .lock) for as long as the store lives, so that a second copy of the program
+  // cannot open it too (Busy); one that holds it already is waited for a few seconds. Other
+  // programs may read the file meanwhile (write-ahead log, SQLite's normal locking).
   // A row the store cannot read (a value of a kind it never writes) is left out: it stays in a
-  // copy written beside the file, and the log names its key. A file that is not a valid store at
-  // all (damaged, another program's tables, not SQLite) is moved aside under a timestamped name,
-  // a log line says where it went, and an empty store takes its place. A missing folder is
-  // created. access() says how the file could be used.
+  // copy written beside the file, and the log names its key. A file that is not a valid store
+  // (damaged, another program's tables, not SQLite) is moved aside whole under a timestamped name
+  // (FILE.bad-YYYYMMDD-HHMMSS, the newest five kept), every row that can still be read is carried
+  // into a new store, and the log says where the file went and how many rows were kept and lost.
+  // A missing folder is created. access() says how the file could be used.
   // The log must outlive the store: failed commits are reported there too.
   static std::unique_ptr<PrefStore> open(const std::filesystem::path& file, Log& log);
   // A store that lives in memory only (tests, throwaway headless runs).
@@ -41,6 +44,8 @@ class PrefStore {
   virtual ~PrefStore() = default;
 
   virtual PrefAccess access() const = 0;
+  // Why the file could not be used as usual (Unusable, ReadOnly...); empty when it is saved.
+  virtual const std::string& accessReason() const = 0;
 
   // An absent key, or a key holding a string, reads as the default.
   virtual int32_t getInt(std::string_view key, int32_t fallback = 0) const = 0;
@@ -53,8 +58,15 @@ class PrefStore {
   virtual void remove(std::string_view key) = 0;
 
   // Writes everything changed since the last commit in one transaction. Does no file work when
-  // nothing changed. A failed commit is logged and its writes stay pending for the next commit.
+  // nothing changed. A failed commit is logged and its writes stay pending for the next commit,
+  // which tries them again.
   virtual void commit() = 0;
+
+  // Why the last commit failed while its writes are still waiting to be saved; empty once a
+  // commit has saved them (and always for a store that saves nothing).
+  virtual const std::string& saveFailure() const = 0;
+  // Whether that failure was the disk being full.
+  virtual bool diskFull() const = 0;
 };
 
 }  // namespace eng

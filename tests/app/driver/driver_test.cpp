@@ -260,6 +260,11 @@ TEST(Driver, BadLinesStopTheRunWithTheirLineNumber) {
       {"active Dial.missing", "is null"},
       {"put Dial.count many", "\"many\" is not a whole number for Dial.count"},
       {"put Dial.armed yes", "is not true or false"},
+      {"put Dial.speed nan", "\"nan\" is not a number for Dial.speed"},
+      {"put Dial.ratio -inf", "\"-inf\" is not a number for Dial.ratio"},
+      {"put Dial.speed 1e39", "is not a number for Dial.speed"},
+      {"setting audio", "usage: setting SECTION.KEY"},
+      {"setting audio.loudness", "no setting \"audio.loudness\""},
       {"put Dial.doubled 4", "read-only"},
       {"put Dial.panel x", "is not an int, float, bool or string field"},
       {"press Canvas/Nope", "no object at \"Canvas/Nope\""},
@@ -278,6 +283,8 @@ TEST(Driver, BadLinesStopTheRunWithTheirLineNumber) {
       {"kit enemy-ahead 0.5", "kit enemy-ahead takes 1 to 80 metres, not 0.5"},
       {"kit enemy-ahead 81", "kit enemy-ahead takes 1 to 80 metres, not 81"},
       {"kit enemy-ahead 3", "no player in the loaded scenes"},
+      {"kit enemy-ahead 3 sniper",
+       "kit enemy-ahead knows rifleman, marksman and rusher, not sniper"},
       {"frame-length 0.00009", "frame-length takes 0.0001 to 1 seconds, not 0.00009"},
       {"frame-length 1.5", "frame-length takes 0.0001 to 1 seconds"},
       {"clock add 3155760001", "clock add takes -3155760000 to 3155760000 seconds"},
@@ -306,6 +313,13 @@ TEST(Driver, BadLinesStopTheRunWithTheirLineNumber) {
     EXPECT_EQ(played.err.rfind("test.strike:4: ", 0), 0u) << c.line << " -> " << played.err;
     EXPECT_NE(played.err.find(c.message), std::string::npos) << c.line << " -> " << played.err;
   }
+}
+
+TEST(Driver, SettingShowsTheRunningSettingAsTheFileWritesIt) {
+  expectAnswers("", {{"setting display.fieldOfView", "75.0"},
+                     {"setting display.mode", "windowed"},
+                     {"setting display.vsync", "true"},
+                     {"setting gameplay.difficulty", "normal"}});
 }
 
 // The edges of each range are still accepted.

@@ -14,6 +14,17 @@
 
 namespace {
 
+// However hard the player is hit, his health stops at nothing, and stays there after death.
+TEST(KitCommands, ThePlayersHitPointsNeverGoBelowNothing) {
+  std::ostringstream out, err;
+  app::driver::Driver driver({}, out, err);
+  std::istringstream script(
+      "set int SELECTEDLEVELINDEX 1\nload Game\nframes 40\nkit ai off\n"
+      "kit hit-player 1e300\nkit hp\nframes 2\nkit hit-player 5\nkit hp\n");
+  ASSERT_EQ(driver.run(script, "hits.strike"), app::driver::kRunPassed) << err.str();
+  EXPECT_EQ(out.str(), "0\n0\n");
+}
+
 // The nearest enemy is brought in front of the player, wherever he looks: on the ground there,
 // turned to him, and in the sights of the weapon in hand.
 TEST(KitCommands, EnemyAheadStandsTheNearestEnemyInFrontOfThePlayer) {
@@ -59,6 +70,29 @@ TEST(KitCommands, EnemyAheadStandsTheNearestEnemyInFrontOfThePlayer) {
     kit::lookAt(player, body.position());
     EXPECT_EQ(kit::enemyInSights(player), brought->get<kit::Enemy>());
   }
+}
+
+// The player is put on a roof for a view from above: his feet on the roof (it lies just under
+// him, as the ground did), and looking at the point given.
+TEST(KitCommands, StandAtPutsThePlayerOnAHighPointLookingWhereAsked) {
+  std::ostringstream out, err;
+  app::driver::Driver driver({}, out, err);
+  std::istringstream run(
+      "set int SELECTEDLEVELINDEX 2\nload Game\nframes 5\nkit ai off\n"
+      "kit stand-at 22 7.1 24 0 0 0\nframes 2\n");
+  ASSERT_EQ(driver.run(run, "stand.strike"), app::driver::kRunPassed) << err.str();
+  eng::Engine& engine = driver.engine();
+  kit::Player& player = *kit::findPlayer(engine);
+  const eng::Vec3 at = player.object().transform().position();
+  EXPECT_NEAR(at.x, 22, 0.05f);
+  EXPECT_NEAR(at.z, 24, 0.05f);
+  const auto under = eng::raycast(engine, at, {0, -1, 0}, 5, kit::layers::bit(kit::layers::kLevel));
+  ASSERT_TRUE(under);
+  EXPECT_NEAR(under->point.y, 7.1f, 0.1f);
+  EXPECT_LT(under->distance, 1.5f);
+  const eng::Transform& eye = kit::eyeObject(player).transform();
+  const eng::Vec3 toMiddle = (eng::Vec3{0, 0, 0} - eye.position()).normalized();
+  EXPECT_GT(eye.forward().dot(toMiddle), 0.99f);
 }
 
 }  // namespace

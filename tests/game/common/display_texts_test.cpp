@@ -28,6 +28,11 @@ TEST(DisplayTexts, EachStoredTextShowsInEitherLanguage) {
       {"MISSION FAILED", "MISSION FAILED", "任务失败"},
       {"+200 CASH", "+200 CASH", "+200 现金"},
       {"50 ENERGY FOR 15 GOLD", "50 ENERGY FOR 15 GOLD", "50 能量：15 金币"},
+      {"PROGRESS CANNOT BE SAVED: DISK FULL", "PROGRESS CANNOT BE SAVED: DISK FULL",
+       "无法保存进度：磁盘已满"},
+      {"存档无法使用（not a regular file）。本次游戏的进度不会被保存。",
+       "The profile cannot be used (not a regular file). Nothing of this session will be saved.",
+       "存档无法使用（not a regular file）。本次游戏的进度不会被保存。"},
       // A varying part is looked up in turn: an action's name inside a prompt.
       {"PRESS A KEY FOR MOVE FORWARD", "PRESS A KEY FOR MOVE FORWARD", "请按下用于“前进”的键"},
       {"FREE TRIAL: MK16, FULLY UPGRADED", "FREE TRIAL: MK16, FULLY UPGRADED",

@@ -4,6 +4,11 @@
 
 #include <cmath>
 
+#include "game/kit/enemy.h"
+#include "game/kit/hit_part.h"
+#include "game/kit/player_hit.h"
+#include "game/kit/queries.h"
+#include "game/kit/soldier_rifle.h"
 #include "kit_scene.h"
 
 namespace {
@@ -25,7 +30,7 @@ Arm arm(const eng::Object& frame, const eng::ObjectRef& elbowRef) {
   const eng::Object& elbow = *elbowRef.get();
   return {localTo(frame, elbow.parent()->transform().position()),
           localTo(frame, elbow.transform().position()),
-          localTo(frame, elbow.child("Hand")->transform().position())};
+          localTo(frame, elbow.child("Glove")->transform().position())};
 }
 
 // How far the elbow stands off the line from shoulder to hand, along that line's normal towards
@@ -70,14 +75,16 @@ TEST(EnemyFigure, AimingAndFiringBothHandsStayOnTheRifleWithTheElbowsBentOutside
     const eng::Object& rifle = *figure.rifle.get();
     const Arm right = arm(rifle, figure.rightElbow), left = arm(rifle, figure.leftElbow);
     SCOPED_TRACE(testing::Message() << "frame " << frame);
-    // Under the rifle's middle line (the rifle is 10 cm deep), the grip behind its middle and
-    // the fore-end ahead of it.
-    for (const Arm* hand : {&right, &left}) {
-      EXPECT_NEAR(hand->hand.x, 0, 0.03f);
-      EXPECT_NEAR(hand->hand.y, -0.08f, 0.03f);
+    // The right hand on the grip behind the rifle's middle, the left under the fore-end ahead
+    // of it.
+    const kit::RifleHold& hold = kit::holdOf(kit::RifleKind::Assault);
+    for (const auto& [hand, on] : {std::pair{right.hand, hold.grip}, {left.hand, hold.foreEnd}}) {
+      EXPECT_NEAR(hand.x, on.x, 0.03f);
+      EXPECT_NEAR(hand.y, on.y, 0.03f);
+      EXPECT_NEAR(hand.z, on.z, 0.03f);
     }
-    EXPECT_NEAR(right.hand.z, -0.12f, 0.03f);
-    EXPECT_NEAR(left.hand.z, 0.11f, 0.03f);
+    EXPECT_LT(hold.grip.z, 0);
+    EXPECT_GT(hold.foreEnd.z, 0);
 
     const Arm rightOnRoot = arm(root, figure.rightElbow), leftOnRoot = arm(root, figure.leftElbow);
     for (const Arm* a : {&rightOnRoot, &leftOnRoot}) {
@@ -106,9 +113,10 @@ TEST(EnemyFigure, NotAimingTheRightHandCarriesTheRifleAndTheLeftArmHangsBentBesi
   const eng::Object& root = figure.object();
   const eng::Object& rifle = *figure.rifle.get();
   const Arm carrying = arm(rifle, figure.rightElbow);
-  EXPECT_NEAR(carrying.hand.x, 0, 0.03f);
-  EXPECT_NEAR(carrying.hand.y, -0.08f, 0.03f);
-  EXPECT_NEAR(carrying.hand.z, -0.12f, 0.03f);
+  const eng::Vec3 grip = kit::holdOf(kit::RifleKind::Assault).grip;
+  EXPECT_NEAR(carrying.hand.x, grip.x, 0.03f);
+  EXPECT_NEAR(carrying.hand.y, grip.y, 0.03f);
+  EXPECT_NEAR(carrying.hand.z, grip.z, 0.03f);
 
   const Arm hanging = arm(root, figure.leftElbow);
   const Vec3 off = elbowOffLine(hanging);
@@ -117,6 +125,56 @@ TEST(EnemyFigure, NotAimingTheRightHandCarriesTheRifleAndTheLeftArmHangsBentBesi
   EXPECT_LT(hanging.hand.y, hanging.elbow.y);
   EXPECT_LT(hanging.hand.x, -0.22f) << "the hand is inside the body";
   EXPECT_FALSE(insideTorso(hanging.elbow));
+}
+
+// Walking and running, his strides keep pace with the ground he covers: the foot he stands on
+// (the lower boot) stays all but still while his body moves on, at a walk and at a run. Each
+// frame moves him as his behaviour would, straight ahead at the speed given.
+TEST(EnemyFigure, TheFootHeStandsOnKeepsToTheGroundAtAWalkAndAtARun) {
+  for (const float speed : {1.8f, 3.8f}) {
+    SCOPED_TRACE(testing::Message() << speed << " m/s");
+    Scene s;
+    kit::EnemyFigure& figure = s.enemy(false);
+    eng::Transform& body = figure.object().transform();
+    const Vec3 start = body.position();
+    auto boot = [&](const eng::ObjectRef& knee) {
+      return knee.get()->child("Boot")->transform().position();
+    };
+    float slid = 0, travelled = 0;
+    Vec3 lastLeft, lastRight;
+    for (int frame = 0; frame < 120; ++frame) {
+      body.setPosition(start + Vec3{0, 0, -speed * float(frame) / 60});
+      s.frames(1);
+      const Vec3 left = boot(figure.leftKnee), right = boot(figure.rightKnee);
+      if (frame >= 30) {  // once his stride has settled to the pace
+        const bool onLeft = left.y < right.y;
+        const Vec3 step = onLeft ? left - lastLeft : right - lastRight;
+        slid += Vec3{step.x, 0, step.z}.length();
+        travelled += speed / 60;
+      }
+      lastLeft = left;
+      lastRight = right;
+    }
+    EXPECT_LT(slid, travelled * 0.15f) << slid << " of " << travelled << " m";
+  }
+}
+
+// A shot he lives through throws his chest back, and he recovers within a second.
+TEST(EnemyFigure, AHitHeLivesThroughFlinchesHisChestAndHeRecovers) {
+  Scene s;
+  kit::EnemyFigure& figure = s.enemy(false);
+  kit::Enemy& enemy = *figure.sibling<kit::Enemy>();
+  s.frames(2);
+  const auto pitch = [&] {
+    return std::remainder(figure.chest.get()->transform().localEulerAngles().x, 360.f);
+  };
+  const float standing = pitch();
+  kit::hitEnemy(enemy, kit::hitPartOf(enemy, false), {10, 12, false}, nullptr);
+  ASSERT_FALSE(enemy.dead());
+  s.frames(2);
+  EXPECT_LT(pitch(), standing - 8);
+  s.frames(60);
+  EXPECT_NEAR(pitch(), standing, 1.5f);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/joint.h"
+#include "engine/physics.h"
 #include "kit_scene.h"
 
 namespace {
@@ -27,22 +30,24 @@ struct Dying : KitScene {
   }
 };
 
-// Death turns the standing body into head, torso, pelvis, arms and legs: loose bodies that fall
-// together, every one but the torso hanging on a joint.
+// Death turns the standing body into head, torso, pelvis, upper and lower arms and legs: loose
+// bodies that fall together, every one but the torso hanging on a joint that turns only so far.
 TEST(Ragdoll, TheBodyComesApartIntoJointedParts) {
   Dying s;
   eng::Vec3 feet = s.enemy.object().transform().position() - eng::Vec3{0, 0.75f, 0};
   kit::ragdollDeath(s.enemy, nullptr, 30, {0, 0, 1}, feet + eng::Vec3{0, 1.2f, 0});
   EXPECT_TRUE(s.enemy.dead());
-  ASSERT_EQ(s.ragdoll().parts.size(), 7u);
+  ASSERT_EQ(s.ragdoll().parts.size(), 11u);
   for (std::string_view name :
-       {"Enemy", "Head", "Pelvis", "Left Arm", "Right Arm", "Left Leg", "Right Leg"}) {
+       {"Enemy", "Head", "Pelvis", "Left Arm", "Left Forearm", "Right Arm", "Right Forearm",
+        "Left Leg", "Left Shin", "Right Leg", "Right Shin"}) {
     SCOPED_TRACE(name);
     eng::Object& p = s.part(name);
     ASSERT_NE(p.get<eng::Rigidbody>(), nullptr);
     EXPECT_FALSE(p.get<eng::Rigidbody>()->isKinematic());
     if (name != "Enemy") {
-      EXPECT_NE(p.get<eng::BallJoint>(), nullptr);
+      ASSERT_NE(p.get<eng::BallJoint>(), nullptr);
+      EXPECT_GT(p.get<eng::BallJoint>()->swingLimit, 0);
     }
   }
   s.frames(2);
@@ -60,13 +65,13 @@ TEST(Ragdoll, TheBodyComesApartIntoJointedParts) {
 }
 
 // The killing push lands on the part it struck: a shot at the head throws the head hardest, one
-// at the shins a leg.
+// at the shins a shin.
 TEST(Ragdoll, TheKillingHitThrowsThePartItStruck) {
   struct Case {
     float height;  // above the feet
     const char* fastest;
   };
-  for (const Case& c : {Case{1.7f, "Head"}, Case{0.3f, "Left Leg"}}) {
+  for (const Case& c : {Case{1.7f, "Head"}, Case{0.3f, "Left Shin"}}) {
     SCOPED_TRACE(c.fastest);
     Dying s;
     eng::Vec3 feet = s.enemy.object().transform().position() - eng::Vec3{0, 0.75f, 0};
@@ -99,8 +104,36 @@ TEST(Ragdoll, ADeadBodyIsThrownAgainNotRebuilt) {
   kit::ragdollDeath(s.enemy, nullptr, 40, {1, 0, 0}, s.enemy.object().transform().position());
   s.frames(1);
   EXPECT_EQ(s.engine.componentsOfType(eng::Rigidbody::kTypeName).size(), bodies);
-  EXPECT_EQ(s.ragdoll().parts.size(), 7u);
+  EXPECT_EQ(s.ragdoll().parts.size(), 11u);
   EXPECT_GT(s.speed("Enemy"), 1);
+}
+
+// Thrown from the front or the back, a body folds as a body does and comes to rest: once it has
+// settled every knee is bent backwards and every elbow forwards (or straight, never the other
+// way), and no part still moves.
+TEST(Ragdoll, ABodySettlesWithKneesAndElbowsBentOnlyTheirOwnWay) {
+  for (const float push : {1.f, -1.f}) {
+    SCOPED_TRACE(push > 0 ? "thrown back" : "thrown forward");
+    Dying s;
+    const eng::Vec3 chest = s.enemy.object().transform().position() + eng::Vec3{0, 0.4f, 0};
+    kit::ragdollDeath(s.enemy, nullptr, 30, {0, 0, push}, chest);
+    s.frames(300);
+    // How far the lower part has turned from its upper part's line towards the way it bends
+    // (back for a shin, forward for a forearm), as the sine of the angle: below 0 it has bent
+    // the wrong way.
+    const auto bend = [&](std::string_view upper, std::string_view lower, float way) {
+      const eng::Basis a = s.part(upper).transform().rotation();
+      const eng::Basis b = s.part(lower).transform().rotation();
+      return -b.up.dot(a.forward) * way;  // the lower part's line is its -up
+    };
+    for (auto [upper, lower, way] : {std::tuple{"Left Leg", "Left Shin", -1.f},
+                                     {"Right Leg", "Right Shin", -1.f},
+                                     {"Left Arm", "Left Forearm", 1.f},
+                                     {"Right Arm", "Right Forearm", 1.f}})
+      EXPECT_GT(bend(upper, lower, way), -0.15f) << lower << " bent the wrong way";
+    for (const auto& p : s.ragdoll().parts)
+      EXPECT_LT(p->get<eng::Rigidbody>()->velocity().length(), 0.05f) << p->name();
+  }
 }
 
 }  // namespace

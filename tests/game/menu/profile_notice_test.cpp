@@ -31,6 +31,12 @@ class OpenedAs : public eng::PrefStore {
   bool has(std::string_view key) const override { return values_->has(key); }
   void remove(std::string_view key) override { values_->remove(key); }
   void commit() override { values_->commit(); }
+  const std::string& accessReason() const override { return reason; }
+  const std::string& saveFailure() const override { return failure; }
+  bool diskFull() const override { return full; }
+
+  std::string reason, failure;  // what the test says the store met
+  bool full = false;
 
  private:
   eng::PrefAccess access_;
@@ -83,6 +89,24 @@ TEST(ProfileNotice, ShownOnlyForAProfileThatIsPlayedButNotSaved) {
       EXPECT_NE(message.find("不会被保存"), std::string::npos) << message;
     }
   }
+}
+
+// A profile that cannot be used at all (a folder in its place, say) is played in memory: the
+// notice says so with the reason.
+TEST(ProfileNotice, AProfileThatCannotBeUsedIsNamedWithItsReason) {
+  auto store = std::make_unique<OpenedAs>(eng::PrefAccess::Unusable);
+  store->reason = "not a regular file";
+  eng::Engine engine(eng::EngineConfig{std::move(store)});
+  engine.prefs().setInt("FIRSTTIME", 1);
+  scenes::registerAll(engine.scenes());
+  engine.scenes().load(scenes::kMainMenu);
+  engine.applySceneLoad();
+  engine.runFrame(1.0 / 60);
+  EXPECT_TRUE(engine.findByPath("Canvas/ProfileNotice/NoticePanel")->activeInHierarchy());
+  const std::string message =
+      engine.findByPath("Canvas/ProfileNotice/NoticePanel/Message")->get<eng::Text>()->text;
+  EXPECT_NE(message.find("not a regular file"), std::string::npos) << message;
+  EXPECT_NE(message.find("不会被保存"), std::string::npos) << message;
 }
 
 // While open it covers the menu, so PLAY is not tapped by mistake before it is read; its button

@@ -57,6 +57,15 @@ TEST(LaunchCounter, BothWeaponsOwnedCountsOnWithoutOffer) {
   EXPECT_EQ(offersOver(*store, 30), std::vector<int>{});
 }
 
+TEST(LaunchCounter, StaysAtTheTopInsteadOfWrapping) {
+  auto store = eng::PrefStore::inMemory();
+  store->setInt("MK16", 1);
+  store->setInt("DragonOv", 1);
+  store->setInt("COUNT", 2147483647);
+  EXPECT_FALSE(profile::countLaunch(*store));
+  EXPECT_EQ(store->getInt("COUNT"), 2147483647);
+}
+
 TEST(LaunchCounter, WeaponBoughtBeforeTheEleventhStartSuppressesTheOffer) {
   auto store = eng::PrefStore::inMemory();
   offersOver(*store, 10);

@@ -36,6 +36,9 @@ class RecordingStore : public eng::PrefStore {
     inner_->remove(key);
   }
   void commit() override { inner_->commit(); }
+  const std::string& accessReason() const override { return inner_->accessReason(); }
+  const std::string& saveFailure() const override { return inner_->saveFailure(); }
+  bool diskFull() const override { return inner_->diskFull(); }
 
  private:
   std::unique_ptr<eng::PrefStore> inner_ = eng::PrefStore::inMemory();
