@@ -15,10 +15,15 @@ void addSaveNotice(eng::Engine& engine) {
   constexpr int kSortOrder = 90;
   eng::Object& canvas = menu::addCanvas(engine, "SaveNotice", kSortOrder);
   auto& notice = canvas.add<shell::SaveNotice>();
-  eng::Text& line = menu::addLabel(canvas, "Message", "", {0, 0, 900, 70}, 26);
-  menu::place(line.object(), {0, 50, 900, 70}, {0.5f, 0});
+  // Low in the middle of the frame: clear of the balance bar and the menu's buttons, and of the
+  // mission's health, ammo and crosshair.
+  eng::Image& plate = menu::addPicture(canvas, "Panel", "", {0, 0, 760, 56});
+  menu::place(plate.object(), {0, -134, 760, 56}, {0.5f, 1});
+  plate.color = {0x14 / 255.0f, 0x18 / 255.0f, 0x1F / 255.0f, 0.92f};
+  eng::Text& line = menu::addLabel(plate.object(), "Message", "", {0, 0, 740, 50}, 26);
   line.color = {1, 0x8A / 255.0f, 0x1F / 255.0f, 1};
-  line.object().setActive(false);
+  plate.object().setActive(false);
+  notice.panel = plate.object();
   notice.message = line;
 }
 

@@ -35,7 +35,7 @@ struct DriverSetup {
   // The display settings' defaults in place of the settings file's (--safe-mode).
   bool safeMode = false;
   // The language of the run's texts in place of the settings file's (--language).
-  std::optional<game::Language> language;
+  std::optional<game::Language> language{};
 };
 
 // Saves the scene as the real renderer draws it; false when the file cannot be written.

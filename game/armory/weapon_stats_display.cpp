@@ -73,9 +73,11 @@ void WeaponStatsDisplay::onUpdate() {
     const float best = classBest(kStats[i], weapon->weaponClass);
     const std::optional<float> after =
         level < kTopLevel ? statAt(kStats[i], name, level + 1) : std::nullopt;
+    const float afterValue = after.value_or(*value);
     now->setFillAmount(best > 0 ? *value / best : 0);
-    next->setFillAmount(best > 0 ? after.value_or(*value) / best : 0);
-    text->text = figure(*value) + (after ? " > " + figure(*after) : "");
+    next->setFillAmount(best > 0 ? afterValue / best : 0);
+    text->text = figure(*value);
+    if (after.has_value()) text->text += " > " + figure(afterValue);
   }
 }
 

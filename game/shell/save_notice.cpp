@@ -11,15 +11,16 @@ std::string saveNoticeText(const eng::PrefStore& prefs) {
 }
 
 void SaveNotice::describe(eng::TypeBuilder<SaveNotice>& t) {
-  t.field("message", &SaveNotice::message);
+  t.field("panel", &SaveNotice::panel).field("message", &SaveNotice::message);
 }
 
 void SaveNotice::refresh() {
   const std::string text = saveNoticeText(engine().prefs());
   eng::Text* label = message.get();
-  if (!label) return;
+  eng::Object* plate = panel.get();
+  if (!label || !plate) return;
   if (!text.empty() && label->text != text) game::setText(message, text);
-  if (label->object().activeSelf() != !text.empty()) label->object().setActive(!text.empty());
+  if (plate->activeSelf() != !text.empty()) plate->setActive(!text.empty());
 }
 
 }  // namespace shell

@@ -18,7 +18,9 @@ class SaveNotice : public eng::Behaviour<SaveNotice> {
   static constexpr std::string_view kTypeName = "SaveNotice";
   static void describe(eng::TypeBuilder<SaveNotice>& t);
 
-  // Set by the scene: the line, hidden until there is something to say.
+  // Set by the scene: the plate the line lies on, hidden until there is something to say, and
+  // the line.
+  eng::ObjectRef panel;
   eng::ComponentRef<eng::Text> message;
 
   void onStart() override { refresh(); }

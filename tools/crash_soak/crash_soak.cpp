@@ -341,7 +341,9 @@ int main(int argc, char** argv) {
     // newer value than the last one answered, so only a setting whose every step was answered
     // still promises a value.
     for (const auto& [key, steps] : r.settingSteps) {
-      const auto answered = std::count(said.begin(), said.end(), "setting " + key);
+      // An answer is its tag and its value's line: a kill between the two answered nothing.
+      const auto answered =
+          std::count(said.begin(), said.empty() ? said.end() : said.end() - 1, "setting " + key);
       if (answered < steps) fresh.settings.erase(key);
     }
     if (fresh.count) {
