@@ -922,6 +922,15 @@ void SceneRenderer::draw(const DrawList& list, double seconds, unsigned framebuf
   r.stats = &stats_;
   if (list.width <= 0 || list.height <= 0) return;
   r.syncBatches(list);
+  if (list.cameras.empty()) {
+    // No camera on (a menu, the boot screen): the frame is the interface's dark slate alone,
+    // cleared straight into the target with no frame of samples to clear and resolve.
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, list.width, list.height);
+    glClearColor(0.078f, 0.094f, 0.122f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   r.drawShadowMap(list, options_);
@@ -937,17 +946,14 @@ void SceneRenderer::draw(const DrawList& list, double seconds, unsigned framebuf
   r.ensureFrame(list.width, list.height, samples);
   glBindFramebuffer(GL_FRAMEBUFFER, r.frameFbo.id());
   glViewport(0, 0, list.width, list.height);
-  if (!list.cameras.empty()) r.prepareLit(list);
+  r.prepareLit(list);
   // The software renderer clears every sample of the frame by hand, so the frame is cleared
   // once: a sky behind the first camera covers whatever it leaves, and each camera after it
   // draws in a nearer slice of the depth range instead of clearing depth. Only the first camera
   // clears (the draw list drops those a clearing camera hides).
   using Clear = eng::Camera::ClearMode;
-  const Clear clear = list.cameras.empty() ? Clear::SolidColor : list.cameras.front().clearMode;
-  // With no camera on (a menu) the frame is the interface's dark slate.
-  eng::Color background{0.078f, 0.094f, 0.122f, 1};
-  if (!list.cameras.empty() && clear == Clear::SolidColor)
-    background = list.cameras.front().background;
+  const Clear clear = list.cameras.front().clearMode;
+  const eng::Color background = list.cameras.front().background;
   glClearColor(background.r, background.g, background.b, 1);
   glClear(clear == Clear::Skybox ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const size_t cameras = list.cameras.size();

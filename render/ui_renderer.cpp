@@ -1,6 +1,9 @@
 #include "render/ui_renderer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
+#include <future>
 #include <vector>
 
 #include "render/gl/objects.h"
@@ -27,6 +30,7 @@ struct UiRenderer::Impl {
   std::unique_ptr<text::FontSet> fonts;
   std::unique_ptr<text::GlyphAtlas> glyphs;
   std::unique_ptr<icons::IconAtlas> icons;
+  std::future<std::unique_ptr<icons::IconAtlas>> painting;  // every icon, while booting
   std::unique_ptr<ui::UiBatcher> batcher;
   gl::Program program;
   gl::VertexArray vao;
@@ -48,12 +52,47 @@ struct UiRenderer::Impl {
                     GL_RED, GL_UNSIGNED_BYTE, from);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   }
+
+  void useIcons(std::unique_ptr<icons::IconAtlas> atlas) {
+    icons = std::move(atlas);
+    iconPages.clear();
+    for (const std::vector<uint8_t>& page : icons->pages()) {
+      iconPages.push_back(gl::makeTexture());
+      texture2d(iconPages.back().id(), GL_RGBA8, icons->pageSize(), GL_RGBA, page.data());
+    }
+    if (batcher)
+      batcher->useIcons(*icons);
+    else
+      batcher = std::make_unique<ui::UiBatcher>(*fonts, *glyphs, *icons);
+  }
+
+  // Takes the whole atlas once the worker has painted it.
+  void takePaintedIcons() {
+    using namespace std::chrono_literals;
+    if (painting.valid() && painting.wait_for(0s) == std::future_status::ready)
+      useIcons(painting.get());
+  }
 };
+
+namespace {
+
+// What the boot screen shows before the rest of the icons are painted: the busy spinner, on a
+// page of its own size.
+std::unique_ptr<icons::IconAtlas> bootIcons() {
+  std::vector<icons::IconSpec> boot;
+  for (icons::IconSpec& icon : icons::interfaceIcons())
+    if (icon.name == "loading_spinner") boot.push_back(std::move(icon));
+  int side = 1;
+  for (const icons::IconSpec& icon : boot) side = std::max({side, icon.width + 2, icon.height + 2});
+  return std::make_unique<icons::IconAtlas>(boot, side);
+}
+
+}  // namespace
 
 UiRenderer::UiRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 UiRenderer::~UiRenderer() = default;
 
-std::unique_ptr<UiRenderer> UiRenderer::create(std::string& error) {
+std::unique_ptr<UiRenderer> UiRenderer::create(std::string& error, IconPainting painting) {
   auto impl = std::make_unique<Impl>();
   try {
     impl->fonts = text::FontSet::system();
@@ -62,8 +101,9 @@ std::unique_ptr<UiRenderer> UiRenderer::create(std::string& error) {
     return nullptr;
   }
   impl->glyphs = std::make_unique<text::GlyphAtlas>(*impl->fonts);
-  impl->icons = std::make_unique<icons::IconAtlas>(icons::allIcons());
-  impl->batcher = std::make_unique<ui::UiBatcher>(*impl->fonts, *impl->glyphs, *impl->icons);
+  if (painting == IconPainting::WhileBooting)
+    impl->painting = std::async(
+        std::launch::async, [] { return std::make_unique<icons::IconAtlas>(icons::allIcons()); });
 
   std::string log;
   impl->program =
@@ -77,10 +117,9 @@ std::unique_ptr<UiRenderer> UiRenderer::create(std::string& error) {
   texture2d(impl->glyphTexture.id(), GL_R8, impl->glyphs->size(), GL_RED,
             impl->glyphs->pixels().data());
   impl->glyphs->takeChanged();
-  for (const std::vector<uint8_t>& page : impl->icons->pages()) {
-    impl->iconPages.push_back(gl::makeTexture());
-    texture2d(impl->iconPages.back().id(), GL_RGBA8, impl->icons->pageSize(), GL_RGBA, page.data());
-  }
+  impl->useIcons(painting == IconPainting::WhileBooting
+                     ? bootIcons()
+                     : std::make_unique<icons::IconAtlas>(icons::allIcons()));
   const uint8_t white[4] = {255, 255, 255, 255};
   impl->blank = gl::makeTexture();
   glBindTexture(GL_TEXTURE_2D, impl->blank.id());
@@ -104,6 +143,7 @@ std::unique_ptr<UiRenderer> UiRenderer::create(std::string& error) {
 void UiRenderer::draw(const eng::Engine& engine, int width, int height, double seconds,
                       const ui::PointerLook& pointer, unsigned framebuffer) {
   Impl& r = *impl_;
+  r.takePaintedIcons();
   const ui::UiBatch& batch = r.batcher->build(
       engine, {static_cast<float>(width), static_cast<float>(height)}, seconds, pointer);
   r.last = &batch;

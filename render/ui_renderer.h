@@ -10,10 +10,16 @@
 
 namespace render {
 
+// When the icons are painted: before the renderer is made (every frame has them all), or on a
+// worker thread while the boot screen shows (its spinner is painted at once; the rest arrive a
+// few frames later) so that a window shows its first frame without waiting for them.
+enum class IconPainting { Now, WhileBooting };
+
 class UiRenderer {
  public:
   // Null, with the reason in error, when the fonts are missing or a shader does not compile.
-  static std::unique_ptr<UiRenderer> create(std::string& error);
+  static std::unique_ptr<UiRenderer> create(std::string& error,
+                                            IconPainting painting = IconPainting::Now);
   ~UiRenderer();
 
   // Draws the interface into framebuffer (0: the window's), which is width x height pixels.

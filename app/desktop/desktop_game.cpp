@@ -83,7 +83,9 @@ int playInWindow(const Options& options, std::ostream& err) {
     return 2;
   }
   std::string problem;
-  std::unique_ptr<SceneView> view = SceneView::create({}, problem);
+  // The boot screen's wait covers painting the icons and building the programs: the window
+  // shows at once.
+  std::unique_ptr<SceneView> view = SceneView::create({}, problem, Readiness::BehindBootScreen);
   if (!view) {
     err << "strike: the renderer cannot run here: " << problem << "\n";
     return 2;

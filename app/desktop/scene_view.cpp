@@ -7,19 +7,29 @@
 namespace app::desktop {
 
 std::unique_ptr<SceneView> SceneView::create(const render::RendererOptions& options,
-                                             std::string& error) {
+                                             std::string& error, Readiness readiness) {
   auto view = std::make_unique<SceneView>();
   view->renderer_ = render::SceneRenderer::create(options, error);
   if (!view->renderer_) return nullptr;
-  view->interface_ = render::UiRenderer::create(error);
+  const bool behindBoot = readiness == Readiness::BehindBootScreen;
+  view->interface_ = render::UiRenderer::create(
+      error, behindBoot ? render::IconPainting::WhileBooting : render::IconPainting::Now);
   if (!view->interface_) return nullptr;
   // While the game starts, not on the first frame of the first mission.
-  applyDisplayQuality(options::current().display, view->renderer_->options());
-  view->renderer_->prepareEveryProgram();
+  view->programsPending_ = true;
+  if (!behindBoot) view->prepareEveryProgram();
   return view;
 }
 
+void SceneView::prepareEveryProgram() {
+  applyDisplayQuality(options::current().display, renderer_->options());
+  renderer_->prepareEveryProgram();
+  programsPending_ = false;
+}
+
 void SceneView::draw(const eng::Engine& engine, const platform::DrawableSize& target) {
+  if (programsPending_ && drewOnce_) prepareEveryProgram();
+  drewOnce_ = true;
   render::buildDrawList(engine, target.width, target.height, list_);
   applyDisplayQuality(options::current().display, renderer_->options());
   renderer_->draw(list_, engine.time().realTime());

@@ -12,11 +12,18 @@
 
 namespace app::desktop {
 
+// When the view gets ready to draw everything: before its first frame (offscreen: tests, scripts,
+// screenshots), or behind the boot screen of a window, which shows its first frame at once and
+// meanwhile paints the icons on a worker thread and builds the renderer's programs on its
+// second frame.
+enum class Readiness { BeforeFirstFrame, BehindBootScreen };
+
 class SceneView : public platform::Renderer {
  public:
   // Null, with the reason in error, when the current context cannot run the renderer.
   static std::unique_ptr<SceneView> create(const render::RendererOptions& options,
-                                           std::string& error);
+                                           std::string& error,
+                                           Readiness readiness = Readiness::BeforeFirstFrame);
 
   void draw(const eng::Engine& engine, const platform::DrawableSize& target) override;
   // Draws the scene now at size and writes the frame to path; false when it cannot be written.
@@ -27,9 +34,13 @@ class SceneView : public platform::Renderer {
   const render::DrawList& drawList() const { return list_; }
 
  private:
+  void prepareEveryProgram();
+
   std::unique_ptr<render::SceneRenderer> renderer_;
   std::unique_ptr<render::UiRenderer> interface_;
   render::DrawList list_;
+  bool programsPending_ = false;  // built on the frame after the first
+  bool drewOnce_ = false;
 };
 
 }  // namespace app::desktop

@@ -1,8 +1,10 @@
 #include "render/icons/icon_atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include "render/atlas/atlas_packer.h"
 
@@ -12,6 +14,14 @@ namespace {
 
 // Transparent texels between icons, so filtering at any scale never bleeds a neighbour in.
 constexpr int kGutter = 2;
+
+// Painting is most of start-up's work and each icon is its own: a few threads share it.
+constexpr unsigned kMostPainters = 8;
+
+struct Job {
+  const IconSpec* icon;
+  IconPlace place;
+};
 
 }  // namespace
 
@@ -23,6 +33,7 @@ IconAtlas::IconAtlas(const std::vector<IconSpec>& icons, int pageSize) : pageSiz
                    [](const IconSpec* a, const IconSpec* b) { return a->height > b->height; });
 
   std::vector<std::unique_ptr<atlas::AtlasPacker>> packers;
+  std::vector<Job> jobs;
   for (const IconSpec* icon : order) {
     const int w = icon->width + kGutter, h = icon->height + kGutter;
     if (w > pageSize || h > pageSize) continue;
@@ -38,18 +49,34 @@ IconAtlas::IconAtlas(const std::vector<IconSpec>& icons, int pageSize) : pageSiz
       spot = packers[page]->place(w, h);
     }
 
-    Canvas canvas(icon->width, icon->height);
-    Painter painter(canvas);
-    icon->paint(painter);
-    const std::vector<uint8_t> pixels = canvas.rgba8();
-    std::vector<uint8_t>& target = pages_[page];
-    const size_t rowBytes = static_cast<size_t>(icon->width) * 4;
-    for (int row = 0; row < icon->height; ++row) {
-      std::memcpy(&target[(static_cast<size_t>(spot->y + row) * pageSize + spot->x) * 4],
-                  &pixels[row * rowBytes], rowBytes);
-    }
-    places_[icon->name] = {static_cast<int>(page), spot->x, spot->y, icon->width, icon->height};
+    const IconPlace place{static_cast<int>(page), spot->x, spot->y, icon->width, icon->height};
+    places_[icon->name] = place;
+    jobs.push_back({icon, place});
   }
+
+  // Each icon lands on its own texels, so the painters share nothing but the next job's number.
+  std::atomic<size_t> next{0};
+  auto paint = [&] {
+    for (size_t i = next++; i < jobs.size(); i = next++) {
+      const Job& job = jobs[i];
+      Canvas canvas(job.place.width, job.place.height);
+      Painter painter(canvas);
+      job.icon->paint(painter);
+      const std::vector<uint8_t> pixels = canvas.rgba8();
+      std::vector<uint8_t>& target = pages_[job.place.page];
+      const size_t rowBytes = static_cast<size_t>(job.place.width) * 4;
+      for (int row = 0; row < job.place.height; ++row) {
+        std::memcpy(&target[(static_cast<size_t>(job.place.y + row) * pageSize + job.place.x) * 4],
+                    &pixels[row * rowBytes], rowBytes);
+      }
+    }
+  };
+  const unsigned helpers = std::min<unsigned>(
+      {std::thread::hardware_concurrency(), kMostPainters, static_cast<unsigned>(jobs.size())});
+  std::vector<std::thread> painters;
+  for (unsigned i = 1; i < helpers; ++i) painters.emplace_back(paint);
+  paint();
+  for (std::thread& painter : painters) painter.join();
 }
 
 const IconPlace* IconAtlas::find(std::string_view name) const {

@@ -209,7 +209,7 @@ struct UiBatcher::Frame {
 };
 
 UiBatcher::UiBatcher(text::FontSet& fonts, text::GlyphAtlas& glyphs, const icons::IconAtlas& icons)
-    : fonts_(fonts), glyphs_(glyphs), icons_(icons) {}
+    : fonts_(fonts), glyphs_(glyphs), icons_(&icons) {}
 
 const UiBatch& UiBatcher::build(const eng::Engine& engine, eng::Vec2 window, double seconds,
                                 const PointerLook& pointer) {
@@ -225,7 +225,7 @@ void UiBatcher::buildOnce(const eng::Engine& engine, eng::Vec2 window, double se
   batch_.vertices.clear();
   batch_.draws.clear();
   Frame frame{batch_, {}, {}, {}};
-  const int pageSize = icons_.pageSize();
+  const int pageSize = icons_->pageSize();
   std::unordered_map<uint64_t, double> shown;
 
   for (const eng::UiElement& element : eng::layoutUi(engine, window)) {
@@ -288,7 +288,7 @@ void UiBatcher::buildOnce(const eng::Engine& engine, eng::Vec2 window, double se
             frame.polygon(shape, rect, place, Shade::Ring,
                           premultiplied(tinted(look.edge, image->color), opacity), nullptr,
                           pageSize, radius, std::max(1.0f, look.edgeWidth * scale));
-        } else if (const icons::IconPlace* icon = icons_.find(image->sprite)) {
+        } else if (const icons::IconPlace* icon = icons_->find(image->sprite)) {
           eng::Rect at = rect;
           if (!look.stretch) {
             // Kept to its shape, as large as fits, centred.
@@ -362,7 +362,7 @@ void UiBatcher::buildOnce(const eng::Engine& engine, eng::Vec2 window, double se
 
   // The platform's busy indicator: a spinner turning once a second in the middle of the window.
   if (engine.busyIndicator().shown()) {
-    if (const icons::IconPlace* spinner = icons_.find("loading_spinner")) {
+    if (const icons::IconPlace* spinner = icons_->find("loading_spinner")) {
       const float size = 80 * window.y / 720;
       const eng::Rect at{window.x / 2 - size / 2, window.y / 2 - size / 2, size, size};
       const Place spin =

@@ -63,6 +63,8 @@ class UiBatcher {
   // The frame's interface at seconds of real time.
   const UiBatch& build(const eng::Engine& engine, eng::Vec2 window, double seconds,
                        const PointerLook& pointer = {});
+  // The atlas the next frames' icons come from (one painted later than the first frames').
+  void useIcons(const icons::IconAtlas& icons) { icons_ = &icons; }
 
  private:
   struct Frame;
@@ -71,7 +73,7 @@ class UiBatcher {
 
   text::FontSet& fonts_;
   text::GlyphAtlas& glyphs_;
-  const icons::IconAtlas& icons_;
+  const icons::IconAtlas* icons_;
   UiBatch batch_;
   // When each panel shown last frame first showed, by object serial.
   std::unordered_map<uint64_t, double> shownSince_;

@@ -12,9 +12,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 #include "app/desktop/desktop_game.h"
@@ -732,6 +734,46 @@ TEST_F(OffscreenFrames, ALevelsFirstFrameBuildsEveryShaderItsPlayNeeds) {
       EXPECT_EQ(view->renderer().programsBuilt(), built) << level << ": " << step;
     }
   }
+}
+
+// A window gets ready behind its boot screen: its first frame already turns the boot spinner,
+// the main menu's pictures (painted on a worker thread) arrive within a few frames, drawn as the
+// view that painted them before its first frame draws them, and the level's programs are built
+// on the frames in between.
+TEST_F(OffscreenFrames, AWindowsIconsArriveWhileItsBootScreenShows) {
+  std::string error;
+  auto booting =
+      app::desktop::SceneView::create({}, error, app::desktop::Readiness::BehindBootScreen);
+  ASSERT_NE(booting, nullptr) << error;
+  auto drawWith = [&](app::desktop::SceneView& view) {
+    view.draw(driver_->engine(), {kWidth, kHeight, 1});
+    pixels_ = render::SceneRenderer::readPixels(kWidth, kHeight);
+  };
+  play("launch\nframes 2\n");
+  drawWith(*booting);
+  float spinner = 0;
+  for (const Rgb& pixel :
+       pixelsIn(kWidth / 2 - 15, kHeight / 2 - 15, kWidth / 2 + 15, kHeight / 2 + 15))
+    spinner = std::max(spinner, pixel.brightness());
+  EXPECT_GT(spinner, average(0, 0, 30, 30).brightness() + 40) << spinner;
+  const int builtForTheFirstFrame = booting->renderer().programsBuilt();
+
+  // Past the boot screen's wait, on the main menu: its balance bar's pictures along the top.
+  play("wait 2\nframes 20\n");
+  auto bar = [&] { return pixelsIn(kWidth / 3, 0, kWidth, kHeight / 8); };
+  float difference = 0;
+  for (int frame = 0; frame < 600; ++frame) {  // the painting takes well under a minute
+    play("frames 1\n");
+    drawWith(*offscreen_->view);
+    const std::vector<Rgb> painted = bar();
+    drawWith(*booting);
+    difference = meanDifference(bar(), painted);
+    if (difference < 1) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_LT(difference, 1);
+  // The programs a level draws with are built behind the boot screen, not on its first frame.
+  EXPECT_GT(booting->renderer().programsBuilt(), builtForTheFirstFrame);
 }
 
 // Every program compiles in both dialects, the desktop's and the phones' (GLSL ES 300), so a

@@ -122,5 +122,14 @@ TEST(IconAtlasTest, TheScopeFrameLeavesTheLensClear) {
   EXPECT_GT(alphaAt(reticle, reticle.width / 2, reticle.height / 2 + 1), 0.5f);  // on the cross
 }
 
+// The icons are painted on several threads at once: painted again, every page is the same to
+// the byte, each icon where its place says.
+TEST(IconAtlasTest, PaintingOnManyThreadsGivesTheSamePagesEachTime) {
+  const IconAtlas again(allIcons());
+  ASSERT_EQ(again.pages().size(), atlas().pages().size());
+  for (size_t page = 0; page < again.pages().size(); ++page)
+    EXPECT_TRUE(again.pages()[page] == atlas().pages()[page]) << "page " << page;
+}
+
 }  // namespace
 }  // namespace render::icons
