@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/render.h"
+#include "game/common/mesh_piece.h"
 #include "game/kit/effects.h"
 #include "game/kit/enemy.h"
 #include "game/kit/enemy_ai.h"
@@ -41,15 +42,7 @@ constexpr std::array<Color, 5> kSkins = {{{0.86f, 0.68f, 0.55f, 1},
 
 eng::Object& piece(eng::Engine& engine, eng::Object& parent, const char* name, Shape shape, Vec3 at,
                    Vec3 size, Color color, const char* material, Vec3 turn = {}) {
-  eng::Object& p = engine.createObject(name, &parent);
-  p.transform().setLocalPosition(at);
-  if (turn.x != 0 || turn.y != 0 || turn.z != 0) p.transform().setLocalEulerAngles(turn);
-  auto& look = p.add<eng::MeshRenderer>();
-  look.shape = shape;
-  look.size = size;
-  look.color = color;
-  look.material = material;
-  return p;
+  return common::addMeshPiece(engine, parent, name, shape, at, size, color, material, turn);
 }
 
 eng::Object& box(eng::Engine& engine, eng::Object& parent, const char* name, Vec3 at, Vec3 size,

@@ -2,6 +2,7 @@
 
 #include "engine/physics.h"
 #include "engine/render.h"
+#include "game/common/mesh_piece.h"
 #include "game/kit/layers.h"
 #include "game/mission/bullet.h"
 
@@ -22,15 +23,8 @@ constexpr float kStreakLength = 1.5f;
 constexpr float kSpeed = 3000;
 eng::Object& piece(eng::Engine& engine, eng::Object& parent, const char* name, Shape shape,
                    eng::Vec3 at, eng::Vec3 size, eng::Color color, const char* material) {
-  eng::Object& p = engine.createObject(name, &parent);
-  p.transform().setLocalPosition(at);
-  p.transform().setLocalEulerAngles({90, 0, 0});  // the round shapes stand along y
-  auto& look = p.add<eng::MeshRenderer>();
-  look.shape = shape;
-  look.size = size;
-  look.color = color;
-  look.material = material;
-  return p;
+  // The round shapes stand along y: turned onto the bullet's z.
+  return common::addMeshPiece(engine, parent, name, shape, at, size, color, material, {90, 0, 0});
 }
 
 // A copper-jacketed spitzer, nose forward along z: the ogive tapering to its point, the straight

@@ -1,6 +1,7 @@
 #include "scenes/game/weapon_models.h"
 
 #include "engine/render.h"
+#include "game/common/mesh_piece.h"
 #include "game/common/weapon_looks.h"
 #include "game/common/weapon_meshes.h"
 #include "game/kit/layers.h"
@@ -24,17 +25,11 @@ constexpr Color kSteel{0.24f, 0.25f, 0.27f, 1};
 
 eng::Object& part(eng::Engine& engine, eng::Object& parent, std::string name, Shape shape,
                   Vec3 centre, Vec3 size, Color color, std::string_view material, Vec3 euler = {}) {
-  eng::Object& p = engine.createObject(std::move(name), &parent);
+  eng::Object& p = common::addMeshPiece(engine, parent, std::move(name), shape, centre, size, color,
+                                        material, euler);
   p.setLayer(kit::layers::kViewModel);
-  p.transform().setLocalPosition(centre);
-  p.transform().setLocalEulerAngles(euler);
-  auto& look = p.add<eng::MeshRenderer>();
-  look.shape = shape;
-  look.size = size;
-  look.color = color;
-  look.material = std::string(material);
   // The weapon camera draws no shadow map of its own: nothing in hand casts into the world.
-  look.castsShadows = false;
+  p.get<eng::MeshRenderer>()->castsShadows = false;
   return p;
 }
 
