@@ -70,22 +70,19 @@ eng::Vec3 turned(eng::Vec3 v, float degrees) {
 }  // namespace
 
 std::optional<BotSkill> botSkillNamed(std::string_view name) {
-  BotSkill skill;
-  if (name == "standard") return skill;
-  if (name == "weaker") {
-    skill.turnRate = 120;
-    skill.aimWobble = 2.5f;
-    skill.fireTolerance = 0.6f;
-    skill.reactionSeconds = 0.55f;
-    return skill;
-  }
-  if (name == "stronger") {
-    skill.turnRate = 260;
-    skill.aimWobble = 0.9f;
-    skill.fireTolerance = 0.3f;
-    skill.reactionSeconds = 0.25f;
-    return skill;
-  }
+  struct NamedSkill {
+    std::string_view name;
+    BotSkill skill;
+  };
+  static const NamedSkill kSkills[] = {
+      {"standard", {}},
+      {"weaker",
+       {.turnRate = 120, .aimWobble = 2.5f, .fireTolerance = 0.6f, .reactionSeconds = 0.55f}},
+      {"stronger",
+       {.turnRate = 260, .aimWobble = 0.9f, .fireTolerance = 0.3f, .reactionSeconds = 0.25f}},
+  };
+  for (const NamedSkill& named : kSkills)
+    if (named.name == name) return named.skill;
   return std::nullopt;
 }
 
